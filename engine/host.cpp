@@ -1,0 +1,7 @@
+#include "host.h"
+
+char textoVersion[255];
+char textoFecha[255];
+unsigned char wIdeMode = 0;
+wPtrArray *wScriptArgs = nullptr;
+char *wScriptFileName = nullptr;
