@@ -1,0 +1,415 @@
+#include "lexer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "error.h"
+#include "source.h"
+#include "symbol.h"
+#include "text.h"
+
+int32_t wToken = wTok::Eol;
+char wTokenText[wTokenTextSize];
+float wTokenNumber = 0;
+int32_t wTokenInt = 0;
+wSymbol *wTokenSymbol = nullptr;
+int32_t wLineIndex = 0;
+int32_t wColumn = -2;
+const char *wLineText = nullptr;
+unsigned char wAtEof = 0;
+unsigned char wOptionBackslash = 1;
+
+namespace {
+
+constexpr const char *kEolText = "fin de linea";
+size_t textLength = 0;
+
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isHexDigit(int c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isNameChar(int c) { return isLetter(c) || isDigit(c) || c == '$' || c == '_'; }
+int lower(int c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+
+void textClear() {
+    textLength = 0;
+    wTokenText[0] = '\0';
+}
+
+// The buffer is bounded: a longer token is a syntax error, never an overflow.
+void textPut(int c) {
+    if (textLength + 1 >= static_cast<size_t>(wTokenTextSize))
+        wErrorRaise(W_ERR_SYNTAX, "Elemento demasiado largo: más de %d caracteres"_cp, wTokenTextSize - 1);
+    wTokenText[textLength++] = static_cast<char>(c);
+    wTokenText[textLength] = '\0';
+}
+
+void textSet(const char *s) {
+    textClear();
+    while (*s) textPut(*s++);
+}
+
+// Character k places after wColumn in the current line, or -1.
+int peekAt(int k) {
+    if (wColumn == -2 || !wLineText) return -1;
+    for (int i = 1; i <= k; ++i)
+        if (wLineText[wColumn + i] == '\0') return -1;
+    return static_cast<unsigned char>(wLineText[wColumn + k]);
+}
+
+// The character just read ends its line: the LF, or a lone CR the file ended with.
+bool atLineEnd(int c) { return c == '\n' || (c == '\r' && peekAt(1) < 0); }
+
+int32_t endOfLine() {
+    wColumn = -2;
+    textSet(kEolText);
+    return wToken = wTok::Eol;
+}
+
+int32_t blockComment() {
+    for (;;) {
+        int c = wReadChar();
+        if (c < 0) break;  // never closed: ends with the source
+        if (c == '*' && wPeekChar() == '/') {
+            wReadChar();
+            break;
+        }
+    }
+    textSet(kEolText);
+    return wToken = wTok::Eol;
+}
+
+constexpr struct {
+    char code;
+    char value;
+} kEscapes[] = {{'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'\'', '\''}, {'"', '"'}, {'\\', '\\'}};
+
+[[noreturn]] void unclosedString() {
+    wErrorRaise(W_ERR_SYNTAX, "Fin de linea encontrada antes de cerrar una comilla");
+}
+
+int32_t stringLiteral() {
+    textClear();
+    for (;;) {
+        int c = wReadChar();
+        if (c < 0 || atLineEnd(c)) unclosedString();
+        if (c == '"') break;
+        if (c == '\\') {
+            int e = wReadChar();
+            if (e < 0 || atLineEnd(e)) unclosedString();
+            bool known = false;
+            for (const auto &esc : kEscapes)
+                if (esc.code == e) {
+                    textPut(esc.value);
+                    known = true;
+                }
+            if (known) continue;
+            if (wOptionBackslash) wErrorRaise(W_ERR_SYNTAX, "Codigo de escape desconocido: \\%c", e);
+            textPut('\\');
+            c = e;
+        }
+        textPut(c);
+    }
+    return wToken = wTok::String;
+}
+
+// A decimal literal reads right whatever the C library's decimal separator: the larger of
+// the readings with "." and with ",".
+float decimalValue(const char *text) {
+    std::string comma = text;
+    for (char &ch : comma)
+        if (ch == '.') ch = ',';
+    double a = std::atof(text), b = std::atof(comma.c_str());
+    return static_cast<float>(a > b ? a : b);
+}
+
+int32_t numberLiteral(int first) {
+    if (first == '0' && (wPeekChar() == 'x' || wPeekChar() == 'X')) {
+        textPut(wReadChar());
+        uint32_t v = 0;
+        while (isHexDigit(wPeekChar())) {
+            int d = wReadChar();
+            textPut(d);
+            v = v * 16 + static_cast<uint32_t>(isDigit(d) ? d - '0' : lower(d) - 'a' + 10);
+        }
+        wTokenInt = static_cast<int32_t>(v);
+        return wToken = wTok::Hex;
+    }
+    while (isDigit(wPeekChar())) textPut(wReadChar());
+    if (wPeekChar() == '.') {
+        textPut(wReadChar());
+        while (isDigit(wPeekChar())) textPut(wReadChar());
+    }
+    wTokenNumber = decimalValue(wTokenText);
+    return wToken = wTok::Number;
+}
+
+int32_t afterDot() {
+    int d = wPeekChar();
+    if (isDigit(d)) {
+        while (isDigit(wPeekChar())) textPut(wReadChar());
+        wTokenNumber = std::strtof(wTokenText, nullptr);
+        return wToken = wTok::Number;
+    }
+    if (isLetter(d)) {
+        textClear();
+        while (isNameChar(wPeekChar())) textPut(lower(wReadChar()));
+        return wToken = wPeekChar() == '(' ? wTok::Method : wTok::Property;
+    }
+    if (d == '.' && peekAt(2) == '.') {
+        wReadChar();
+        wReadChar();
+        textSet("...");
+        return wToken = wTok::Ellipsis;
+    }
+    return wToken = '.';
+}
+
+// Walks a member chain from the current character without moving the reader: name
+// characters and "." outside brackets, anything inside them (a bracket may span lines).
+// True when the walk stops at `stop`.
+bool chainAhead(int stop) {
+    int32_t line = wLineIndex;
+    int col = wColumn;
+    const char *t = wLineText;
+    auto next = [&]() -> int {
+        if (t[col + 1] == '\0') {
+            if (line >= wSourceCount()) return -1;
+            t = wSourceLineText(++line);
+            col = 0;
+        } else {
+            ++col;
+        }
+        return static_cast<unsigned char>(t[col]);
+    };
+    int depth = 0;
+    int c = static_cast<unsigned char>(t[col]);
+    for (;;) {
+        if (depth == 0) {
+            if (c == stop) return true;
+            if (c == '[') depth = 1;
+            else if (!isNameChar(c) && c != '.') return false;
+        } else if (c == '[') {
+            ++depth;
+        } else if (c == ']') {
+            --depth;
+        } else if (c == '"') {
+            bool escaped = false;
+            for (;;) {
+                c = next();
+                if (c < 0 || c == '\n')
+                    wErrorRaise(W_ERR_SYNTAX, "Fin de linea encontrado antes de cerrar comillas");
+                if (escaped) escaped = false;
+                else if (c == '\\') escaped = true;
+                else if (c == '"') break;
+            }
+        } else if (c == '\'' || (c == '/' && t[col + 1] == '/')) {
+            col = static_cast<int>(std::strlen(t)) - 1;  // the comment ends the line
+        }
+        c = next();
+        if (c < 0) return false;
+    }
+}
+
+// What a name is: its symbol in the current scope, or a keyword while there is no table.
+struct NameInfo {
+    int32_t kind;  // -1: not declared
+    int32_t value;
+    wSymbol *symbol;
+};
+
+NameInfo lookUp(const char *text) {
+    if (wGlobalScope) {
+        wSymbol *s = wSymbolFind(text, wCurrentScope);
+        if (!s) return {-1, 0, nullptr};
+        return {s->kind, s->value, s};
+    }
+    int32_t code = wKeywordToken(text);
+    return code ? NameInfo{W_KIND_KEYWORD, code, nullptr} : NameInfo{-1, 0, nullptr};
+}
+
+// Kinds of symbol and the token each gives (keywords and constants are handled apart).
+constexpr int32_t kKindTokens[] = {
+    0, 0, 0, wTok::Variable, wTok::Const, wTok::Builtin, wTok::Function, wTok::Sub, wTok::Class, wTok::Class,
+};
+
+int32_t classifyName() {
+    NameInfo info = lookUp(wTokenText);
+    if (info.kind < 0) return wToken = wPeekChar() == '(' ? wTok::UndeclaredCall : wTok::Undeclared;
+    if (info.kind == W_KIND_KEYWORD) {
+        if (info.value == wTok::End && wRestOfStatementBlank()) return wToken = wTok::EndAlone;
+        return wToken = info.value;
+    }
+    if (info.kind == W_KIND_PREDEFINED) {
+        wTokenInt = info.value;
+        return wToken = wTok::Constant;
+    }
+    if (info.kind >= W_KIND_VARIABLE && info.kind <= W_KIND_BUILTIN_CLASS) {
+        wTokenSymbol = info.symbol;
+        return wToken = kKindTokens[info.kind];
+    }
+    wErrorRaise(W_ERR_SYNTAX, "Error de tipo de dato: %s", wTokenText);
+}
+
+int32_t name(int32_t previous, int first) {
+    if (previous != wTok::ChainCall && previous != wTok::Chain && chainAhead('.')) {
+        wToken = chainAhead('(') ? wTok::ChainCall : wTok::Chain;
+        wUnreadChar();  // the name itself is the next token
+        textClear();
+        return wToken;
+    }
+    textClear();
+    textPut(lower(first));
+    while (isNameChar(wPeekChar())) textPut(lower(wReadChar()));
+    return classifyName();
+}
+
+// An operator that may be followed by "=" to assign: +=, -=, *=, /=, \=, %=, &=.
+int32_t maybeAssign(int c) {
+    wTokenInt = c;
+    if (wPeekChar() != '=') return wToken = c;
+    textPut(wReadChar());
+    return wToken = wTok::OpAssign;
+}
+
+// "<" or ">" and what may follow it.
+int32_t comparison(int c) {
+    struct Pair {
+        char first, second;
+        int32_t token;
+    };
+    static constexpr Pair kPairs[] = {
+        {'<', '<', wTok::Shl}, {'<', '=', wTok::Le}, {'<', '>', wTok::Ne},
+        {'>', '=', wTok::Ge},  {'>', '>', wTok::Shr},
+    };
+    int d = wPeekChar();
+    for (const Pair &p : kPairs)
+        if (p.first == c && p.second == d) {
+            textPut(wReadChar());
+            return wToken = p.token;
+        }
+    return wToken = c == '<' ? wTok::Lt : wTok::Gt;
+}
+
+}  // namespace
+
+void wLexerRewind() {
+    wLineIndex = 0;
+    wColumn = -2;
+    wLineText = nullptr;
+    wAtEof = 0;
+    wToken = wTok::Eol;
+    wTokenSymbol = nullptr;
+    textClear();
+}
+
+void wLexerInit() {
+    wLexerRewind();
+    wOptionBackslash = 1;
+}
+
+int32_t wLexerStart() {
+    wLexerRewind();
+    wReadToken();
+    if (wToken == '#') {
+        int c;
+        while ((c = wReadChar()) >= 0 && !atLineEnd(c) && c != ':') {}
+        if (c >= 0) wUnreadChar();
+        wReadToken();
+    }
+    return wToken;
+}
+
+int wReadChar() {
+    wAtEof = 0;
+    if (wColumn != -2 && wLineText && wLineText[wColumn + 1] != '\0') {
+        ++wColumn;
+        return static_cast<unsigned char>(wLineText[wColumn]);
+    }
+    wColumn = -1;
+    if (wLineIndex >= wSourceCount()) {
+        wLineText = nullptr;
+        wAtEof = 1;
+        return -1;
+    }
+    wLineText = wSourceLineText(++wLineIndex);
+    wColumn = 0;
+    return static_cast<unsigned char>(wLineText[0]);
+}
+
+void wUnreadChar() { --wColumn; }
+
+int wPeekChar() { return peekAt(1); }
+
+int wRestOfStatementBlank() {
+    if (wColumn == -2 || !wLineText) return 1;
+    const char *p = wLineText + wColumn + 1;
+    while (*p == ' ' || *p == '\t') ++p;
+    return *p == ':' || *p == '\n' || *p == '\0' || (*p == '\r' && p[1] == '\0');
+}
+
+int32_t wReadToken() {
+    int32_t previous = wToken;
+    textClear();
+    wTokenSymbol = nullptr;
+    int c;
+    do c = wReadChar();
+    while (c == ' ' || c == '\t');
+    if (c < 0) {
+        textSet("end-of-file");
+        return wToken = wTok::Eof;
+    }
+    if (c == '\'' || atLineEnd(c)) return endOfLine();
+    textPut(c);
+    switch (c) {
+    case '!':
+        if (wPeekChar() != '=') return wToken = c;
+        textPut(wReadChar());
+        return wToken = wTok::Ne;
+    case '%': case '&': case '*': case '+': case '-': case '\\':
+        return maybeAssign(c);
+    case '/':
+        if (wPeekChar() == '*') return blockComment();
+        if (wPeekChar() == '/') return endOfLine();
+        return maybeAssign(c);
+    case '"':
+        return stringLiteral();
+    case '.':
+        return afterDot();
+    case '<': case '>':
+        return comparison(c);
+    case '=':
+        return wToken = wTok::Eq;
+    default:
+        if (isDigit(c)) return numberLiteral(c);
+        if (isNameChar(c)) return name(previous, c);
+        return wToken = c;
+    }
+}
+
+void wNextToken() { wReadToken(); }
+
+void wExpectToken(int32_t code, const char *description) {
+    if (wToken != code) wErrorRaise(W_ERR_SYNTAX, "Se esperaba %s, no \"%s\"", description, wTokenText);
+    wReadToken();
+}
+
+int wTokenIs(int32_t code) { return wToken == code; }
+
+int wScanLineStart() {
+    if (wLineIndex >= wSourceCount()) return 0;
+    wColumn = -2;
+    wToken = wTok::Eol;
+    wReadToken();
+    return -1;
+}
+
+void wSkipScanExpression() {
+    int depth = 0;
+    while (wToken != wTok::Eof) {
+        if (depth == 0 && (wToken == ',' || wToken == ')')) return;
+        if (wToken == '(' || wToken == '[' || wToken == '{') ++depth;
+        else if ((wToken == ')' || wToken == ']' || wToken == '}') && depth > 0) --depth;
+        wReadToken();
+    }
+}

@@ -1,0 +1,150 @@
+#include "containers.h"
+#include "error.h"
+#include "stack.h"
+
+namespace {
+
+// The spare words of a list's pointer array.
+int32_t &refCount(wList *l) { return l->spareA; }
+int32_t &busy(wList *l) { return l->spareB; }
+
+wList *newList(int32_t n) {
+    if (n < 0) n = 0;
+    wList *l = wPtrArrayNew(n + 32);
+    for (int32_t i = 0; i < n; ++i) l->slots[i] = wCellNew();
+    l->count = n;
+    l->free = 32;
+    refCount(l) = 1;
+    return l;
+}
+
+void setList(wCell *cell, wList *l) {
+    wCellClear(cell);
+    cell->type = W_LIST;
+    cell->list = l;
+}
+
+// A new element cell holding a shared copy of the value.
+wCell *newElement(const wCell *value) {
+    wCell *c = wCellNew();
+    try {
+        wCellCopy(c, value);
+    } catch (...) {
+        wMemFree(c);
+        throw;
+    }
+    return c;
+}
+
+struct BusyGuard {
+    int32_t &flag;
+    explicit BusyGuard(int32_t &f) : flag(f) { flag = 1; }
+    ~BusyGuard() { flag = 0; }
+};
+
+}  // namespace
+
+void wAppendCellText(std::string &out, const wCell *cell, int quote, int limit) {
+    wTextHold text(wCellToText(cell, quote, limit));
+    out += text.text;
+}
+
+void wCellSetList(wCell *cell, int32_t n) { setList(cell, newList(n)); }
+
+// ---- type operations ----
+
+void wListRetainOp(wCell *cell) { refCount(cell->list)++; }
+
+void wListReleaseOp(wCell *cell) {
+    wList *l = cell->list;
+    if (busy(l) || --refCount(l) > 0) return;
+    busy(l) = 1;
+    for (int32_t i = 0; i < l->count; ++i) wCellFree(static_cast<wCell *>(l->slots[i]));
+    wPtrArrayFree(l);
+}
+
+void wListCloneOp(wCell *dst, const wCell *src) {
+    const wList *s = src->list;
+    wCellSetList(dst, 0);
+    for (int32_t i = 1; i <= s->count; ++i) {
+        wCell *c = wCellNew();
+        wPtrArrayPush(dst->list, c);  // owned by the list from here, should the clone fail
+        wCellClone(c, wListItem(s, i));
+    }
+}
+
+char *wListToTextOp(const wCell *cell, int, int limit) {
+    wList *l = cell->list;
+    if (busy(l)) return wCStrDup("...");
+    BusyGuard guard(busy(l));
+    std::string out = "[";
+    bool cut = limit > 0 && l->count > limit;
+    int32_t shown = cut ? limit : l->count;
+    for (int32_t i = 1; i <= shown; ++i) {
+        if (i > 1 && !cut) out += ", ";
+        wAppendCellText(out, wListItem(l, i), 1, limit);
+        if (cut) out += ", ";
+    }
+    if (cut) out += " ... ";
+    out += "]";
+    return wCStrDup(out.c_str());
+}
+
+int32_t wListCountOp(const wCell *cell) { return cell->list->count; }
+
+// l[i, j, ...]: null when an index is out of range or a list is missing on the way.
+wCell *wListIndexOp(wCell *cell, int n) {
+    wCell *cur = n > 0 ? cell : nullptr;
+    for (int i = 0; i < n && cur; ++i) {
+        if (cur->type != W_LIST) {
+            cur = nullptr;
+            break;
+        }
+        int32_t at = wTruncate(wCellToNumber(wStackPeek(n - 1 - i)));
+        cur = wListItem(cur->list, at);
+    }
+    wStackDropCells(n);
+    return cur;
+}
+
+void wListInsertOp(wCell *cell, wCell *key, wCell *value) {
+    int32_t at = wTruncate(wCellToNumber(key));
+    wCell *e = wListItem(cell->list, at);
+    if (!e) wErrorRaise(W_ERR_INDEX, "Indice %d fuera de rango de la lista %d", at, cell->list->count);
+    wCellCopy(e, value);
+}
+
+void wListAppendOp(wCell *cell, wCell *value) { wPtrArrayPush(cell->list, newElement(value)); }
+
+void wListPrependOp(wCell *cell, wCell *value) { wPtrArrayPrepend(cell->list, newElement(value)); }
+
+void wListSliceOp(wCell *dst, const wCell *src, int32_t first, int32_t last) {
+    const wList *s = src->list;
+    if (first < 1) first = 1;
+    if (last > s->count) last = s->count;
+    // Built aside: dst may be the source itself.
+    wCell out = {W_NOTHING, 0, {}};
+    wCellSetList(&out, 0);
+    try {
+        for (int32_t i = first; i <= last; ++i) wPtrArrayPush(out.list, newElement(wListItem(s, i)));
+    } catch (...) {
+        wCellClear(&out);
+        throw;
+    }
+    wCellMove(dst, &out);
+}
+
+int wListIterateOp(wCell *cell, wCell *state, wCell *out1, wCell *out2) {
+    int64_t at = (state->type == W_INTEGER ? state->integer : wTruncate(wCellToNumber(state))) + int64_t{1};
+    if (at < 1 || at > cell->list->count) return 0;
+    auto pos = static_cast<int32_t>(at);
+    wCell *e = wListItem(cell->list, pos);
+    wCellSetInteger(state, pos);
+    if (out2) {
+        wCellCopy(out2, e);
+        wCellSetNumber(out1, static_cast<float>(pos));
+    } else {
+        wCellCopy(out1, e);
+    }
+    return 1;
+}

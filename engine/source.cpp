@@ -1,0 +1,202 @@
+#include "source.h"
+
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "error.h"
+#include "text.h"
+
+wPtrArray *wSourceLines = nullptr;
+wPtrArray *wSourceFiles = nullptr;
+char *wScriptFolder = nullptr;
+unsigned char wProjectMode = 0;
+char *wInputLine = nullptr;
+
+namespace {
+
+size_t inputCapacity = 0;  // bytes allocated for wInputLine
+
+void freeTables() {
+    if (wSourceLines) {
+        for (int i = 1; i <= wSourceLines->count; ++i) {
+            auto *line = static_cast<wSourceLine *>(wPtrArrayGet(wSourceLines, i));
+            wMemFree(line->text);
+            wMemFree(line);
+        }
+        wPtrArrayFree(wSourceLines);
+    }
+    if (wSourceFiles) {
+        for (int i = 1; i <= wSourceFiles->count; ++i) wMemFree(wPtrArrayGet(wSourceFiles, i));
+        wPtrArrayFree(wSourceFiles);
+    }
+    wSourceLines = wSourceFiles = nullptr;
+}
+
+void ensureTables() {
+    if (!wSourceLines) wSourceInit();
+}
+
+// Reads a whole regular file; false when it cannot be opened or read (a folder cannot).
+bool readFile(const std::string &cpPath, std::string &bytes) {
+    std::string osPath = wCp1252ToUtf8(cpPath);
+    std::FILE *f = std::fopen(osPath.c_str(), "rb");
+    if (!f) return false;
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        return false;
+    }
+    bytes.clear();
+    char buf[8192];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+void pushLine(int32_t number, const char *fileName, std::string text) {
+    wLineNormalizeEnd(text);
+    auto *line = static_cast<wSourceLine *>(wMemAlloc(sizeof(wSourceLine)));
+    line->number = number;
+    line->fileName = fileName;
+    line->text = wCStrDup(text.c_str());
+    wPtrArrayPush(wSourceLines, line);
+}
+
+// Grows wInputLine to hold `n` bytes and a NUL.
+void reserveInput(size_t n) {
+    if (n + 1 <= inputCapacity) return;
+    size_t cap = inputCapacity ? inputCapacity : 1024;
+    while (cap < n + 1) cap *= 2;
+    wInputLine = static_cast<char *>(wMemRealloc(wInputLine, cap));
+    inputCapacity = cap;
+}
+
+// One line of any length, line end included; false when nothing could be read.
+bool readLine(std::FILE *file, std::string &line) {
+    line.clear();
+    int c;
+    while ((c = std::fgetc(file)) != EOF) {
+        line += static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    return !line.empty() && !std::ferror(file);
+}
+
+char *storeInput(std::string line) {
+    wLineNormalizeEnd(line);
+    line.pop_back();  // the line end
+    reserveInput(line.size());
+    std::memcpy(wInputLine, line.c_str(), line.size() + 1);
+    return wInputLine;
+}
+
+}  // namespace
+
+void wLineNormalizeEnd(std::string &text) {
+    size_t n = text.size();
+    if (n >= 2 && ((text[n - 2] == '\r' && text[n - 1] == '\n') || (text[n - 2] == '\n' && text[n - 1] == '\r'))) {
+        text.resize(n - 2);
+        text += '\n';
+        return;
+    }
+    if (n >= 1 && (text[n - 1] == '\r' || text[n - 1] == '\n')) return;
+    text += '\n';
+}
+
+size_t wLineNormalizeEnd(char *buffer) {
+    std::string s(buffer);
+    wLineNormalizeEnd(s);
+    std::memcpy(buffer, s.c_str(), s.size() + 1);
+    return s.size();
+}
+
+void wSourceInit() {
+    freeTables();
+    wSourceFiles = wPtrArrayNew(8);
+    wSourceLines = wPtrArrayNew(32);
+}
+
+int32_t wSourceCount() { return wSourceLines ? wSourceLines->count : 0; }
+
+wSourceLine *wSourceGetLine(int32_t n) {
+    if (!wSourceLines) return nullptr;
+    return static_cast<wSourceLine *>(wPtrArrayGet(wSourceLines, n));
+}
+
+const char *wSourceLineText(int32_t n) {
+    wSourceLine *line = wSourceGetLine(n);
+    return line ? line->text : nullptr;
+}
+
+void wSourceAddLine(int32_t number, const char *fileName, const char *text) {
+    ensureTables();
+    pushLine(number, fileName, text ? text : "");
+}
+
+void wSourceLoad(const char *path, long offset) {
+    ensureTables();
+    std::string name = path;
+    std::string bytes;
+    if (!readFile(name, bytes)) {
+        if (!wScriptFolder) wErrorRaise(W_ERR_FILE, "Imposible acceder a \"%s\"", path);
+        name = std::string(wScriptFolder) + path;
+        if (!readFile(name, bytes))
+            wErrorRaise(W_ERR_FILE, "Imposible acceder a \"%s\" o \"%s\"", path, name.c_str());
+    }
+    for (int i = 1; i <= wSourceFiles->count; ++i)
+        if (name == static_cast<const char *>(wPtrArrayGet(wSourceFiles, i))) return;
+    char *fileName = wCStrDup(name.c_str());
+    wPtrArrayPush(wSourceFiles, fileName);
+
+    if (offset > 0) bytes.erase(0, std::min(bytes.size(), static_cast<size_t>(offset)));
+    std::string text = wFileTextToCp1252(bytes);
+
+    // A physical line is everything up to and including its LF; the last may lack one.
+    int32_t number = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string line = text.substr(start, end - start);
+        start = end;
+        // A NUL ends the line's text, as it would for any C string.
+        line.resize(std::strlen(line.c_str()));
+        wLineNormalizeEnd(line);
+        ++number;
+        if (wSourceInclude(line.c_str())) continue;
+        pushLine(number, fileName, line);
+    }
+}
+
+int wSourceInclude(const char *text) {
+    const char *p = text;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (std::strlen(p) < 10) return 0;
+    if (strncasecmp(p, "include ", 8) != 0) return 0;
+    const char *first = std::strchr(p, '"');
+    const char *last = std::strrchr(p, '"');
+    // One quote alone encloses no name either.
+    if (!first || first == last) wErrorRaise(W_ERR_SYNTAX, "Error en Include, faltan comillas");
+    if (!wProjectMode) {
+        std::string name(first + 1, last);
+        wSourceLoad(name.c_str(), 0);
+    }
+    return 1;
+}
+
+char *wKeyboardInputLine() {
+    std::string line;
+    if (!readLine(stdin, line)) wErrorRaise(W_ERR_FILE, "Error al leer desde el teclado");
+    return storeInput(wFileTextToCp1252(line));
+}
+
+char *wFileInputLine(std::FILE *file) {
+    std::string line;
+    if (!file || !readLine(file, line)) wErrorRaise(W_ERR_FILE, "Error al leer desde el fichero");
+    return storeInput(std::move(line));
+}

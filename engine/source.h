@@ -1,0 +1,62 @@
+// Source lines. Every program the engine compiles is first one ordered table of lines: a
+// script file with the files its `include` lines name, spliced in where they stand, or the
+// lines of a book's program text pushed by the driver. The lexer reads characters only
+// from this table and error reports quote its records, so records live for the process.
+// The two line readers of `Input` and `Line Input` live here too: they share the line-end
+// rule.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "memory.h"
+
+struct wSourceLine {
+    int32_t number;        // 1-based physical line in its file (include lines count too)
+    const char *fileName;  // shared by every line of one file; not owned by the line
+    char *text;            // heap copy, always ending in a line end, NUL-terminated
+};
+
+// File name of the lines of a book's program text.
+inline constexpr const char *wBookSourceName = "LIBRO";
+
+extern wPtrArray *wSourceLines;  // of wSourceLine*, 1-based, in load order
+extern wPtrArray *wSourceFiles;  // names of the files already loaded (as opened)
+extern char *wScriptFolder;      // folder of the main script, ending in "/"; null until set
+extern unsigned char wProjectMode;  // a book runs: include lines are consumed, nothing loaded
+extern char *wInputLine;         // what the last line reader read, without its line end
+
+// Creates the line table and the file list. A later call starts both afresh (each
+// process calls it once; tests call it per case).
+void wSourceInit();
+
+// Loads a script file and, recursively, the files its include lines name. A file is loaded
+// at most once per process. `path` is CP1252; `offset` is a byte offset into the file.
+void wSourceLoad(const char *path, long offset);
+
+// 1 when `text` is an include line (and has been handled), 0 for an ordinary line.
+int wSourceInclude(const char *text);
+
+// Appends a line record as the driver does for a book's program text: a copy of the text,
+// given a line end when it has none. `fileName` must outlive the table (e.g. wBookSourceName).
+void wSourceAddLine(int32_t number, const char *fileName, const char *text);
+
+int32_t wSourceCount();
+wSourceLine *wSourceGetLine(int32_t n);  // null when n is out of range
+const char *wSourceLineText(int32_t n);  // null when n is out of range
+
+// The line-end rule, in place: a final CR LF or LF CR becomes one LF; a text that then ends
+// in CR or LF stays; any other text gets an LF. The buffer needs room for one more byte.
+// Returns the new length.
+size_t wLineNormalizeEnd(char *buffer);
+void wLineNormalizeEnd(std::string &text);
+
+// Reads one line of the standard input into wInputLine, without its line end; a UTF-8
+// line typed at a terminal becomes CP1252. Raises a file error when nothing can be read.
+char *wKeyboardInputLine();
+
+// Reads one line of an open script data file into wInputLine, without its line end and
+// byte for byte. Raises a file error at end of file or on a read error. The data-file
+// table checks the file number and its Input mode before it hands the file over.
+char *wFileInputLine(std::FILE *file);

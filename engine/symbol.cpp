@@ -1,0 +1,398 @@
+#include "symbol.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "code.h"
+#include "error.h"
+#include "text.h"
+#include "value.h"
+
+int32_t wGlobalScope = 0;
+int32_t wCurrentScope = 0;
+int32_t wCurrentClass = 0;
+char *wCurrentPage = nullptr;
+
+namespace {
+
+const char *const kKindTexts[W_KIND_COUNT] = {
+    "indefinido",
+    "un keyword",
+    "una constante predefinida",
+    "una variable",
+    "una constante",
+    "una rutina predefinida",
+    "una funcion",
+    "un sub",
+    "una clase",
+    "una clase predefinida",
+    "un objeto",
+    "una pagina",
+};
+
+wPtrArray *table = nullptr;        // symbol pointers, numbered from 1
+int32_t chainHead[wSymbolChains];  // first and last symbol number of each chain
+int32_t chainTail[wSymbolChains];
+
+uint32_t hashName(const char *name) {
+    uint32_t h = 0;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p) h = h * 31u + *p;
+    return h;
+}
+
+inline wSymbol *at(int32_t n) { return static_cast<wSymbol *>(table->slots[n - 1]); }
+
+inline bool sameName(const wSymbol *s, const char *name, uint32_t h) {
+    return s->hash == h && std::strcmp(s->name, name) == 0;
+}
+
+const char *currentPage() { return wCurrentPage ? wCurrentPage : ""; }
+
+// Keywords, predefined constants, builtins and builtin classes belong to no page.
+inline bool visibleEverywhere(int32_t kind) {
+    return kind == W_KIND_KEYWORD || kind == W_KIND_PREDEFINED || kind == W_KIND_BUILTIN ||
+           kind == W_KIND_BUILTIN_CLASS;
+}
+
+inline bool isRoutine(int32_t kind) {
+    return kind == W_KIND_BUILTIN || kind == W_KIND_FUNCTION || kind == W_KIND_SUB;
+}
+
+// A name starts with a letter or a digit: the characters the lexer reads as the start of a name.
+inline bool isNameStart(unsigned char c) { return c < 0x80 && std::isalnum(c); }
+
+void requireTable(const char *who) {
+    if (!table) wErrorRaise(W_ERR_INTERNAL, "La tabla de simbolos no existe (%s)", who);
+}
+
+// Creates a symbol without checking its name and links it at the end of its chain.
+wSymbol *createSymbol(const char *name, int32_t parent, int32_t kind) {
+    auto *s = static_cast<wSymbol *>(wMemAlloc(sizeof(wSymbol)));
+    s->name = wCStrDup(name);
+    s->hash = hashName(name);
+    s->kind = kind;
+    s->parent = parent;
+    s->nameSpace = wCStrDup(currentPage());
+    s->paramText = wCStrDup("");
+    s->number = wPtrArrayPush(table, s);
+    int chain = static_cast<int>(s->hash % wSymbolChains);
+    if (chainTail[chain]) at(chainTail[chain])->next = s->number;
+    else chainHead[chain] = s->number;
+    chainTail[chain] = s->number;
+    return s;
+}
+
+void checkParent(int32_t parent, const char *who) {
+    if (parent < 1 || parent > table->count)
+        wErrorRaise(W_ERR_INTERNAL, "%s: el ambito %d no existe", who, parent);
+}
+
+void checkClass(const wSymbol *cls, const char *who) {
+    if (!cls || (cls->kind != W_KIND_CLASS && cls->kind != W_KIND_BUILTIN_CLASS))
+        wErrorRaise(W_ERR_INTERNAL, "%s: se esperaba una clase", who);
+}
+
+// Depth of `owner` above `cls` in its superclass chain (0: the class itself), -1 if none.
+int ancestorDepth(const wSymbol *cls, int32_t owner) {
+    int depth = 0;
+    for (const wSymbol *c = cls; c; c = c->superclass ? wSymbolAt(c->superclass) : nullptr, ++depth) {
+        if (c->number == owner) return depth;
+        if (depth > table->count) break;  // a superclass cycle would otherwise never end
+    }
+    return -1;
+}
+
+}  // namespace
+
+// ---- table ----
+
+void wSymbolInit() {
+    if (table) wErrorRaise(W_ERR_INTERNAL, "No se puede reinicializar la tabla de simbolos (wSymbolInit)");
+    table = wPtrArrayNew(wSymbolChains);
+    std::memset(chainHead, 0, sizeof chainHead);
+    std::memset(chainTail, 0, sizeof chainTail);
+    wMemFree(wCurrentPage);
+    wCurrentPage = wCStrDup("");
+    wCurrentClass = 0;
+    wSymbol *g = createSymbol("_global", 1, W_KIND_FUNCTION);
+    g->children = wPtrArrayNew(8);
+    wGlobalScope = wCurrentScope = g->number;
+}
+
+void wSymbolReset() {
+    if (table) {
+        for (int32_t n = 1; n <= table->count; ++n) {
+            wSymbol *s = at(n);
+            if (!s) continue;
+            wMemFree(s->name);
+            wMemFree(s->nameSpace);
+            wMemFree(s->paramText);
+            wPtrArrayFree(s->children);
+            wPtrArrayFree(s->members);
+            wPtrArrayFree(s->code);
+            wMemFree(s);
+        }
+        wPtrArrayFree(table);
+        table = nullptr;
+    }
+    // What wDefineTypeClasses recorded points into the table that is gone.
+    for (wTypeMethods &t : wTypeTable) t.classSymbol = 0;
+    if (wValueHook.routineFind == wSymbolFindRoutine) wValueHook.routineFind = nullptr;
+    if (wValueHook.routineName == wSymbolRoutineName) wValueHook.routineName = nullptr;
+    wCurrentPage = static_cast<char *>(wMemFree(wCurrentPage));
+    wGlobalScope = wCurrentScope = wCurrentClass = 0;
+}
+
+wSymbol *wSymbolAt(int32_t number) {
+    if (!table || number < 1 || number > table->count) return nullptr;
+    return at(number);
+}
+
+int32_t wSymbolCount() { return table ? table->count : 0; }
+
+wSymbol *wSymbolNextOfKind(int32_t kind, int32_t after) {
+    if (!table) return nullptr;
+    for (int32_t n = after < 0 ? 1 : after + 1; n <= table->count; ++n)
+        if (at(n)->kind == kind) return at(n);
+    return nullptr;
+}
+
+const char *wSymbolKindText(int32_t kind) {
+    return kKindTexts[kind >= 0 && kind < W_KIND_COUNT ? kind : W_KIND_UNDEFINED];
+}
+
+int wSymbolHash(const char *name) { return static_cast<int>(hashName(name ? name : "") % wSymbolChains); }
+
+void wSymbolSetPage(const char *name) {
+    char *copy = wCStrDup(name ? name : "");
+    wMemFree(wCurrentPage);
+    wCurrentPage = copy;
+}
+
+// ---- look-up ----
+
+wSymbol *wSymbolFind(const char *name, int32_t scope) {
+    if (!table || !name) return nullptr;
+    const uint32_t h = hashName(name);
+    const char *page = currentPage();
+    wSymbol *fallback = nullptr;
+    for (int32_t n = chainHead[h % wSymbolChains]; n; ) {
+        wSymbol *s = at(n);
+        n = s->next;
+        if (!sameName(s, name, h)) continue;
+        const int32_t parent = s->parent;
+        if (parent != scope && parent != wGlobalScope && parent != wCurrentClass) continue;
+        const bool everywhere = visibleEverywhere(s->kind);
+        const bool ownPage = std::strcmp(s->nameSpace, page) == 0;
+        if (!ownPage && !everywhere && std::strcmp(s->nameSpace, "global") != 0) continue;
+        if (parent == scope) {
+            // At the global level the shared "global" names give way to the page's own.
+            if (scope != wGlobalScope || everywhere || ownPage) return s;
+            fallback = s;
+        } else if (parent == wCurrentClass) {
+            return s;
+        } else {
+            fallback = s;  // a global seen from another scope: a later local still wins
+        }
+    }
+    return fallback;
+}
+
+wSymbol *wSymbolFindMember(const wSymbol *cls, const char *name) {
+    if (!table || !cls || !name) return nullptr;
+    // The methods of a class are the routines whose parent it is, so one walk of the name's
+    // chain finds them all; the nearest class wins, and within one class the first defined.
+    const uint32_t h = hashName(name);
+    wSymbol *best = nullptr;
+    int bestDepth = 0;
+    for (int32_t n = chainHead[h % wSymbolChains]; n; ) {
+        wSymbol *s = at(n);
+        n = s->next;
+        if (!isRoutine(s->kind) || !sameName(s, name, h)) continue;
+        int depth = ancestorDepth(cls, s->parent);
+        if (depth < 0 || (best && depth >= bestDepth)) continue;
+        best = s;
+        bestDepth = depth;
+        if (depth == 0) break;
+    }
+    return best;
+}
+
+bool wClassIsA(const wSymbol *cls, int32_t classNumber) {
+    return table && cls && ancestorDepth(cls, classNumber) >= 0;
+}
+
+wSymbol *wSymbolFindLocal(const wSymbol *symbol, int32_t n) {
+    if (!symbol || !symbol->children || symbol->children->count == 0) return nullptr;
+    if (n < 1 || n > symbol->children->count)
+        wErrorRaise(W_ERR_INTERNAL, "Indice de hijo %d exede el array %s (wSymbolFindLocal)", n, symbol->name);
+    return wSymbolAt(static_cast<int32_t>(wPtrToInt(symbol->children->slots[n - 1])));
+}
+
+int32_t wClassPropertyIndex(const wSymbol *cls, const char *name) {
+    if (!cls || !cls->children || cls->children->count == 0) return 0;
+    const uint32_t h = hashName(name ? name : "");
+    for (int32_t i = 1; i <= cls->children->count; ++i) {
+        const wSymbol *p = wSymbolAt(static_cast<int32_t>(wPtrToInt(cls->children->slots[i - 1])));
+        if (p && sameName(p, name, h)) return i;
+    }
+    wErrorRaise(W_ERR_MISSING, "No se encuentra la propiedad %s.%s", cls->name, name ? name : "");
+}
+
+const char *wSymbolRoutineName(const wSymbol *routine) { return routine ? routine->name : ""; }
+
+wSymbol *wSymbolFindRoutine(const char *name) {
+    wSymbol *s = wSymbolFind(name, wGlobalScope);
+    if (!s || s->number == wGlobalScope || (s->kind != W_KIND_FUNCTION && s->kind != W_KIND_SUB)) return nullptr;
+    return s;
+}
+
+// ---- definition ----
+
+int32_t wScopeCurrent() {
+    return (wCurrentScope == wGlobalScope && wCurrentClass) ? wCurrentClass : wCurrentScope;
+}
+
+void wSymbolCheckNew(const char *name) {
+    requireTable("wSymbolCheckNew");
+    if (!name) name = "";
+    if (name[0] == '_') return;  // hidden names made by the engine itself
+    if (!isNameStart(static_cast<unsigned char>(name[0])))
+        wErrorRaise(W_ERR_SYNTAX, "\"%s\" no es un nombre valido", name);
+    const wSymbol *found = wSymbolFind(name, wCurrentScope);
+    if (!found) return;
+    const wSymbol *scope = wSymbolAt(wCurrentScope);
+    const bool inRoutine = wCurrentScope != wGlobalScope && scope &&
+                           (scope->kind == W_KIND_FUNCTION || scope->kind == W_KIND_SUB);
+    if (inRoutine && found->kind == W_KIND_VARIABLE && found->parent == wGlobalScope) return;
+    if (wCurrentClass && found->parent != wCurrentClass) return;
+    if (std::strcmp(found->nameSpace, currentPage()) != 0) return;
+    const wSymbol *owner = wSymbolAt(found->parent);
+    wErrorRaise(W_ERR_SYNTAX, "\"%s\" ya está definido como %s de %s"_cp, name, wSymbolKindText(found->kind),
+                owner ? owner->name : "");
+}
+
+wSymbol *wSymbolNew(const char *name, int32_t parent, int32_t kind) {
+    requireTable("wSymbolNew");
+    if (!name) name = "";
+    wSymbolCheckNew(name);
+    checkParent(parent, "wSymbolNew");
+    wSymbol *s = createSymbol(name, parent, kind);
+    if (kind == W_KIND_FUNCTION || kind == W_KIND_SUB || kind == W_KIND_CLASS) s->children = wPtrArrayNew(8);
+    if (kind == W_KIND_CLASS) s->members = wPtrArrayNew(8);
+    return s;
+}
+
+wSymbol *wSymbolNewVariable(const char *name, int32_t alias) {
+    wSymbol *s = wSymbolNew(name, wScopeCurrent(), W_KIND_VARIABLE);
+    if (alias) s->alias = alias;
+    else wSymbolAddChild(wSymbolAt(s->parent), s);
+    return s;
+}
+
+void wSymbolAddChild(wSymbol *parent, wSymbol *symbol) {
+    if (!parent || !symbol) wErrorRaise(W_ERR_INTERNAL, "wSymbolAddChild: simbolo nulo");
+    if (!parent->children) parent->children = wPtrArrayNew(8);
+    symbol->childNumber = wPtrArrayPush(parent->children, wIntToPtr(symbol->number));
+}
+
+void wClassAddMember(wSymbol *cls, wSymbol *method) {
+    checkClass(cls, "wClassAddMember");
+    if (!method) wErrorRaise(W_ERR_INTERNAL, "wClassAddMember: simbolo nulo");
+    if (!cls->members) cls->members = wPtrArrayNew(8);
+    wPtrArrayPush(cls->members, wIntToPtr(method->number));
+}
+
+void wClassCheckAbstract(const wSymbol *cls) {
+    if (!cls || (cls->flags & W_SYM_ABSTRACT) || !cls->superclass) return;
+    const wSymbol *super = wSymbolAt(cls->superclass);
+    if (!super || !(super->flags & W_SYM_ABSTRACT)) return;
+    int guard = 0;
+    for (const wSymbol *a = super; a && guard <= table->count; a = wSymbolAt(a->superclass), ++guard) {
+        if (!a->members) continue;
+        for (int32_t i = 1; i <= a->members->count; ++i) {
+            const wSymbol *m = wSymbolAt(static_cast<int32_t>(wPtrToInt(a->members->slots[i - 1])));
+            if (!m || !(m->flags & W_SYM_ABSTRACT)) continue;
+            const wSymbol *def = wSymbolFindMember(cls, m->name);
+            if (def && (def->flags & W_SYM_ABSTRACT))
+                wErrorRaise(W_ERR_SYNTAX, "La clase %s necesita definir el método abstracto %s"_cp, cls->name,
+                            m->name);
+        }
+    }
+}
+
+wCode *wCodeAddPrologue(wCode *code, int32_t routine, int32_t /*line*/) {
+    const wSymbol *r = wSymbolAt(routine);
+    if (!code || !r || !r->children) return code;
+    wCode *prologue = nullptr;
+    for (int32_t slot = r->children->count; slot >= 1; --slot) {
+        const wSymbol *local = wSymbolAt(static_cast<int32_t>(wPtrToInt(r->children->slots[slot - 1])));
+        if (!local || !local->declaredType) continue;
+        if (!prologue) prologue = wCodeNew();
+        wCodeEmitOp(prologue, wOp::SETTYPE);
+        wCodeEmit(prologue, slot);
+        wCodeEmit(prologue, local->declaredType);
+    }
+    if (!prologue) return code;  // no typed local: the code is already what runs
+    wCodeAppend(prologue, code);
+    return prologue;
+}
+
+// ---- builtin classes and methods ----
+
+wSymbol *wDefineBuiltinClass(int32_t flags, wSymbol *superclass, const char *name) {
+    requireTable("wDefineBuiltinClass");
+    if (superclass) checkClass(superclass, "wDefineBuiltinClass");
+    wSymbol *c = wSymbolNew(name, wGlobalScope, W_KIND_BUILTIN_CLASS);
+    c->flags = flags;
+    c->superclass = superclass ? superclass->number : 0;
+    c->members = wPtrArrayNew(8);
+    c->children = wPtrArrayNew(8);
+    return c;
+}
+
+wSymbol *wDefineBuiltinMethod(int32_t flags, wSymbol *cls, const char *name, wBuiltinRoutine routine,
+                              int32_t required, int32_t optional, const char *paramText) {
+    requireTable("wDefineBuiltinMethod");
+    checkClass(cls, "wDefineBuiltinMethod");
+    // Registration may add one name twice to a class (the first one is found); no check.
+    wSymbol *m = createSymbol(name ? name : "", cls->number, W_KIND_BUILTIN);
+    m->flags = flags;
+    m->builtin = routine;
+    m->required = required;
+    m->optional = optional;
+    if (paramText && *paramText) {
+        wMemFree(m->paramText);
+        m->paramText = wCStrDup(paramText);
+    }
+    wClassAddMember(cls, m);
+    wCurrentScope = wGlobalScope;
+    wCurrentClass = 0;
+    return m;
+}
+
+wSymbol *wDefineTypeMethod(int32_t typeTag, const char *name, wBuiltinRoutine routine, int32_t required,
+                           int32_t optional) {
+    wSymbol *cls = wTypeClassOf(typeTag);
+    if (!cls) wErrorRaise(W_ERR_INTERNAL, "wDefineTypeMethod: el tipo %d no tiene clase", typeTag);
+    return wDefineBuiltinMethod(0, cls, name, routine, required, optional, "");
+}
+
+void wDefineTypeClasses() {
+    requireTable("wDefineTypeClasses");
+    wSymbol *variant = nullptr;
+    for (int32_t t = 0; t < wTypeCount; ++t) {
+        wSymbol *c = wDefineBuiltinClass(W_SYM_VALUE_TYPE, variant, wTypeClassNames[t]);
+        if (t == W_VARIANT) variant = c;
+        wTypeTable[t].classSymbol = c->number;
+    }
+    for (const wValueMethodRow *m = wValueMethods; m->name; ++m)
+        wDefineTypeMethod(m->type, m->name, m->routine, m->required, m->optional);
+    wValueHook.routineName = wSymbolRoutineName;
+    wValueHook.routineFind = wSymbolFindRoutine;
+}
+
+wSymbol *wTypeClassOf(int32_t typeTag) {
+    if (typeTag < 0 || typeTag >= wTypeTableSize) return nullptr;
+    return wSymbolAt(wTypeTable[typeTag].classSymbol);
+}
