@@ -8,6 +8,10 @@
 extern char textoVersion[255];
 extern char textoFecha[255];
 
+// Book mode: the file argument is a book; its program text is pushed line by line, so
+// include lines are consumed instead of loaded.
+extern unsigned char modoProyecto;
+
 // Started by the editor: books are read plain and error reports carry "line->->".
 extern unsigned char wIdeMode;
 

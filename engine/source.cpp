@@ -8,12 +8,13 @@
 #include <string>
 
 #include "error.h"
+#include "host.h"
 #include "text.h"
 
 wPtrArray *wSourceLines = nullptr;
 wPtrArray *wSourceFiles = nullptr;
 char *wScriptFolder = nullptr;
-unsigned char wProjectMode = 0;
+
 char *wInputLine = nullptr;
 
 namespace {
@@ -182,7 +183,7 @@ int wSourceInclude(const char *text) {
     const char *last = std::strrchr(p, '"');
     // One quote alone encloses no name either.
     if (!first || first == last) wErrorRaise(W_ERR_SYNTAX, "Error en Include, faltan comillas");
-    if (!wProjectMode) {
+    if (!modoProyecto) {
         std::string name(first + 1, last);
         wSourceLoad(name.c_str(), 0);
     }

@@ -24,7 +24,7 @@ inline constexpr const char *wBookSourceName = "LIBRO";
 extern wPtrArray *wSourceLines;  // of wSourceLine*, 1-based, in load order
 extern wPtrArray *wSourceFiles;  // names of the files already loaded (as opened)
 extern char *wScriptFolder;      // folder of the main script, ending in "/"; null until set
-extern unsigned char wProjectMode;  // a book runs: include lines are consumed, nothing loaded
+
 extern char *wInputLine;         // what the last line reader read, without its line end
 
 // Creates the line table and the file list. A later call starts both afresh (each

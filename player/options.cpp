@@ -8,7 +8,6 @@
 #include "../engine/memory.h"
 #include "../engine/text.h"
 
-unsigned char modoProyecto = 0;
 int modoMetadatos = 0;
 int paginaInicial = 1;
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-extern unsigned char modoProyecto;  // the file argument is a book
+#include "../engine/host.h"  // modoProyecto, wIdeMode
+
 extern int modoMetadatos;           // write "datamet" and end
 extern int paginaInicial;           // page to show after page 1
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "error.h"
+#include "host.h"
 #include "source.h"
 #include "temp_folder.h"
 #include "text.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override { wSourceInit(); }
     void TearDown() override {
         wScriptFolder = static_cast<char *>(wMemFree(wScriptFolder));
-        wProjectMode = 0;
+        modoProyecto = 0;
         wSourceInit();
     }
     void setFolder(const std::string &f) {
@@ -124,7 +125,7 @@ TEST_F(Source, MissingFileMessages) {
 TEST_F(Source, ProjectModeConsumesIncludeLines) {
     TempFolder t;
     std::string main = t.write("main.bas", "uno\ninclude \"no-existe.inc\"\ntres\n");
-    wProjectMode = 1;
+    modoProyecto = 1;
     wSourceLoad(main.c_str(), 0);
     EXPECT_EQ(table(), (std::vector<Line>{{main, 1, "uno\n"}, {main, 3, "tres\n"}}));
     // Missing quotes are still an error.
