@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "lector_libro.h"
+
 namespace {
 
 // Names keep every byte but A..Z, which become a..z (never locale-dependent).
@@ -55,7 +57,12 @@ bool nombrePaginaValido(const char *nombre) {
 
 // ---- Creation and reset ----
 
+RegistroLibro::RegistroLibro() : lector(std::make_unique<LectorLibro>(this)) {}
+
+RegistroLibro::~RegistroLibro() = default;
+
 void RegistroLibro::limpiar() {
+    lector = std::make_unique<LectorLibro>(this);
     while (paginas.cantidad() > 0) paginasRetiradas_.push_back(paginas.quitar(paginas.cantidad()));
     recursosCodigo.vaciar();
     recursosDatos.vaciar();

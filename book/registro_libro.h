@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "registros.h"
@@ -26,6 +27,8 @@ struct DimensionesLibro {
 // file-name component. Refused: "", ".", "..", and names holding "/", "\" or a byte below 32.
 bool nombrePaginaValido(const char *nombre);
 
+class LectorLibro;
+
 class RegistroLibro {
 public:
     ListaTextos recursosCodigo;  // include-file paths, normalised
@@ -36,15 +39,36 @@ public:
     ListaRegistros<RegistroVariable> variables;
     int32_t ancho = 0;  // page size in pixels
     int32_t alto = 0;
+    // The reader of this book (lector_libro.h); limpiar gives the book a new one.
+    std::unique_ptr<LectorLibro> lector;
 
-    RegistroLibro() = default;
+    RegistroLibro();
+    ~RegistroLibro();
     RegistroLibro(const RegistroLibro &) = delete;
     RegistroLibro &operator=(const RegistroLibro &) = delete;
 
-    // Empties the book: no pages, variables or resources, empty name and script, size 0 x 0.
+    // Empties the book: no pages, variables or resources, empty name and script, size 0 x 0,
+    // and a new reader.
     void limpiar();
+
     // Frees the records taken out of the book so far; no pointer to them may remain.
     void liberarRetirados();
+
+    // ---- Book files (formato.h) ----
+    // Reads a book file with its page files, or a single file (unscrambled when asked),
+    // into this book; false after a report. Call limpiar first.
+    bool abrir(const char *ruta, bool descodificar);
+    // Writes the book: FORMA_FICHERO_UNICO one file, any other form the book file at the
+    // path and one file per page beside it. Scrambled when asked. Every file is replaced
+    // whole or not at all; false after a report.
+    bool guardar(const char *ruta, int forma, bool codificar) const;
+    // The block of one object, from "<objeto>" to the "#visible" value line.
+    std::string serializarObjeto(const RegistroObjeto *objeto, int forma) const;
+
+    // ---- Origin of a program line (origen_codigo.h) ----
+    std::string buscarOrigenCodigo(const char *linea) const;
+    std::string buscarEnIncluidos(const char *linea) const;
+    static int buscarEnScript(const char *script, const char *linea);
 
     // ---- Creation ----
     RegistroPagina *agregarPagina();

@@ -1,0 +1,345 @@
+// The book writer: the text of the book file, of each page file or of the single file,
+// in the exact key order of the format, then written so that every file is replaced whole
+// or not at all.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "builtin_table.h"
+#include "codificar.h"
+#include "formato.h"
+#include "mensajes.h"
+#include "registro_libro.h"
+#include "text.h"
+
+namespace {
+
+// The text of one file, every line ended by LF.
+class TextoFichero {
+public:
+    explicit TextoFichero(int forma) : forma_(forma) {}
+
+    std::string texto;
+
+    void etiqueta(int e) { texto += tablaEtiquetas[e]; }
+    void linea(std::string_view s) {
+        texto += s;
+        texto += '\n';
+    }
+    void entero(int32_t v) { linea(textoEntero(v)); }
+    void dosEnteros(int32_t a, int32_t b) {
+        entero(a);
+        entero(b);
+    }
+    void color(const RegistroColor &c) {
+        entero(c.rojo);
+        entero(c.verde);
+        entero(c.azul);
+    }
+    void fuente(const RegistroFuente &f) {
+        entero(f.puntos);
+        entero(f.estilo);
+        entero(f.peso);
+        entero(f.subrayado != 0 ? 1 : 0);
+        linea(f.cara.c_str());
+    }
+    // A path as stored, or under "datos" in the single-file form.
+    void ruta(const char *r, bool include = false) {
+        linea(forma_ == FORMA_FICHERO_UNICO ? rutaFicheroUnico(r, include) : std::string(r));
+    }
+    // A script keeps no trailing blank lines: whatever white space ends the text so far
+    // becomes one LF.
+    void script(const char *s) {
+        if (!s || !*s) return;
+        etiqueta(K_SCRIPT);
+        texto += s;
+        quitarBlancosFinales(texto);
+        texto += '\n';
+    }
+    void variables(const ListaRegistros<RegistroVariable> &lista) {
+        for (const RegistroVariable *v : lista) {
+            etiqueta(K_VARIABLE);
+            linea(v->nombre.c_str());
+            linea(v->tipo.c_str());
+            linea(v->valor.c_str());
+        }
+    }
+    // The action blocks of the events of an event row, in row order.
+    void acciones(const ListaAcciones (&listas)[NUM_LISTAS_EVENTOS], int fila) {
+        const int n = CatalogoEventos::contarEventos(fila);
+        for (int k = 1; k <= n; ++k) {
+            const int e = CatalogoEventos::evento(fila, k);
+            if (e < 0 || e >= NUM_LISTAS_EVENTOS) continue;
+            for (const RegistroAccion *a : listas[e]) {
+                if (a->fila < 0 || a->fila >= wBuiltinCount) continue;  // no routine to name
+                etiqueta(K_ICONICO);
+                linea(nombresEventos[e]);
+                linea(wBuiltinTable[a->fila].name);
+                for (int j = 1; j <= a->numParametros; ++j) {
+                    etiqueta(K_SEPARADOR);
+                    std::string p = a->parametro(j);
+                    quitarBlancosFinales(p);
+                    linea(p);
+                }
+            }
+        }
+    }
+    // The value lines of a kind-block key.
+    void valor(int clave, const ValorClave &v) {
+        using V = CodificacionValor;
+        switch (descripcionesClaves[clave].valor) {
+        case V::Linea: linea(v.textos[0].c_str()); break;
+        case V::Ruta: ruta(v.textos[0].c_str(), clave == K_FICHEROINCLUDE); break;
+        case V::Entero: entero(v.enteros[0]); break;
+        case V::DosEnteros: dosEnteros(v.enteros[0], v.enteros[1]); break;
+        case V::Color: color(v.colores[0]); break;
+        case V::Fuente: fuente(v.fuente); break;
+        case V::Rotacion: linea(textoRotacion(v.real)); break;
+        case V::Volumen: linea(textoVolumen(v.real)); break;
+        case V::Bloque:
+        case V::BloqueRecortado: linea(v.textos[0].c_str()); break;
+        case V::Celda:
+            dosEnteros(v.enteros[0], v.enteros[1]);
+            color(v.colores[0]);
+            color(v.colores[1]);
+            fuente(v.fuente);
+            linea(v.textos[0].c_str());
+            break;
+        case V::Ninguna:
+        case V::Variable:
+        case V::ListaPaginas:
+        case V::Accion: break;
+        }
+    }
+    // "<endfile>" without its LF: the platform's line end is added when the file is written.
+    void finFichero() { texto.append(tablaEtiquetas[S_ENDFILE], std::strlen(tablaEtiquetas[S_ENDFILE]) - 1); }
+
+private:
+    int forma_;
+};
+
+// ---- Writing files ----
+
+std::string carpetaDe(const std::string &ruta) {
+    size_t p = ruta.rfind('/');
+    return p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
+}
+
+// Permissions of a new file: those of the file it replaces, else what the umask allows.
+mode_t permisosPara(const std::string &destino) {
+    struct stat st;
+    if (stat(destino.c_str(), &st) == 0) return st.st_mode & 07777;
+    mode_t mascara = umask(0);
+    umask(mascara);
+    return 0666 & ~mascara;
+}
+
+bool escribirTodo(int fd, const std::string &bytes) {
+    size_t hecho = 0;
+    while (hecho < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + hecho, bytes.size() - hecho);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        hecho += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// One file to replace: its final path and the temporary beside it (operating-system
+// paths, UTF-8).
+struct FicheroPendiente {
+    std::string destino;
+    std::string temporal;
+};
+
+// The content in a new temporary file in the destination's folder, written and synced.
+bool prepararFichero(const std::string &destinoCp, const std::string &contenido, FicheroPendiente &f) {
+    f.destino = wCp1252ToUtf8(destinoCp);
+    const std::string carpeta = carpetaDe(f.destino);
+    std::string plantilla = carpeta + "." + f.destino.substr(carpeta.size()) + ".XXXXXX";
+    int fd = mkstemp(plantilla.data());
+    if (fd < 0) return false;
+    f.temporal = plantilla;
+    bool ok = fchmod(fd, permisosPara(f.destino)) == 0 && escribirTodo(fd, contenido) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    if (!ok) {
+        unlink(f.temporal.c_str());
+        f.temporal.clear();
+    }
+    return ok;
+}
+
+void descartar(std::vector<FicheroPendiente> &pendientes) {
+    for (FicheroPendiente &f : pendientes)
+        if (!f.temporal.empty()) unlink(f.temporal.c_str());
+    pendientes.clear();
+}
+
+void sincronizarCarpeta(const std::string &destino) {
+    std::string carpeta = carpetaDe(destino);
+    int fd = open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);  // best effort: the renames are done either way
+    close(fd);
+}
+
+// What a file holds: its text, scrambled when asked, and the platform's line end.
+std::string contenido(const TextoFichero &t, bool codificar) {
+    return (codificar ? codificarTexto(t.texto, claveLibro, MODO_CODIFICAR) : t.texto) + "\n";
+}
+
+void fallo(const char *mensaje) { comunicarMensaje(ClaseMensaje::ErrorEscritura, mensaje); }
+
+const char *const kErrorLibro = "Error de escritura del libro";
+const char *const kErrorPagina = "Error de escritura de página"_cp;
+const char *const kErrorFichero = "Error de escritura de fichero";
+
+}  // namespace
+
+std::string RegistroLibro::serializarObjeto(const RegistroObjeto *o, int forma) const {
+    if (!o) return {};
+    TextoFichero t(forma);
+    t.etiqueta(S_OBJETO);
+    t.etiqueta(K_TIPOOBJETO);
+    t.entero(o->tipo);
+    t.etiqueta(K_NOMBRE);
+    t.linea(o->nombre.c_str());
+    t.etiqueta(K_POSICION);
+    t.dosEnteros(o->x, o->y);
+    t.etiqueta(K_DIMENSIONES);
+    t.dosEnteros(o->ancho, o->alto);
+    t.etiqueta(K_CURSOR);
+    t.entero(o->cursor);
+    t.etiqueta(K_BLOQUEADO);
+    t.entero(o->bloqueado);
+    t.etiqueta(K_OPACIDAD);
+    t.entero(o->opacidad);
+    t.etiqueta(K_ROTACION);
+    t.linea(textoRotacion(o->rotacion));
+    t.acciones(o->acciones, CatalogoEventos::filaDeTipo(o->tipo));
+    t.script(o->script.c_str());
+    if (o->propiedades) {
+        for (const CampoTipo &campo : camposDeTipo(o->tipo)) {
+            if (!campo.escrito) continue;
+            const int n = campo.contar ? campo.contar(*o) : 1;
+            for (int i = 1; i <= n; ++i) {
+                ValorClave v;
+                campo.leer(*o, i, v);
+                t.etiqueta(campo.clave);
+                t.valor(campo.clave, v);
+            }
+        }
+    }
+    t.etiqueta(K_VISIBLE);
+    t.entero(o->visible);
+    return std::move(t.texto);
+}
+
+bool RegistroLibro::guardar(const char *rutaDada, int forma, bool codificar) const {
+    char *normal = normalizarRuta(rutaDada);
+    const std::string ruta = normal;
+    wMemFree(normal);
+    const bool unico = forma == FORMA_FICHERO_UNICO;
+    if (!unico) forma = FORMA_CARPETA;
+
+    TextoFichero libro(forma);
+    libro.etiqueta(S_FILE);
+    libro.etiqueta(S_LIBRO);
+    libro.etiqueta(K_NOMBRE);
+    libro.linea(nombre.c_str());
+    libro.etiqueta(K_DIMENSIONES);
+    libro.dosEnteros(ancho, alto);
+    for (int i = 1; i <= recursosCodigo.cantidad(); ++i) {
+        libro.etiqueta(K_FICHEROINCLUDE);
+        libro.ruta(recursosCodigo.obt(i), true);
+    }
+    for (int i = 1; i <= recursosDatos.cantidad(); ++i) {
+        libro.etiqueta(K_RECURSODATO);
+        libro.linea(recursosDatos.obt(i));
+    }
+    libro.script(script.c_str());
+    libro.variables(variables);
+    if (!unico) {
+        libro.etiqueta(K_LISTAPAGINAS);
+        for (const RegistroPagina *p : paginas) libro.linea(p->nombre.c_str());
+        libro.finFichero();
+    }
+
+    // The pages: each in a file of its own beside the book file, or after the book.
+    std::vector<TextoFichero> textosPaginas;
+    for (const RegistroPagina *p : paginas) {
+        TextoFichero propio(forma);
+        TextoFichero &t = unico ? libro : propio;
+        if (!unico) t.etiqueta(S_FILE);
+        t.etiqueta(S_PAGINA);
+        t.etiqueta(K_NOMBRE);
+        t.linea(p->nombre.c_str());
+        t.etiqueta(K_FONDOPAGINA);
+        t.ruta(p->fondo.c_str());
+        t.script(p->script.c_str());
+        t.variables(p->variables);
+        t.acciones(p->acciones, FILA_EVENTOS_PAGINA);
+        for (const RegistroObjeto *o : p->objetos) t.texto += serializarObjeto(o, forma);
+        if (!unico) {
+            t.finFichero();
+            textosPaginas.push_back(std::move(propio));
+        }
+    }
+
+    std::vector<FicheroPendiente> pendientes;
+    if (unico) {
+        libro.finFichero();
+        FicheroPendiente f;
+        if (!prepararFichero(ruta, contenido(libro, codificar), f) || std::rename(f.temporal.c_str(), f.destino.c_str()) != 0) {
+            if (!f.temporal.empty()) unlink(f.temporal.c_str());
+            fallo(kErrorFichero);
+            return false;
+        }
+        sincronizarCarpeta(f.destino);
+        return true;
+    }
+
+    // Every file is written before any is replaced, and the book file is replaced last:
+    // a failure leaves the old book whole and readable.
+    FicheroPendiente fLibro;
+    if (!prepararFichero(ruta, contenido(libro, codificar), fLibro)) {
+        fallo(kErrorLibro);
+        return false;
+    }
+    pendientes.push_back(fLibro);
+    const std::string carpeta = carpetaDe(ruta);
+    for (size_t i = 0; i < textosPaginas.size(); ++i) {
+        const char *nombrePagina = paginas.obt(static_cast<int>(i) + 1)->nombre.c_str();
+        FicheroPendiente f;
+        if (!nombrePaginaValido(nombrePagina) ||
+            !prepararFichero(carpeta + nombrePagina, contenido(textosPaginas[i], codificar), f)) {
+            descartar(pendientes);
+            fallo(kErrorPagina);
+            return false;
+        }
+        pendientes.push_back(f);
+    }
+    for (size_t i = 1; i < pendientes.size(); ++i) {
+        if (std::rename(pendientes[i].temporal.c_str(), pendientes[i].destino.c_str()) != 0) {
+            descartar(pendientes);  // files already renamed have no temporary left
+            fallo(kErrorPagina);
+            return false;
+        }
+        pendientes[i].temporal.clear();
+    }
+    if (std::rename(fLibro.temporal.c_str(), fLibro.destino.c_str()) != 0) {
+        descartar(pendientes);
+        fallo(kErrorLibro);
+        return false;
+    }
+    sincronizarCarpeta(fLibro.destino);
+    avisarLibroGuardado(ruta.c_str());
+    return true;
+}

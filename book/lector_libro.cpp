@@ -1,0 +1,415 @@
+#include "lector_libro.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "builtin_table.h"
+#include "codificar.h"
+#include "mensajes.h"
+#include "source.h"
+#include "text.h"
+
+namespace {
+
+// The whole content of a regular file; false when it cannot be opened or read.
+bool leerFichero(const std::string &ruta, std::string &bytes) {
+    if (ruta.empty()) return false;
+    std::FILE *f = std::fopen(wCp1252ToUtf8(ruta).c_str(), "rb");
+    if (!f) return false;
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fclose(f);
+        return false;
+    }
+    bytes.clear();
+    char buf[8192];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+std::string unirRuta(const std::string &carpeta, const std::string &nombre) {
+    if (carpeta.empty() || carpeta.back() == SEPARADOR_RUTA) return carpeta + nombre;
+    return carpeta + SEPARADOR_RUTA + nombre;
+}
+
+// The folder part of a path, with its separator; "" when the path names no folder.
+std::string carpetaDe(const std::string &ruta) {
+    size_t p = ruta.rfind(SEPARADOR_RUTA);
+    return p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
+}
+
+// Relative paths of a book name files of its folder: for the reader, for the engine's
+// include files and for the files a script opens.
+void entrarEnCarpetaLibro() {
+    wScriptFolder = static_cast<char *>(wMemFree(wScriptFolder));
+    if (carpetaLibro.empty()) return;
+    wScriptFolder = wCStrDup(carpetaLibro.c_str());
+    if (chdir(wCp1252ToUtf8(carpetaLibro).c_str()) != 0) {
+        // Not fatal: the reader also joins relative paths with the folder itself.
+    }
+}
+
+const char *const kNoRegistrado = "Sección o elemento no registrado\n"_cp;
+
+}  // namespace
+
+LectorLibro::LectorLibro(RegistroLibro *libro) : libro_(libro) {}
+
+// ---- Lines ----
+
+void LectorLibro::agregarLinea(const char *texto, int32_t numero) {
+    auto linea = std::make_unique<LineaLibro>();
+    linea->numero = numero;
+    linea->texto = texto;
+    ultimaLinea_ = lineas_.agregar(std::move(linea));
+}
+
+const char *LectorLibro::obtLinea(int n) const {
+    const LineaLibro *l = lineas_.obt(n);
+    return l ? l->texto.c_str() : "";
+}
+
+const char *LectorLibro::siguienteLinea() {
+    if (lineaActual_ < lineas_.cantidad()) ++lineaActual_;
+    return obtLinea(lineaActual_);
+}
+
+const char *LectorLibro::lineaAnterior() {
+    if (lineaActual_ > 1) --lineaActual_;
+    return obtLinea(lineaActual_);
+}
+
+void LectorLibro::normalizarFinLinea(std::string &texto) { wLineNormalizeEnd(texto); }
+
+std::string LectorLibro::quitarFinLinea(const char *texto) {
+    std::string s = texto ? texto : "";
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+std::string LectorLibro::leerValor() {
+    const int cantidad = lineas_.cantidad();
+    int fin = lineaActual_ + 1;
+    size_t total = 0;
+    for (; fin <= cantidad && !esEtiqueta(obtLinea(fin)); ++fin) total += std::strlen(obtLinea(fin));
+    std::string bloque;
+    bloque.reserve(total);
+    for (int n = lineaActual_ + 1; n < fin; ++n) bloque += obtLinea(n);
+    if (fin - 1 > lineaActual_) lineaActual_ = fin - 1;
+    return bloque;
+}
+
+// ---- Loading ----
+
+bool LectorLibro::cargarFichero(const char *ruta, bool descodificar) {
+    entrarEnCarpetaLibro();
+    std::string camino = ruta ? ruta : "";
+    std::string bytes;
+    if (!leerFichero(camino, bytes)) {
+        if (carpetaLibro.empty()) return false;
+        camino = unirRuta(carpetaLibro, camino);
+        if (!leerFichero(camino, bytes)) return false;
+    }
+    ruta_ = camino;
+
+    const std::string texto = wFileTextToCp1252(bytes);
+    std::string ultima;
+    int32_t numero = 0;
+    for (size_t inicio = 0; inicio < texto.size();) {
+        size_t fin = texto.find('\n', inicio);
+        if (fin == std::string::npos) {
+            fin = texto.size();
+        } else {
+            ++fin;
+            // An "LF CR" line end: the CR after the LF is part of this line's end, unless
+            // the line already ended in "CR LF".
+            bool crlf = fin - inicio >= 2 && texto[fin - 2] == '\r';
+            if (!crlf && fin < texto.size() && texto[fin] == '\r') ++fin;
+        }
+        std::string linea = texto.substr(inicio, fin - inicio);
+        inicio = fin;
+        linea.resize(std::strlen(linea.c_str()));  // a NUL ends the line's text
+        normalizarFinLinea(linea);
+        if (descodificar) linea = codificarTexto(linea, claveLibro, MODO_DESCODIFICAR);
+        if (++numero == 1 && linea != tablaEtiquetas[S_FILE]) {
+            comunicarMensaje(ClaseMensaje::ErrorLectura,
+                             formatearTexto("No se ha encontrado la sección de inicio del fichero de proyecto \"%s\" "_cp,
+                                            ruta_.c_str()));
+            return false;
+        }
+        agregarLinea(linea.c_str(), numero);
+        ultima = std::move(linea);
+    }
+    if (ultima != tablaEtiquetas[S_ENDFILE]) {
+        comunicarMensaje(ClaseMensaje::ErrorLectura,
+                         formatearTexto("No se ha encontrado la sección de cierre del fichero de proyecto \"%s\" "_cp,
+                                        ruta_.c_str()));
+        return false;
+    }
+    return true;
+}
+
+// ---- Walking the lines ----
+
+bool LectorLibro::procesar(RegistroPagina *pagina) {
+    lineaActual_ = 0;
+    seccionActual_ = 0;
+    claveActual_ = 0;
+    paginaActual_ = nullptr;
+    objetoActual_ = nullptr;
+    while (lineaActual_ < lineas_.cantidad()) {
+        const int seccion = buscarSeccion(siguienteLinea());
+        if (seccion < 0) continue;
+        if (seccion == S_PAGINA) {
+            paginaActual_ = libro_->agregarPagina();
+            objetoActual_ = nullptr;  // an object belongs to the page it was opened in
+        } else if (seccion == S_OBJETO) {
+            if (pagina) paginaActual_ = pagina;
+            if (!paginaActual_) return rechazar();  // no page to put the object in
+            objetoActual_ = libro_->crearObjeto(paginaActual_);
+        }
+        seccionActual_ = seccion;
+        if (!procesarSeccion()) return false;
+    }
+    return true;
+}
+
+bool LectorLibro::procesarSeccion() {
+    while (lineaActual_ < lineas_.cantidad()) {
+        const char *linea = siguienteLinea();
+        textoMensajes += linea;
+        if (std::strcmp(linea, tablaEtiquetas[S_ENDFILE]) == 0) return true;
+        const int clave = buscarClave(linea);
+        if (clave >= 0) {
+            claveActual_ = clave;
+            if (!procesarClave(clave)) return false;
+        } else if (buscarSeccion(linea) >= 0) {
+            lineaAnterior();  // the walk reads the tag again and opens its section
+            return true;
+        }
+        // Any other line is a stray value line: skipped.
+    }
+    return true;
+}
+
+bool LectorLibro::rechazar() {
+    comunicarMensaje(ClaseMensaje::ErrorLectura, std::string(kNoRegistrado) + obtLinea(lineaActual_));
+    return false;
+}
+
+void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
+    auto entero = [this] { return leerEntero(leerLineaValor().c_str()); };
+    auto color = [&entero] {
+        int r = entero();
+        int g = entero();
+        int b = entero();
+        return RegistroColor(r, g, b);  // the low 8 bits of each
+    };
+    auto fuente = [this, &entero] {
+        RegistroFuente f;
+        f.puntos = entero();
+        f.estilo = entero();
+        f.peso = entero();
+        f.subrayado = entero() != 0 ? 1 : 0;
+        f.cara = leerLineaValor().c_str();
+        f.familia = FUENTE_FAMILIA_DEFECTO;
+        return f;
+    };
+    auto bloqueRecortado = [this] {
+        std::string b = leerValor();
+        quitarBlancosFinales(b);
+        return b;
+    };
+
+    using V = CodificacionValor;
+    switch (codificacion) {
+    case V::Linea:
+    case V::Ruta: v.textos[0] = leerLineaValor().c_str(); break;
+    case V::Entero: v.enteros[0] = entero(); break;
+    case V::DosEnteros:
+        v.enteros[0] = entero();
+        v.enteros[1] = entero();
+        break;
+    case V::Color: v.colores[0] = color(); break;
+    case V::Fuente: v.fuente = fuente(); break;
+    case V::Rotacion:
+    case V::Volumen: v.real = leerReal(leerLineaValor().c_str()); break;
+    case V::Bloque: v.textos[0] = leerValor().c_str(); break;
+    case V::BloqueRecortado: v.textos[0] = bloqueRecortado().c_str(); break;
+    case V::Variable:
+        for (CadenaC &t : v.textos) t = leerLineaValor().c_str();
+        break;
+    case V::Celda:
+        v.enteros[0] = entero();
+        v.enteros[1] = entero();
+        v.colores[0] = color();
+        v.colores[1] = color();
+        v.fuente = fuente();
+        v.textos[0] = bloqueRecortado().c_str();
+        break;
+    case V::Ninguna:
+    case V::ListaPaginas:
+    case V::Accion: break;
+    }
+}
+
+bool LectorLibro::leerAccion(int &evento, RegistroAccion &accion) {
+    evento = CatalogoEventos::buscarEvento(leerLineaValor().c_str());
+    if (evento < 0) return false;
+    const int fila = wBuiltinFind(leerLineaValor().c_str());
+    if (fila < 0) return false;
+    accion = RegistroAccion(fila);
+    const int maximo = wBuiltinTable[fila].required + wBuiltinTable[fila].optional;
+    for (int j = 1; j <= maximo; ++j) {
+        // The block ends at the first line that is not "#separador"; that line is read
+        // next as it stands (a key, an object ...).
+        if (std::strcmp(obtLinea(lineaActual_ + 1), tablaEtiquetas[K_SEPARADOR]) != 0) break;
+        siguienteLinea();
+        if (j > RegistroAccion::MAX_PARAMETROS) return rechazar();  // more than an action holds
+        std::string parametro = leerValor();
+        if (!parametro.empty() && parametro.back() == '\n') parametro.pop_back();
+        accion.agregarParametro(parametro.c_str());
+    }
+    return true;
+}
+
+bool LectorLibro::cargarListaPaginas() {
+    // One list per reader: a page file that named pages again (itself, say) would make
+    // the walk load files without end.
+    if (listaCargada_) return rechazar();
+    listaCargada_ = true;
+    const int primero = ficherosPaginas_.cantidad() + 1;
+    while (lineaActual_ < lineas_.cantidad()) {
+        const char *linea = siguienteLinea();
+        if (std::strcmp(linea, tablaEtiquetas[S_ENDFILE]) == 0) break;
+        ficherosPaginas_.agregar(quitarFinLinea(linea).c_str());
+    }
+    // Page files live beside the book file that names them.
+    const std::string carpeta = carpetaDe(ruta_);
+    for (int i = primero; i <= ficherosPaginas_.cantidad(); ++i) {
+        const char *nombre = ficherosPaginas_.obt(i);
+        if (!cargarFichero(unirRuta(carpeta, nombre).c_str(), false)) {
+            textoMensajes = std::string("Error en la carga de la página: \""_cp) + nombre + "\"\n";
+            comunicarMensaje(ClaseMensaje::ErrorLectura, textoMensajes);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LectorLibro::aplicarAObjeto(int clave, const ValorClave &v) {
+    RegistroObjeto *o = objetoActual_;
+    const int32_t e = v.enteros[0];
+    switch (clave) {
+    case K_TIPOOBJETO: return libro_->estTipoObjeto(o, e);
+    case K_BLOQUEADO: return libro_->estBloqueadoObjeto(o, e);
+    case K_CURSOR: return libro_->estCursorObjeto(o, e);
+    case K_VISIBLE: return libro_->estVisibleObjeto(o, e);
+    case K_OPACIDAD: return libro_->estOpacidadObjeto(o, e);
+    case K_ROTACION: return libro_->estRotacionObjeto(o, static_cast<float>(v.real));
+    case K_POSICION: return libro_->estPosicionObjeto(o, e, v.enteros[1]);
+    default: return rechazar();
+    }
+}
+
+bool LectorLibro::procesarClave(int clave) {
+    const DescripcionClave &d = descripcionesClaves[clave];
+    const int seccion = seccionActual_;
+
+    if (d.valor == CodificacionValor::ListaPaginas) return cargarListaPaginas();
+    if (d.valor == CodificacionValor::Accion) {
+        int evento = -1;
+        RegistroAccion accion;
+        if (!leerAccion(evento, accion)) return false;
+        if (seccion == S_OBJETO) return libro_->agregarAccion(objetoActual_, nullptr, evento, accion) != 0;
+        if (seccion == S_PAGINA) return libro_->agregarAccion(nullptr, paginaActual_, evento, accion) != 0;
+        return rechazar();
+    }
+
+    // Value lines are read first: a rejected key has consumed them.
+    ValorClave v;
+    leerValores(d.valor, v);
+    const char *texto = v.textos[0].c_str();
+
+    switch (d.ambito) {
+    case AmbitoClave::Seccion:
+    case AmbitoClave::Rechazada: return rechazar();
+    case AmbitoClave::Separador: return true;
+    case AmbitoClave::Libro:
+        return (clave == K_FICHEROINCLUDE ? libro_->agregarRecursoCodigo(texto) : libro_->agregarRecursoDato(texto)) != 0;
+    case AmbitoClave::Pagina:
+        if (!paginaActual_) return rechazar();
+        return libro_->estFondoPagina(paginaActual_, texto) != 0;
+    case AmbitoClave::SoloPagina:
+        if (seccion != S_PAGINA) return rechazar();
+        return libro_->estFondoHeredablePagina(paginaActual_, v.enteros[0]) != 0;
+    case AmbitoClave::PorSeccion:
+        if (seccion == S_LIBRO) return (clave == K_SCRIPT ? libro_->estScript(texto) : libro_->estNombre(texto)) != 0;
+        if (seccion == S_PAGINA)
+            return (clave == K_SCRIPT ? libro_->estScriptPagina(paginaActual_, texto)
+                                      : libro_->estNombrePagina(paginaActual_, texto)) != 0;
+        if (seccion == S_OBJETO)
+            return (clave == K_SCRIPT ? libro_->estScriptObjeto(objetoActual_, texto)
+                                      : libro_->estNombreObjeto(paginaActual_, objetoActual_, texto)) != 0;
+        return rechazar();
+    case AmbitoClave::LibroPagina:
+        if (seccion == S_LIBRO) return libro_->agregarVariable(v.textos[0], v.textos[1], v.textos[2]) != 0;
+        if (seccion == S_PAGINA)
+            return libro_->agregarVariablePagina(paginaActual_, v.textos[0], v.textos[1], v.textos[2]) != 0;
+        return rechazar();
+    case AmbitoClave::LibroObjeto:
+        if (seccion == S_LIBRO) return libro_->estDimensiones(v.enteros[0], v.enteros[1]) != 0;
+        if (seccion == S_OBJETO) return libro_->estDimensionesObjeto(objetoActual_, v.enteros[0], v.enteros[1]) != 0;
+        return rechazar();
+    case AmbitoClave::PaginaObjeto: return rechazar();  // only action blocks, handled above
+    case AmbitoClave::Objeto:
+        if (!objetoActual_) return rechazar();
+        return aplicarAObjeto(clave, v);
+    case AmbitoClave::Tipo:
+    case AmbitoClave::TipoSinPrueba: {
+        if (!objetoActual_) return rechazar();
+        const CampoTipo *campo = buscarCampoTipo(objetoActual_->tipo, clave);
+        if (!campo) return d.ambito == AmbitoClave::TipoSinPrueba ? true : rechazar();
+        return campo->fijar(*libro_, objetoActual_, v) != 0;
+    }
+    }
+    return rechazar();
+}
+
+// ---- Opening and importing ----
+
+bool RegistroLibro::abrir(const char *ruta, bool descodificar) {
+    char *normal = normalizarRuta(ruta);
+    const bool ok = lector->cargarFichero(normal, descodificar) && lector->procesar(nullptr);
+    wMemFree(normal);
+    return ok;
+}
+
+bool importarPaginaLibro(RegistroLibro &libro, const char *fichero, const char *nombrePagina) {
+    LectorLibro lector(&libro);
+    const int antes = libro.obtCantidadPaginas();
+    if (!lector.cargarFichero(fichero, false) || !lector.procesar(nullptr)) return false;
+    // Only a page the file added is named; a file without a page renames nothing.
+    if (libro.obtCantidadPaginas() > antes)
+        return libro.estNombrePagina(libro.obtPagina(libro.obtCantidadPaginas()), nombrePagina) != 0;
+    return true;
+}
+
+bool importarObjetoLibro(RegistroLibro &libro, const char *fichero, const char *nombrePagina,
+                         const char *nombreObjeto) {
+    LectorLibro lector(&libro);
+    if (!lector.cargarFichero(fichero, false)) return false;
+    RegistroPagina *pagina = libro.obtPagina(libro.buscarPagina(nombrePagina));
+    if (!pagina) return false;
+    const int antes = libro.obtCantidadObjetos(pagina);
+    if (!lector.procesar(pagina)) return false;
+    if (libro.obtCantidadObjetos(pagina) > antes)
+        return libro.estNombreObjeto(pagina, libro.obtObjeto(pagina, libro.obtCantidadObjetos(pagina)), nombreObjeto) != 0;
+    return true;
+}

@@ -1,0 +1,86 @@
+// The book reader: loads book files (a book file with its page files, a single file, a
+// file to import) into a list of lines, checks each file's frame, then walks the lines
+// once and applies every key to the book through the model's setters.
+//
+// Every failure returns false. Reports go to the message sink (mensajes.h); a page file
+// that cannot be loaded also replaces textoMensajes. Nothing read before a failure is
+// rolled back: callers reset the book (RegistroLibro::limpiar) before they open one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "formato.h"
+#include "registro_libro.h"
+
+// One line of a loaded file: its 1-based number in that file and its text, with its line
+// end made one LF and unscrambled when the file was scrambled.
+struct LineaLibro {
+    int32_t numero = 0;
+    CadenaC texto;
+};
+
+class LectorLibro {
+public:
+    explicit LectorLibro(RegistroLibro *libro);
+    LectorLibro(const LectorLibro &) = delete;
+    LectorLibro &operator=(const LectorLibro &) = delete;
+
+    // Reads a whole file and appends its lines. A relative path names a file of
+    // carpetaLibro, which also becomes the working folder and the engine's script folder.
+    // False when the file cannot be opened (no report) or is not framed by "<file>" and
+    // "<endfile>" (reported).
+    bool cargarFichero(const char *ruta, bool descodificar);
+    // Applies every loaded line, from the first, to the book. With a page given, every
+    // "<objeto>" goes to that page (object import); otherwise to the page opened last.
+    bool procesar(RegistroPagina *pagina);
+
+    // ---- Lines ----
+    void agregarLinea(const char *texto, int32_t numero);
+    int cantidadLineas() const { return lineas_.cantidad(); }
+    const char *obtLinea(int n) const;  // "" outside 1..count
+    // The next line (the last one again once there), or the previous one (never before 1).
+    const char *siguienteLinea();
+    const char *lineaAnterior();
+    // The line-end rule: a final CR LF or LF CR becomes LF; then a text that does not end
+    // in CR or LF gets an LF.
+    static void normalizarFinLinea(std::string &texto);
+    static std::string quitarFinLinea(const char *texto);
+
+    const ListaTextos &ficherosPaginas() const { return ficherosPaginas_; }
+    const std::string &ruta() const { return ruta_; }
+
+private:
+    bool procesarSeccion();
+    bool procesarClave(int clave);
+    // The lines after the current one up to the next tag, joined with their LFs; the
+    // current line stays on the last of them, so the tag is read next.
+    std::string leerValor();
+    std::string leerLineaValor() { return quitarFinLinea(siguienteLinea()); }
+    void leerValores(CodificacionValor codificacion, ValorClave &valor);
+    bool leerAccion(int &evento, RegistroAccion &accion);
+    bool cargarListaPaginas();
+    bool aplicarAObjeto(int clave, const ValorClave &valor);
+    // Reports the current line as an element the format does not allow here; false.
+    bool rechazar();
+
+    LineaLibro *ultimaLinea_ = nullptr;
+    ListaRegistros<LineaLibro> lineas_;
+    ListaTextos ficherosPaginas_;
+    RegistroLibro *libro_;
+    int32_t lineaActual_ = 0;
+    std::string ruta_;
+    int seccionActual_ = 0;
+    int claveActual_ = 0;
+    RegistroPagina *paginaActual_ = nullptr;
+    RegistroObjeto *objetoActual_ = nullptr;
+    bool listaCargada_ = false;  // "#listapaginas" has been applied
+};
+
+// Adds the page of a page file to the book and names it; false when the file does not
+// read. The builtin that imports a page answers with this.
+bool importarPaginaLibro(RegistroLibro &libro, const char *fichero, const char *nombrePagina);
+// Adds the object of an object file to the named page and names it; false when the page
+// does not exist (the book is not changed) or the file does not read.
+bool importarObjetoLibro(RegistroLibro &libro, const char *fichero, const char *nombrePagina,
+                         const char *nombreObjeto);

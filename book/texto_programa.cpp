@@ -1,0 +1,164 @@
+#include "texto_programa.h"
+
+#include <cstring>
+
+#include "builtin_table.h"
+#include "formato.h"
+#include "source.h"
+
+namespace {
+
+char *copiaConFinLinea(std::string_view texto) {
+    std::string s(texto);
+    if (s.empty() || s.back() != '\n') s += '\n';
+    return wCStrDup(s.c_str());
+}
+
+LineaPrograma *nuevaLinea(std::string_view texto) {
+    auto *l = static_cast<LineaPrograma *>(wMemAlloc(sizeof(LineaPrograma)));
+    l->texto = copiaConFinLinea(texto);
+    return l;
+}
+
+}  // namespace
+
+bool esAccionDeCodigo(int fila) {
+    if (fila < 0 || fila >= wBuiltinCount) return false;
+    const char *n = wBuiltinTable[fila].name;
+    return std::strcmp(n, "zscodigo") == 0 || std::strcmp(n, "zsestvalorvariable") == 0;
+}
+
+TextoPrograma::TextoPrograma(RegistroLibro *libro) : lineas_(wPtrArrayNew(256)), libro_(libro) {}
+
+TextoPrograma::~TextoPrograma() {
+    for (int i = 1; i <= lineas_->count; ++i) {
+        auto *l = static_cast<LineaPrograma *>(wPtrArrayGet(lineas_, i));
+        wMemFree(l->texto);
+        wMemFree(l);
+    }
+    wPtrArrayFree(lineas_);
+}
+
+int TextoPrograma::obtCantidadLineas() const { return lineas_->count; }
+
+const char *TextoPrograma::obtLinea(int n) const {
+    auto *l = static_cast<const LineaPrograma *>(wPtrArrayGet(lineas_, n));
+    return l ? l->texto : "";
+}
+
+std::string TextoPrograma::texto() const {
+    std::string t;
+    for (int i = 1; i <= lineas_->count; ++i) t += obtLinea(i);
+    return t;
+}
+
+void TextoPrograma::agregarLinea(const char *texto) { wPtrArrayPush(lineas_, nuevaLinea(texto ? texto : "")); }
+
+void TextoPrograma::agregarLineaVacia() { agregarLinea("\n"); }
+
+void TextoPrograma::agregarDeclaracion(const char *nombre, const char *tipo, const char *valor) {
+    std::string l = "dim ";
+    l += nombre ? nombre : "";
+    l += " as ";
+    l += tipo ? tipo : "";
+    l += " = ";
+    l += valor ? valor : "";
+    agregarLinea(l.c_str());
+}
+
+void TextoPrograma::agregarEncabezadoPagina(const char *nombre) {
+    agregarLinea((std::string("pag ") + (nombre ? nombre : "")).c_str());
+}
+
+void TextoPrograma::agregarTexto(const char *texto) {
+    if (!texto || !*texto) return;
+    // The lines go before the line that is last now, in the order of the text.
+    int posicion = lineas_->count;
+    std::string_view resto(texto);
+    while (!resto.empty()) {
+        size_t fin = resto.find('\n');
+        std::string_view linea = resto.substr(0, fin == std::string_view::npos ? resto.size() : fin + 1);
+        resto.remove_prefix(linea.size());
+        if (linea == "\n") continue;  // empty lines of a script are not copied
+        if (posicion < 1) {
+            wPtrArrayPush(lineas_, nuevaLinea(linea));
+        } else {
+            wPtrArrayInsert(lineas_, posicion, nuevaLinea(linea));
+            ++posicion;
+        }
+    }
+}
+
+std::string TextoPrograma::textoRutina(int evento, const char *nombre, const ListaAcciones &acciones) {
+    std::string t = "sub ";
+    for (const char *p = nombresEventos[evento]; *p; ++p)
+        t += (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
+    t += "_";
+    t += nombre ? nombre : "";
+    t += "(";
+    for (int i = 1; i <= numParametrosEventos[evento]; ++i) {
+        if (i > 1) t += ",";
+        t += "par" + std::to_string(i);
+    }
+    t += ")\n";
+    for (const RegistroAccion *a : acciones) {
+        if (a->fila < 0 || a->fila >= wBuiltinCount) continue;
+        if (esAccionDeCodigo(a->fila)) {
+            t += a->parametro(1);
+            t += "\n";
+            continue;
+        }
+        t += wBuiltinTable[a->fila].name;
+        t += "(";
+        for (int j = 1; j <= a->numParametros; ++j) {
+            if (j > 1) t += ",";
+            std::string p = a->parametro(j);
+            quitarBlancosFinales(p);
+            t += p;
+        }
+        t += ")\n";
+    }
+    t += "end sub\n";
+    return t;
+}
+
+void TextoPrograma::agregarEventos(const ListaAcciones (&acciones)[NUM_LISTAS_EVENTOS], int fila, const char *nombre) {
+    const int n = CatalogoEventos::contarEventos(fila);
+    for (int k = 1; k <= n; ++k) {
+        const int e = CatalogoEventos::evento(fila, k);
+        if (e < 0 || e >= NUM_LISTAS_EVENTOS || acciones[e].cantidad() == 0) continue;
+        agregarLineaVacia();
+        agregarTexto(textoRutina(e, nombre, acciones[e]).c_str());
+        agregarLineaVacia();
+    }
+}
+
+void TextoPrograma::generar() {
+    if (!libro_) return;
+    const RegistroLibro &b = *libro_;
+    agregarLineaVacia();
+    agregarLinea("pag global\n");
+    if (b.recursosCodigo.cantidad() > 0) {
+        // The include files come first in the engine's source, in the global section.
+        wSourceAddLine(1, wBookSourceName, "pag global");
+        for (int i = 1; i <= b.recursosCodigo.cantidad(); ++i) wSourceLoad(b.recursosCodigo.obt(i), 0);
+    }
+    for (const RegistroVariable *v : b.variables) agregarDeclaracion(v->nombre, v->tipo, v->valor);
+    agregarLineaVacia();
+    agregarTexto(b.script);
+
+    for (const RegistroPagina *p : b.paginas) {
+        agregarEncabezadoPagina(p->nombre);
+        for (const RegistroVariable *v : p->variables) agregarDeclaracion(v->nombre, v->tipo, v->valor);
+        agregarLineaVacia();
+        agregarTexto(p->script);
+        agregarLineaVacia();
+        agregarEventos(p->acciones, FILA_EVENTOS_PAGINA, p->nombre);
+        for (const RegistroObjeto *o : p->objetos) {
+            agregarLineaVacia();
+            agregarTexto(o->script);
+            agregarLineaVacia();
+            agregarEventos(o->acciones, CatalogoEventos::filaDeTipo(o->tipo), o->nombre);
+        }
+    }
+}

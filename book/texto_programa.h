@@ -1,0 +1,63 @@
+// The program text of a book: one script made of the book's variables and scripts, the
+// page sections and a routine for every event that holds actions. The runtime hands its
+// lines, numbered by position, to the engine under the file name "LIBRO" and compiles
+// them once.
+//
+// Script lines are copied unchanged (empty lines dropped), so that a failing line can be
+// found again in the script it came from (RegistroLibro::buscarOrigenCodigo).
+#pragma once
+
+#include <string>
+
+#include "memory.h"
+#include "registro_libro.h"
+
+// One line of the program, ending with "\n"; the text lives on the engine heap.
+struct LineaPrograma {
+    char *texto;
+};
+
+class TextoPrograma {
+public:
+    // The book is not owned; it must outlive generar().
+    explicit TextoPrograma(RegistroLibro *libro);
+    ~TextoPrograma();
+    TextoPrograma(const TextoPrograma &) = delete;
+    TextoPrograma &operator=(const TextoPrograma &) = delete;
+
+    int obtCantidadLineas() const;
+    // Line n (1-based); "" outside 1..count.
+    const char *obtLinea(int n) const;
+    // The whole program, line after line.
+    std::string texto() const;
+
+    // Appends a copy of the text as one line (given its "\n" when it lacks one).
+    void agregarLinea(const char *texto);
+    void agregarLineaVacia();
+    // "dim <name> as <type> = <value>"
+    void agregarDeclaracion(const char *nombre, const char *tipo, const char *valor);
+    // "pag <name>"
+    void agregarEncabezadoPagina(const char *nombre);
+    // The lines of a multi-line text, empty ones dropped, put before the line that is last
+    // when the call begins (appended when there is none). A last line without "\n" counts.
+    void agregarTexto(const char *texto);
+
+    // Appends the whole program of the book. With include files, the engine's source table
+    // first receives the marker line "pag global" of "LIBRO" and then the include files,
+    // through the engine's loader, which raises its file error when one is missing.
+    void generar();
+
+    // The routine generated for the actions of one event of a page or an object:
+    // "sub <event>_<name>(par1,...)", a call per action, "end sub".
+    static std::string textoRutina(int evento, const char *nombre, const ListaAcciones &acciones);
+
+private:
+    void agregarEventos(const ListaAcciones (&acciones)[NUM_LISTAS_EVENTOS], int fila, const char *nombre);
+
+    wPtrArray *lineas_;  // of LineaPrograma*
+    RegistroLibro *libro_;
+};
+
+// True for the rows that stand for written code rather than a call ("zscodigo",
+// "zsestvalorvariable"): their first parameter is copied into the program as it is.
+bool esAccionDeCodigo(int fila);

@@ -1,0 +1,205 @@
+// The program text generated from a book, and the way back from a failing program line
+// to the script that holds it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "builtin_table.h"
+#include "error.h"
+#include "ficheros_prueba.h"
+#include "origen_codigo.h"
+#include "source.h"
+#include "text.h"
+#include "texto_programa.h"
+
+using namespace prueba;
+
+namespace {
+
+constexpr int kMouseClick = 3;
+constexpr int kMouseIn = 6;
+constexpr int kPageEnter = 24;
+
+RegistroAccion accion(const char *rutina, std::initializer_list<const char *> parametros) {
+    RegistroAccion a(wBuiltinFind(rutina));
+    for (const char *p : parametros) a.agregarParametro(p);
+    return a;
+}
+
+std::string generar(RegistroLibro &libro) {
+    TextoPrograma programa(&libro);
+    programa.generar();
+    return programa.texto();
+}
+
+struct Programa : ConMensajes {
+    RegistroLibro libro;
+    void SetUp() override {
+        ConMensajes::SetUp();
+        wSourceInit();
+    }
+    RegistroPagina *pagina(const char *nombre) {
+        RegistroPagina *p = libro.agregarPagina();
+        libro.estNombrePagina(p, nombre);
+        return p;
+    }
+    RegistroObjeto *objeto(RegistroPagina *p, const char *nombre, int32_t tipo) {
+        RegistroObjeto *o = libro.crearObjeto(p);
+        libro.estNombreObjeto(p, o, nombre);
+        libro.estTipoObjeto(o, tipo);
+        return o;
+    }
+    bool abrirCuento() {
+        carpetaLibro = fixture("cuento").string() + "/";
+        return libro.abrir("cuento.qbk", false);
+    }
+};
+
+}  // namespace
+
+TEST_F(Programa, TheWorkedExampleGivesItsTwentyLines) {
+    libro.agregarVariable("puntos", "integer", "0");
+    libro.estScript("x = 1\n");
+    RegistroPagina *portada = pagina("portada");
+    libro.agregarAccion(nullptr, portada, kPageEnter, accion("zsnavegar", {"2 "}));
+    RegistroObjeto *boton = objeto(portada, "boton1", TIPO_BOTON);
+    libro.agregarAccion(boton, nullptr, kMouseClick, accion("zscodigo", {"puntos = puntos + 1"}));
+
+    TextoPrograma programa(&libro);
+    programa.generar();
+    const char *esperadas[] = {
+        "\n", "pag global\n", "dim puntos as integer = 0\n", "x = 1\n", "\n", "pag portada\n", "\n", "\n",
+        "sub pageenter_portada(par1)\n", "zsnavegar(2)\n", "end sub\n", "\n", "\n", "\n", "\n",
+        "sub mouseclick_boton1(par1)\n", "puntos = puntos + 1\n", "end sub\n", "\n", "\n",
+    };
+    ASSERT_EQ(programa.obtCantidadLineas(), 20);
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(std::string(programa.obtLinea(i)), esperadas[i - 1]) << "line " << i;
+    // Without include files the engine's source table is left alone.
+    EXPECT_EQ(wSourceCount(), 0);
+}
+
+TEST_F(Programa, ScriptsActionsAndObjectsFollowTheGenerationRules) {
+    // Empty lines go, blank ones stay; a last line without its newline still counts.
+    libro.estScript("a = 1\n\n\n  \nb = 2");
+    RegistroPagina *p = pagina("p");
+    libro.agregarVariablePagina(p, "v", "string", "");
+    RegistroObjeto *grupo = objeto(p, "g", TIPO_GRUPO);
+    grupo->script = "' grupo\n";
+    RegistroObjeto *b = objeto(p, "b", TIPO_BOTON);
+    // Row order, not insertion order: MouseClick comes before MouseIn.
+    libro.agregarAccion(b, nullptr, kMouseIn, accion("zsnavegarsiguiente", {}));
+    libro.agregarAccion(b, nullptr, kMouseIn, accion("zsestvalorvariable", {"n = 2\nm = 3"}));
+    libro.agregarAccion(b, nullptr, kMouseClick, accion("zsobjetoestposicion", {" \"b\"  ", "1\t", "2\n"}));
+    libro.agregarAccion(b, nullptr, kMouseClick, accion("zsnavegar", {}));
+    RegistroObjeto *e = objeto(p, "e", TIPO_ETIQUETA);
+    libro.agregarAccion(e, nullptr, kMouseClick, accion("zscodigo", {"x = 3"}));
+
+    // A script's lines, then its two empty lines; a routine's lines, then its two.
+    EXPECT_EQ(generar(libro),
+              "\npag global\na = 1\n  \nb = 2\n\n"
+              "pag p\ndim v as string = \n\n\n"
+              "' grupo\n\n\n"
+              "\n\n"
+              "sub mouseclick_b(par1)\nzsobjetoestposicion( \"b\",1,2)\nzsnavegar()\nend sub\n\n\n"
+              "sub mousein_b()\nzsnavegarsiguiente()\nn = 2\nm = 3\nend sub\n\n\n"
+              "\n\n"
+              "sub mouseclick_e(par1)\nx = 3\nend sub\n\n\n");
+}
+
+TEST_F(Programa, TheFixtureBookGivesItsWholeProgramAfterItsIncludeFiles) {
+    ASSERT_TRUE(abrirCuento());
+    EXPECT_EQ(generar(libro),
+              "\npag global\ndim puntos as integer = 0\ndim nombre as string = \n"
+              "dim x as integer\nx = 1\nif x > 0 then\n  x = x + 1\nend if\n\n"
+              "pag portada\ndim vidas as integer = 3\nsub saludar()\n  print \"hola\"\nend sub\n\n\n"
+              "sub pageenter_portada(par1)\nif vidas > 0 then\n  vidas = vidas - 1\nend if\nend sub\n\n\n"
+              "sub pagemouseclick_portada(par1)\nzsnavegar(2)\nend sub\n\n\n"
+              // boton1: script, then MouseClick and MouseIn in the button row's order
+              "sub mover()\n  zsobjetoestposicion(\"boton1\", 0, 0)\nend sub\n\n\n"
+              "sub mouseclick_boton1(par1)\npuntos = puntos + 1\nend sub\n\n\n"
+              "sub mousein_boton1()\nzsobjetoestposicion(\"boton1\",15,25)\nend sub\n\n\n"
+              "\n\n"  // imagen1
+              "\n\n"  // etiqueta1
+              "\n\nsub enter_ctexto1()\nzsnavegarsiguiente()\nend sub\n\n\n"
+              "' un grupo\n\n\n"
+              "pag final\n\n\n"
+              // html1: LinkClick stands before MouseClick in the html row
+              "\n\nsub linkclick_html1(par1)\nprint par1\nend sub\n\n\n"
+              "sub mouseclick_html1(par1)\nzsnavegarapagina(\"portada\",ZS_T_SINTRANSICION)\nend sub\n\n\n"
+              "\n\nsub play_video1()\nprint \"play\"\nend sub\n\n\n"
+              "\n\n"  // poligono1
+              "\n\n"  // tabla1
+              "\n\nsub timer_reloj1()\nzsnavegarsiguiente(ZS_T_SINTRANSICION)\nend sub\n\n\n"
+              "\n\n"   // lista1
+              "\n\n");  // texto1
+
+    // The include file went to the engine first, after the marker line of the book.
+    ASSERT_EQ(wSourceCount(), 4);
+    EXPECT_STREQ(wSourceGetLine(1)->fileName, wBookSourceName);
+    EXPECT_STREQ(wSourceGetLine(1)->text, "pag global\n");
+    EXPECT_STREQ(wSourceGetLine(2)->fileName, "include/util.inc");
+    EXPECT_STREQ(wSourceGetLine(3)->text, "  return n * 2\n");
+}
+
+TEST_F(Programa, AMissingIncludeFileStopsWithTheEnginesFileError) {
+    libro.agregarRecursoCodigo("include/no-existe.inc");
+    TextoPrograma programa(&libro);
+    try {
+        programa.generar();
+        FAIL() << "no error raised";
+    } catch (const wError &e) {
+        EXPECT_EQ(e.category, W_ERR_FILE);
+    }
+}
+
+// ---- From a failing line back to its script ----
+
+TEST_F(Programa, FailingLinesMapBackToTheScriptThatHoldsThem) {
+    ASSERT_TRUE(abrirCuento());
+    struct Caso {
+        const char *linea;
+        std::string resultado;
+        std::string tipo;
+        int pagina, objeto, numero;
+    };
+    const std::string pagina = "página"_cp;
+    const Caso casos[] = {
+        // Include files come first: a whole, equal line, numbered from 1.
+        {"end sub", "fichero incluido \"include/util.inc\"\nLinea: 3", "", -1, -1, -1},
+        {"dim x as integer", "Script del Libro", "libro", -1, -1, 0},
+        {"x = 1   ", "Script del Libro", "libro", -1, -1, 1},  // trailing blanks do not count
+        {"end", "Script del Libro", "libro", -1, -1, 4},      // the book script before a page script
+        {"print", "Script de página \"portada\""_cp, pagina, 1, -1, 1},  // inside a longer line
+        {"  zsobjetoestposicion(\"boton1\", 0, 0)", "Script de objeto \"boton1\" en la página: \"portada\""_cp,
+         "objeto", 1, 1, 1},
+        {"' un grupo", "Script de objeto \"grupo1\" en la página: \"portada\""_cp, "objeto", 1, 5, 0},
+        {"zsnavegar(2)", "", "", -1, -1, -1},         // a generated call stands in no script
+        {" dim x as integer", "", "", -1, -1, -1},    // leading blanks count
+        {"", "", "", -1, -1, -1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.linea);
+        // A previous search that found a page must not colour this one.
+        origenTipo = "página"_cp;
+        origenPagina = origenObjeto = origenLinea = -1;
+        EXPECT_EQ(libro.buscarOrigenCodigo(c.linea), c.resultado);
+        EXPECT_EQ(std::string(origenTipo), c.tipo);
+        EXPECT_EQ(origenPagina, c.pagina);
+        EXPECT_EQ(origenObjeto, c.objeto);
+        EXPECT_EQ(origenLinea, c.numero);
+    }
+}
+
+TEST_F(Programa, AnIncludeFileThatCannotBeOpenedIsPassedOver) {
+    CarpetaTemporal carpeta;
+    escribir(carpeta.ruta / "b.inc", "uno\ndos\r\n");
+    libro.agregarRecursoCodigo("a.inc");
+    libro.agregarRecursoCodigo("b.inc");
+    libro.estScript("tres\n");
+    // Relative paths are taken in the script folder when they do not open as they stand.
+    wScriptFolder = wCStrDup(carpeta.carpeta().c_str());
+    EXPECT_EQ(libro.buscarOrigenCodigo("dos"), "fichero incluido \"" + carpeta.carpeta() + "b.inc\"\nLinea: 2");
+    EXPECT_EQ(libro.buscarOrigenCodigo("tres"), "Script del Libro");
+    wScriptFolder = static_cast<char *>(wMemFree(wScriptFolder));
+    EXPECT_EQ(libro.buscarOrigenCodigo("dos"), "");
+}
