@@ -301,14 +301,14 @@ int RegistroLibro::estColorFondoPoligono(RegistroObjeto *o, RegistroColor c) { r
 int RegistroLibro::estColorLineaPoligono(RegistroObjeto *o, RegistroColor c) { return fijar(o, &PropiedadesPoligono::colorLinea, c); }
 
 int RegistroLibro::agregarPuntoPoligono(RegistroObjeto *o, int32_t x, int32_t y) {
-    if (auto *b = bloque<PropiedadesPoligono>(o)) b->puntos.agregar(std::make_unique<RegistroPunto>(x, y));
+    if (auto *b = bloque<PropiedadesPoligono>(o)) b->puntos.agregar(std::make_unique<RegistroPunto>(RegistroPunto{x, y}));
     return 1;
 }
 
 int RegistroLibro::estPuntoPoligono(RegistroObjeto *o, int32_t x, int32_t y, int n) {
     auto *b = bloque<PropiedadesPoligono>(o);
     if (!b) return 1;
-    return b->puntos.reemplazar(n, std::make_unique<RegistroPunto>(x, y)) ? 1 : 0;
+    return b->puntos.reemplazar(n, std::make_unique<RegistroPunto>(RegistroPunto{x, y})) ? 1 : 0;
 }
 
 int RegistroLibro::eliminarPuntoPoligono(RegistroObjeto *o, int n) {

@@ -1,10 +1,14 @@
 #include "memory.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include "error.h"
 
 namespace {
 
@@ -25,33 +29,71 @@ struct BlockHead {
 
 BlockHead *headOf(void *block) { return static_cast<BlockHead *>(block) - 1; }
 
+size_t inUse = 0;     // payload bytes of the blocks alive
+size_t memLimit = 0;  // 0: no ceiling
+
+// A size this close to the top would wrap when the head is added and give a block smaller
+// than asked for; no allocator could grant it anyway.
+void checkSize(size_t size) {
+    if (size > SIZE_MAX - sizeof(BlockHead)) outOfMemory();
+}
+
+// A block that would take the engine past its ceiling is refused with a memory error (a
+// ceiling below what is in use refuses every growth). The ceiling is lifted while the
+// error is raised: its message needs blocks of its own.
+void checkLimit(size_t grow) {
+    if (memLimit == 0 || grow <= memLimit - std::min(inUse, memLimit)) return;
+    const size_t limit = memLimit;
+    memLimit = 0;
+    try {
+        wErrorRaise(W_ERR_MEMORY, "Memoria agotada");
+    } catch (...) {
+        memLimit = limit;
+        throw;
+    }
+}
+
 }  // namespace
 
 void *wMemAlloc(size_t size) {
+    checkSize(size);
     if (size < kMinBlock) size = kMinBlock;
+    checkLimit(size);
     auto *h = static_cast<BlockHead *>(std::calloc(1, sizeof(BlockHead) + size));
     if (!h) outOfMemory();
     h->size = size;
+    inUse += size;
     return h + 1;
 }
 
 void *wMemRealloc(void *block, size_t size) {
     if (size == 0) return block;
     if (!block) return wMemAlloc(size);
+    checkSize(size);
     if (size < kMinBlock) size = kMinBlock;
     BlockHead *h = headOf(block);
     size_t old = h->size;
+    if (size > old) checkLimit(size - old);
     h = static_cast<BlockHead *>(std::realloc(h, sizeof(BlockHead) + size));
     if (!h) outOfMemory();
     h->size = size;
+    inUse = inUse - old + size;
     if (size > old) std::memset(reinterpret_cast<char *>(h + 1) + old, 0, size - old);
     return h + 1;
 }
 
 void *wMemFree(void *block) {
-    if (block) std::free(headOf(block));
+    if (block) {
+        BlockHead *h = headOf(block);
+        inUse -= h->size;
+        std::free(h);
+    }
     return nullptr;
 }
+
+size_t wMemInUse() { return inUse; }
+
+void wMemSetLimit(size_t bytes) { memLimit = bytes; }
 
 void wMemMove(void *dest, const void *src, size_t len) { std::memmove(dest, src, len); }
 

@@ -11,6 +11,12 @@ void *wMemAlloc(size_t size);
 void *wMemRealloc(void *block, size_t size);
 // Frees a block (null is harmless) and returns null so callers can clear their pointer.
 void *wMemFree(void *block);
+// Payload bytes of the engine blocks alive now.
+size_t wMemInUse();
+// A ceiling on wMemInUse (0, the default: none). A block that would pass it is not made:
+// the request raises a memory error (category 8) that a script may catch. For hosts that
+// run scripts they do not trust under a budget, such as the fuzz targets.
+void wMemSetLimit(size_t bytes);
 void wMemMove(void *dest, const void *src, size_t len);
 
 // A 1-based growable array of pointer-sized slots. It never owns what its slots point to.

@@ -1,9 +1,12 @@
 #include "source.h"
 
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -41,23 +44,25 @@ void ensureTables() {
     if (!wSourceLines) wSourceInit();
 }
 
-// Reads a whole regular file; false when it cannot be opened or read (a folder cannot).
+// Reads a whole regular file; false when it cannot be opened or read. Only a regular file
+// is a source file: a folder cannot be read, a device (/dev/zero) never ends and a pipe or
+// a terminal waits for ever. Opening does not wait either: a FIFO without a writer would.
 bool readFile(const std::string &cpPath, std::string &bytes) {
     std::string osPath = wCp1252ToUtf8(cpPath);
-    std::FILE *f = std::fopen(osPath.c_str(), "rb");
-    if (!f) return false;
+    const int fd = open(osPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st;
-    if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(f);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
         return false;
     }
     bytes.clear();
     char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0) bytes.append(buf, static_cast<size_t>(n));
+    close(fd);
+    return n == 0;
 }
 
 void pushLine(int32_t number, const char *fileName, std::string text) {

@@ -25,6 +25,15 @@ struct wFrame {
     wCell *receiver;    // the value a builtin method of a value type works on, or null
     int32_t localCount;
     wCell *locals;      // localCount cells; local k is locals[k - 1]
+    int32_t localCapacity;  // cells allocated at `locals` (frames are reused by depth)
+    // Kept by the call module and the machine.
+    int32_t base;           // data-stack height once the arguments were taken
+    int32_t jsrBase;        // Finally returns below this frame's
+    int32_t retPc;          // a call made inside the machine's loop: where the caller goes on
+    void *const *retCode;   //   and in which code (null for a call from native code)
+    void *const *retSource;
+    wCell held;             // a reference the call gives back when it ends (a method's receiver)
+    int32_t popsObject;     // the call pushed its Me on the current-object stack
 };
 extern wFrame *wCurrentFrame;
 

@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential g++ cmake pkg-config
+  clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev
   libwxgtk3.2-dev libwxgtk-media3.2-dev
   libsqlite3-dev

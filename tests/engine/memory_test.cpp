@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "error.h"
 #include "memory.h"
 
 TEST(Memory, SmallAllocationIsThirtyTwoZeroBytes) {
@@ -101,4 +102,35 @@ TEST(CStr, Helpers) {
     EXPECT_STREQ(l, "abc\xC9");
     wMemFree(l);
     wMemFree(s);
+}
+
+// A host that runs untrusted scripts sets a ceiling: growth past it is a catchable memory
+// error and nothing is allocated; what is freed makes room again. (Each raised error keeps
+// its text on the engine heap, so counts are compared between errors.)
+TEST(Memory, CeilingRefusesGrowthWithACatchableError) {
+    auto category = [](auto &&grow) {
+        try {
+            grow();
+        } catch (const wError &e) {
+            return e.category;
+        }
+        return -1;
+    };
+    size_t before = wMemInUse();
+    void *a = wMemAlloc(1000);
+    EXPECT_EQ(wMemInUse(), before + 1000);
+    wMemSetLimit(before + 4096);
+
+    EXPECT_EQ(category([] { wMemAlloc(size_t(1) << 40); }), W_ERR_MEMORY);
+    EXPECT_EQ(category([&] { a = wMemRealloc(a, 8192); }), W_ERR_MEMORY);
+    std::memset(a, 1, 1000);  // the refused resize left the block as it was
+
+    before = wMemInUse();
+    a = wMemRealloc(a, 3000);  // within the ceiling
+    EXPECT_EQ(wMemInUse(), before + 2000);
+    wMemFree(a);
+    void *b = wMemAlloc(4000);  // room again once freed
+    wMemFree(b);
+    EXPECT_EQ(wMemInUse(), before - 1000);
+    wMemSetLimit(0);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
@@ -161,6 +162,19 @@ TEST_F(Source, FolderIsNoSourceFile) {
     TempFolder t;
     std::string dir = t.path.string();
     EXPECT_EQ(raised([&] { wSourceLoad(dir.c_str(), 0); }), "7:Imposible acceder a \"" + dir + "\"");
+}
+
+// Only regular files are source files: an include naming a device read until memory ran
+// out, and a FIFO without a writer blocked the load for ever.
+TEST_F(Source, DevicesAndPipesAreNoSourceFiles) {
+    TempFolder t;
+    const std::string fifo = t.folder() + "tuberia";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string &path : {std::string("/dev/zero"), fifo}) {
+        const std::string main = t.write("main.zs", "include \"" + path + "\"\n");
+        EXPECT_EQ(raised([&] { wSourceLoad(main.c_str(), 0); }), "7:Imposible acceder a \"" + path + "\"") << path;
+        wSourceInit();
+    }
 }
 
 TEST_F(Source, DriverLinesGetALineEnd) {

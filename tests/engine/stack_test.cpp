@@ -159,15 +159,22 @@ TEST_F(DataStackTest, DropArgsReleasesWhatTheBuiltinPopped) {
 TEST_F(DataStackTest, DroppedObjectsAreMadeUnmanaged) {
     static int unmanaged;
     unmanaged = 0;
+    auto *saved = wValueHook.unmanage;
     wValueHook.unmanage = [](wCell *) { ++unmanaged; };
-    wStackPush()->type = W_OBJECT;  // no instance: the object type table has no release yet
+    // No instance: an object cell holding a null instance is left alone by the object ops.
+    auto pushNoInstance = [] {
+        wCell *c = wStackPush();
+        c->type = W_OBJECT;
+        c->object = nullptr;
+    };
+    pushNoInstance();
     wStackPushNumber(1);
     wStackDrop(2);
     EXPECT_EQ(unmanaged, 1);
-    wStackPush()->type = W_OBJECT;
+    pushNoInstance();
     wStackDropCells(1);
     EXPECT_EQ(unmanaged, 1);
-    wValueHook.unmanage = nullptr;
+    wValueHook.unmanage = saved;
 }
 
 TEST_F(DataStackTest, MathResults) {

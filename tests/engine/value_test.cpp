@@ -130,7 +130,7 @@ TEST_F(ValueTest, MissingOperationErrors) {
         {"iterate", [&] { wCellIterate(num.get(), dst.get(), dst.get(), nullptr); },
          {1, "No se puede iterar a traves de un number"}},
         {"list to number", [&] { wCellToNumber(list.get()); }, {0, "No se puede convertir list a number "}},
-        {"object to string", [&] { wCellConvert(obj.get(), W_STRING); }, {0, "No se puede convertir object a string "}},
+        {"object to number", [&] { wCellConvert(obj.get(), W_NUMBER); }, {0, "No se puede convertir object a number "}},
         {"unique", [&] { wStringUnique(num.get()); }, {0, "El valor number, no es un String (wStringUnique)"}},
     };
     for (Row &r : rows) EXPECT_EQ(caught(r.op), r.expect) << r.what;

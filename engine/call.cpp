@@ -1,0 +1,508 @@
+#include "call.h"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+
+#include "compiler.h"
+#include "error.h"
+#include "object.h"
+#include "symbol.h"
+#include "text.h"
+#include "vm.h"
+
+wPtrArray *wCallStack = nullptr;
+wFrame *wGlobalFrame = nullptr;
+int32_t wNativeCallDepth = 0;
+int32_t wMaxCallDepth = 1024;
+
+namespace {
+
+// ---- frames ----
+
+// The frame used by calls at each depth of the call stack (index: suspended frames once the
+// caller's frame is pushed). A call at a depth reached before allocates nothing.
+wFrame **framePool = nullptr;
+int32_t framePoolSize = 0;
+
+wFrame *newFrame() { return static_cast<wFrame *>(wMemAlloc(sizeof(wFrame))); }
+
+wFrame *frameAtSlow(int32_t depth);
+
+inline wFrame *frameAt(int32_t depth) {
+    if (__builtin_expect(depth < framePoolSize, 1))
+        if (wFrame *f = framePool[depth]) return f;
+    return frameAtSlow(depth);
+}
+
+wFrame *frameAtSlow(int32_t depth) {
+    if (depth >= framePoolSize) {
+        int32_t n = framePoolSize ? framePoolSize : 64;
+        while (n <= depth) n *= 2;
+        framePool = static_cast<wFrame **>(wMemRealloc(framePool, sizeof(wFrame *) * static_cast<size_t>(n)));
+        framePoolSize = n;
+    }
+    wFrame *f = framePool[depth];
+    if (!f) f = framePool[depth] = newFrame();
+    return f;
+}
+
+// Room for n local cells. The frame's previous call has released its cells, so moving
+// them is safe.
+inline void reserveLocals(wFrame *f, int32_t n) {
+    if (n <= f->localCapacity) return;
+    int32_t cap = f->localCapacity ? f->localCapacity : 8;
+    while (cap < n) cap *= 2;
+    f->locals = static_cast<wCell *>(wMemRealloc(f->locals, sizeof(wCell) * static_cast<size_t>(cap)));
+    f->localCapacity = cap;
+}
+
+void clearLocals(wFrame *f) {
+    for (int32_t i = 0; i < f->localCount; ++i) {
+        wCell *c = &f->locals[i];
+        if (c->type != W_NUMBER && wTypeTable[c->type].release) wCellClear(c);
+        else c->type = W_NOTHING;
+    }
+}
+
+// A frame cut off by a caught error lets go of everything it held.
+void abandonFrame(wFrame *f) {
+    if (f == wGlobalFrame) return;
+    clearLocals(f);
+    if (f->held.type != W_NOTHING) wCellClear(&f->held);
+}
+
+inline void callStackPush(wFrame *f) {
+    wPtrArray *cs = wCallStack;
+    if (cs->free > 0) {
+        cs->slots[cs->count++] = f;
+        cs->free--;
+    } else {
+        wPtrArrayPush(cs, f);
+    }
+}
+
+inline wFrame *callStackPop() {
+    wPtrArray *cs = wCallStack;
+    cs->free++;
+    return static_cast<wFrame *>(cs->slots[--cs->count]);
+}
+
+int32_t localsOf(const wSymbol *routine) { return routine->children ? routine->children->count : 0; }
+
+// ---- limits ----
+
+[[noreturn]] void tooDeep(int32_t n) {
+    wErrorRaise(W_ERR_INTERNAL, "Número máximo de llamadas recursivas excedido (%d)."_cp, n);
+}
+
+// Calls the machine makes inside its own loop use no native stack; these many frames are
+// the most the call stack holds, whatever Option Stack says.
+constexpr int32_t kMostFrames = 200000;
+
+// A call made from native code (the host, a builtin, a constructor, a finalizer) nests
+// native calls, so the native stack bounds the depth whatever Option Stack says: such a
+// call that starts with less than this much stack left is refused with the recursion
+// error, which leaves room to raise and report it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uintptr_t kStackReserve = 1024 * 1024;
+#else
+constexpr uintptr_t kStackReserve = 256 * 1024;
+#endif
+
+// Lowest stack address a call may start at, per thread: 0 until known, 1 when the thread's
+// stack cannot be found (no check then).
+thread_local uintptr_t stackFloor = 0;
+
+uintptr_t findStackFloor() {
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0) return 1;
+    void *addr = nullptr;
+    size_t size = 0;
+    int rc = pthread_attr_getstack(&attr, &addr, &size);
+    pthread_attr_destroy(&attr);
+    if (rc != 0 || !addr || size == 0) return 1;
+    auto low = reinterpret_cast<uintptr_t>(addr);
+    uintptr_t reserve = kStackReserve < size / 2 ? kStackReserve : size / 2;
+    return low + reserve;
+}
+
+inline void checkNativeStack() {
+    uintptr_t floor = stackFloor;
+    if (floor == 0) floor = stackFloor = findStackFloor();
+    if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < floor) tooDeep(wCallStack->count);
+}
+
+// ---- argument counts ----
+
+// The common case inline; a count that does not fit gets the compiler's check and its error.
+inline void checkArgCount(const wSymbol *r, int32_t argc) {
+    if (argc == r->required) return;
+    if (argc > r->required && (r->varArgs || argc <= r->required + r->optional)) return;
+    wCheckArgCount(r, argc);
+}
+
+// ---- the error report's view of the frames ----
+
+wFrame *frameAtDepth(int depth) {
+    if (depth == 0) return wCurrentFrame;
+    if (!wCallStack || depth > wCallStack->count) return nullptr;
+    return static_cast<wFrame *>(wCallStack->slots[wCallStack->count - depth]);
+}
+
+// A very deep recursion is reported by its innermost frames: the report stays readable and
+// its cost bounded.
+constexpr int kReportedFrames = 4096;
+
+bool reportFrame(int depth, wErrorFrame *out) {
+    if (depth >= kReportedFrames) return false;
+    wFrame *f = frameAtDepth(depth);
+    if (!f) return false;
+    const wSymbol *r = f->routine;
+    out->routine = (!r || r->number == wGlobalScope) ? nullptr : r->name;
+    out->line = f->line;
+    return true;
+}
+
+void appendLocal(std::string &out, const wSymbol *v, const wCell *cell) {
+    if (!v || !v->name || v->name[0] == '_' || !cell) return;
+    // Raising an error here would replace the one being reported: a value with no text
+    // (none should be in a variable) is shown as "?".
+    if (!wTypeTable[cell->type].toText) {
+        out += std::string(" ") + v->name + " = ?\n";
+        return;
+    }
+    wTextHold text(wCellToText(cell, 1, 0));
+    out += ' ';
+    out += v->name;
+    out += " = ";
+    out += text.text;
+    out += '\n';
+}
+
+const wCell *globalCell(int32_t n) {
+    if (!wGlobalFrame || n < 1 || n > wGlobalFrame->localCount) return nullptr;
+    return &wGlobalFrame->locals[n - 1];
+}
+
+char *reportLocals(int depth, char *text) {
+    wFrame *f = frameAtDepth(depth);
+    if (!f || !f->routine || f->routine->kind == W_KIND_BUILTIN) return text;
+    const wSymbol *r = f->routine;
+    std::string out;
+    // Every variable of the routine in the order it was declared: those with a slot of
+    // their own, and the names that stand for a global (Shared, Static).
+    for (int32_t n = 1, count = wSymbolCount(); n <= count; ++n) {
+        const wSymbol *v = wSymbolAt(n);
+        if (!v || v->parent != r->number || (v->kind != W_KIND_VARIABLE && v->kind != W_KIND_CONSTANT)) continue;
+        if (v->alias) {
+            const wSymbol *g = wSymbolAt(v->alias);
+            if (g && g->parent == wGlobalScope) appendLocal(out, v, globalCell(g->childNumber));
+        } else if (v->childNumber >= 1 && v->childNumber <= f->localCount) {
+            appendLocal(out, v, &f->locals[v->childNumber - 1]);
+        }
+    }
+    return wCStrAppend(text, out.c_str());
+}
+
+bool tryActive() { return wCatchStack && wCatchStack->count > 0; }
+
+// ---- finalizers ----
+
+struct NativeCall {
+    NativeCall() { ++wNativeCallDepth; }
+    ~NativeCall() { --wNativeCallDepth; }
+    NativeCall(const NativeCall &) = delete;
+    NativeCall &operator=(const NativeCall &) = delete;
+};
+
+void callFinalize(wSymbol *method, wObject *instance) {
+    NativeCall depth;
+    wCallRoutine(method, 0, 0, instance, nullptr);
+}
+
+// ---- event classes ----
+
+std::unordered_map<int32_t, wSymbol *> *eventClasses = nullptr;
+
+// A frame for a Sub or Function, with its arguments moved into its locals, made the
+// running frame.
+wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver) {
+    const int32_t given = argc < routine->required + routine->optional ? argc : routine->required + routine->optional;
+    const int32_t surplus = argc - given;
+    int32_t declared = localsOf(routine);
+    if (declared < given) declared = given;
+    const int32_t count = declared + surplus;
+
+    const bool global = !wGlobalFrame;
+    wFrame *f = global ? newFrame() : frameAt(wCallStack->count + 1);
+    const int32_t cells = count > 0 ? count : 1;
+    reserveLocals(f, cells);
+    wCell *locals = f->locals;
+    // The arguments move from the stack into the locals: the declared ones (required and
+    // given optional) into locals 1.., any surplus after the routine's own locals. Every
+    // other local starts as nothing with no declared type.
+    wPtrArray *s = wDataStack;
+    const int32_t first = s->count - argc;
+    void **slots = s->slots + first;
+    for (int32_t i = 0; i < given; ++i) {
+        auto *src = static_cast<wCell *>(slots[i]);
+        wCell *dst = &locals[i];
+        dst->type = src->type;
+        dst->declared = 0;
+        // A number was just stored as 4 bytes: reading it back as the 8-byte payload word
+        // would wait for that store to retire.
+        if (src->type == W_NUMBER) dst->number = src->number;
+        else dst->bits = src->bits;
+        src->type = W_NOTHING;
+    }
+    for (int32_t i = given; i < cells; ++i) {
+        locals[i].type = W_NOTHING;
+        locals[i].declared = 0;
+    }
+    for (int32_t i = given; i < argc; ++i) {
+        auto *src = static_cast<wCell *>(slots[i]);
+        wCell *dst = &locals[declared + (i - given)];
+        dst->type = src->type;
+        dst->bits = src->bits;
+        src->type = W_NOTHING;
+    }
+    s->count = first;
+    s->free += argc;
+
+    f->argc = argc;
+    f->nresults = nresults;
+    f->routine = routine;
+    f->line = 0;
+    f->me = me;
+    f->receiver = receiver;
+    f->localCount = count > 0 ? count : 1;
+    f->base = first;
+    f->retCode = nullptr;
+    f->held.type = W_NOTHING;
+    f->popsObject = 0;
+    routine->callMarker = routine->callMarker ? 2 : 1;
+    if (global) wGlobalFrame = f;
+
+    callStackPush(wCurrentFrame);
+    wCurrentFrame = f;
+    return f;
+}
+
+}  // namespace
+
+void wVmInit() {
+    if (wCallStack) wVmReset();
+    if (!wCallStack) wCallStack = wPtrArrayNew(128);
+    if (!wCatchStack) wCatchStack = wPtrArrayNew(8);
+    wCurrentFrame = nullptr;
+    wGlobalFrame = nullptr;
+    wErrorVm.frame = reportFrame;
+    wErrorVm.locals = reportLocals;
+    wErrorVm.tryActive = tryActive;
+    wObjectCallFinalize = callFinalize;
+}
+
+void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver) {
+    if (!wCallStack) wVmInit();
+    if (wCallStack->count > wMaxCallDepth) tooDeep(wMaxCallDepth);
+    checkNativeStack();
+    if (!routine) wErrorRaise(W_ERR_INTERNAL, "Rutina nula (wCallRoutine)");
+    checkArgCount(routine, argc);
+    const int32_t kind = routine->kind;
+    if (argc < 0 || argc > wStackHeight()) wStackUnderflow("Stack underflow (wCallRoutine)");
+
+    if (kind == W_KIND_BUILTIN) {
+        if (!routine->builtin)
+            wErrorRaise(W_ERR_COMMAND, "No se puede ejecutar %s %s (wCallRoutine)", routine->name,
+                        wSymbolKindText(kind));
+        wFrame *f = frameAt(wCallStack->count + 1);
+        reserveLocals(f, 1);
+        f->argc = argc;
+        f->nresults = nresults;
+        f->routine = routine;
+        f->line = wCurrentFrame ? wCurrentFrame->line : 0;
+        f->me = me;
+        f->receiver = receiver;
+        f->localCount = 1;
+        f->locals[0].type = W_NOTHING;
+        f->locals[0].declared = 0;
+        f->held.type = W_NOTHING;
+        f->popsObject = 0;
+        f->retCode = nullptr;
+        routine->callMarker = routine->callMarker ? 2 : 1;
+        const int32_t base = wStackHeight() - argc;
+        f->base = base;
+        callStackPush(wCurrentFrame);
+        wCurrentFrame = f;
+        routine->builtin();
+        wStackSettle(base, nresults);
+        wCurrentFrame = callStackPop();
+        return;
+    }
+    if (kind != W_KIND_FUNCTION && kind != W_KIND_SUB)
+        wErrorRaise(W_ERR_COMMAND, "No se puede ejecutar %s %s (wCallRoutine)", routine->name, wSymbolKindText(kind));
+
+    // The main program run again (code compiled later replaced it) runs in the global frame,
+    // whose locals are the globals; anything else gets a fresh frame.
+    if (wGlobalFrame && routine->number == wGlobalScope && routine->number) {
+        wGlobalFrameFit();
+        wFrame *f = wGlobalFrame;
+        f->argc = argc;
+        f->nresults = nresults;
+        f->line = 0;
+        f->me = me;
+        f->receiver = receiver;
+        wStackDropCells(argc);
+        routine->callMarker = routine->callMarker ? 2 : 1;
+        const int32_t base = wStackHeight();
+        callStackPush(wCurrentFrame);
+        wCurrentFrame = f;
+        wRunCode(routine);
+        wStackSettle(base, nresults);
+        wCurrentFrame = callStackPop();
+        return;
+    }
+
+    wFrame *f = enterScript(routine, argc, nresults, me, receiver);
+    wRunCode(routine);
+    wCallLeave(f);
+}
+
+wFrame *wCallEnter(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver) {
+    if (wCallStack->count > wMaxCallDepth) tooDeep(wMaxCallDepth);
+    if (wCallStack->count >= kMostFrames) tooDeep(wCallStack->count);
+    checkArgCount(routine, argc);
+    if (argc > wStackHeight()) wStackUnderflow("Stack underflow (wCallRoutine)");
+    return enterScript(routine, argc, nresults, me, receiver);
+}
+
+void wCallLeave(wFrame *f) {
+    // Locals of every call but the main program's go now; the global frame keeps its cells,
+    // which are the global variables.
+    if (f != wGlobalFrame) clearLocals(f);
+    if (wDataStack->count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
+    wCurrentFrame = callStackPop();
+}
+
+void wCallStackUnwind(int32_t depth) {
+    if (!wCallStack) return;
+    if (depth < 0) depth = 0;
+    while (wCallStack->count > depth) {
+        wFrame *f = wCurrentFrame;
+        if (f) abandonFrame(f);
+        wCurrentFrame = callStackPop();
+    }
+}
+
+void wVmReset() {
+    wCallStackUnwind(0);
+    if (wCallStack) wCallStack->free += wCallStack->count, wCallStack->count = 0;
+    if (wGlobalFrame) {
+        wFrame *g = wGlobalFrame;
+        wGlobalFrame = nullptr;
+        clearLocals(g);
+        wMemFree(g->locals);
+        wMemFree(g);
+    }
+    wCurrentFrame = nullptr;
+    if (wCatchStack) wCatchStack->free += wCatchStack->count, wCatchStack->count = 0;
+    wHalt = 0;
+    wNativeCallDepth = 0;
+    wPrintFile = nullptr;
+    wPrintFileNumber = 0;
+}
+
+void wGlobalFrameFit() {
+    wFrame *g = wGlobalFrame;
+    const wSymbol *scope = wSymbolAt(wGlobalScope);
+    if (!g || !scope) return;
+    int32_t n = localsOf(scope);
+    if (n <= g->localCount) return;
+    int32_t old = g->localCount;
+    if (n > g->localCapacity) {
+        g->locals = static_cast<wCell *>(wMemRealloc(g->locals, sizeof(wCell) * static_cast<size_t>(n)));
+        g->localCapacity = n;
+    }
+    for (int32_t i = old; i < n; ++i) {
+        g->locals[i].type = W_NOTHING;
+        g->locals[i].declared = 0;
+    }
+    g->localCount = n;
+}
+
+// ---- native objects ----
+
+void wSetNativeMe(wSymbol *, void *pointer) {
+    wObject *me = wCurrentFrame ? wCurrentFrame->me : nullptr;
+    if (!me) wErrorRaise(W_ERR_INTERNAL, "No hay instancia Me para el objeto nativo (wSetNativeMe)");
+    me->native = pointer;
+    if (wObjectTrace) {
+        char line[512];
+        std::snprintf(line, sizeof line, "created %s at %p\n", me->cls->name, static_cast<void *>(me));
+        wConsoleWrite(stdout, line);
+    }
+}
+
+void wPushNativeObject(wSymbol *classHolder, int32_t managed, void *pointer) {
+    if (!classHolder) wErrorRaise(W_ERR_INTERNAL, "Clase nula (wPushNativeObject)");
+    wObject *o = wObjectNew(classHolder->number, managed);
+    o->native = pointer;
+    wCellSetObject(wStackPush(), o);
+}
+
+// ---- event callbacks ----
+
+void wEventClassSet(int32_t eventType, wSymbol *cls) {
+    if (!eventClasses) eventClasses = new std::unordered_map<int32_t, wSymbol *>();
+    (*eventClasses)[eventType] = cls;
+}
+
+wSymbol *wEventClassOf(int32_t eventType) {
+    if (!eventClasses) return nullptr;
+    auto it = eventClasses->find(eventType);
+    if (it == eventClasses->end()) it = eventClasses->find(-1);
+    return it == eventClasses->end() ? nullptr : it->second;
+}
+
+void wCallEventCallback(const wEventCallback *binding, int32_t eventType, void *event, void (*freeEvent)(void *)) {
+    struct Owned {
+        void *event;
+        void (*release)(void *);
+        wObject *holder = nullptr;
+        ~Owned() {
+            if (holder) holder->native = nullptr;
+            if (release && event) release(event);
+        }
+    } owned{event, freeEvent};
+    if (wHalt || !binding || !binding->routine) return;
+    wSymbol *routine = binding->routine;
+    if (routine->required != 1 || routine->optional != 0 || routine->varArgs)
+        wErrorRaise(W_ERR_ARGCOUNT, "The callback routine %s must take 1 arg, not %d", routine->name,
+                    routine->required);
+    wSymbol *cls = wEventClassOf(eventType);
+    if (!cls) wErrorRaise(W_ERR_MISSING, "No hay una clase para el evento %d", eventType);
+    wPushNativeObject(cls, 1, event);
+    // A reference of our own keeps the instance until it has let go of the event, even when
+    // the routine dropped it.
+    wObject *o = wStackPeek(0)->object;
+    o->refCount++;
+    wCell hold{};
+    hold.type = W_OBJECT;
+    hold.object = o;
+    owned.holder = o;
+    try {
+        NativeCall depth;
+        wCallRoutine(routine, 1, 0, nullptr, nullptr);
+    } catch (...) {
+        o->native = nullptr;
+        owned.holder = nullptr;
+        wCellClear(&hold);
+        throw;
+    }
+    o->native = nullptr;
+    owned.holder = nullptr;
+    wCellClear(&hold);
+}

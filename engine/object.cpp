@@ -1,0 +1,342 @@
+#include "object.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "containers.h"
+#include "error.h"
+#include "stack.h"
+#include "symbol.h"
+#include "text.h"
+
+wPtrArray *wObjectStack = nullptr;
+wObject *wCurrentObject = nullptr;
+void (*wObjectCallFinalize)(wSymbol *method, wObject *instance) = nullptr;
+int32_t wObjectTrace = 0;
+
+namespace {
+
+// ---- the list of live instances ----
+
+wObject *liveHead = nullptr;
+int32_t liveCount = 0;
+
+void linkLive(wObject *o) {
+    o->prevLive = nullptr;
+    o->nextLive = liveHead;
+    if (liveHead) liveHead->prevLive = o;
+    liveHead = o;
+    ++liveCount;
+}
+
+void unlinkLive(wObject *o) {
+    if (o->prevLive) o->prevLive->nextLive = o->nextLive;
+    else liveHead = o->nextLive;
+    if (o->nextLive) o->nextLive->prevLive = o->prevLive;
+    --liveCount;
+}
+
+void trace(const char *format, const wObject *o) {
+    char line[512];
+    std::snprintf(line, sizeof line, format, o->cls->name, static_cast<const void *>(o));
+    wConsoleWrite(stdout, line);
+}
+
+// ---- the window class ----
+
+// Windows belong to the toolkit, which destroys them; their script instances are never
+// finalized. The class is found by name once and remembered; the symbol is checked again
+// at each use, since a reset of the symbol table may have given its number to another.
+int32_t windowClass = 0;
+
+bool isWindow(const wSymbol *cls) {
+    const wSymbol *w = windowClass ? wSymbolAt(windowClass) : nullptr;
+    if (!w || std::strcmp(w->name, "wxwindow") != 0 ||
+        (w->kind != W_KIND_CLASS && w->kind != W_KIND_BUILTIN_CLASS)) {
+        windowClass = 0;
+        w = wGlobalScope ? wSymbolFind("wxwindow", wGlobalScope) : nullptr;
+        // Without a window class (the engine alone, the editor) no instance is a window.
+        if (!w || (w->kind != W_KIND_CLASS && w->kind != W_KIND_BUILTIN_CLASS)) return false;
+        windowClass = w->number;
+    }
+    return wClassIsA(cls, windowClass);
+}
+
+// ---- finalizers ----
+
+void runFinalizer(wSymbol *method, wObject *o) {
+    if (!wObjectStack) wObjectStack = wPtrArrayNew(32);
+    const int32_t depth = wObjectStack->count;
+    struct Restore {
+        int32_t depth;
+        ~Restore() { wObjectStackUnwind(depth); }
+    } restore{depth};
+    wObjectStackPush(o);
+    wObjectCallFinalize(method, o);
+}
+
+// The last reference to a managed instance has gone. True when the instance may be freed:
+// its finalizer (if any) has run and left no new reference to it behind.
+bool finish(wObject *o) {
+    if (!wObjectCallFinalize || isWindow(o->cls)) return true;
+    wSymbol *method = wSymbolFindMember(o->cls, "finalize");
+    if (!method) return true;
+    // The finalizer holds a reference of its own while it runs, so that the copies of Me
+    // it makes and drops cannot bring the count to zero again. Should it raise an error,
+    // the instance becomes unmanaged: left alive rather than freed under the frames that
+    // still name it, and never finalized a second time while that error is handled.
+    o->refCount = 1;
+    try {
+        runFinalizer(method, o);
+    } catch (...) {
+        o->managed = 0;
+        throw;
+    }
+    return --o->refCount == 0;
+}
+
+// Instances reached only through the properties of one being freed are finished in a loop
+// over this work list rather than by recursion, so that a long chain of instances cannot
+// exhaust the C stack. Each entry is an instance and the next property to clear; the
+// order of finalizers is the one recursion would give. Nested frees (from a container's
+// release or a finalizer) work above the entries of the outer one.
+struct FreeStep {
+    wObject *o;
+    int32_t next;
+};
+std::vector<FreeStep> freeWork;
+
+void freeInstances(wObject *first) {
+    const size_t base = freeWork.size();
+    freeWork.push_back({first, 0});
+    try {
+        while (freeWork.size() > base) {
+            FreeStep &step = freeWork.back();
+            wObject *o = step.o;
+            if (step.next == 0 && wObjectTrace) trace("destroying the %s at %p\n", o);
+            if (step.next < o->propertyCount) {
+                wCell *c = wObjectProperties(o) + step.next++;
+                if (c->type == W_OBJECT && c->object && c->object->managed && c->object->refCount == 1) {
+                    wObject *child = c->object;
+                    c->type = W_NOTHING;
+                    child->refCount = 0;
+                    if (finish(child)) freeWork.push_back({child, 0});
+                } else {
+                    wCellClear(c);
+                }
+                continue;
+            }
+            freeWork.pop_back();
+            unlinkLive(o);
+            wMemFree(o);
+        }
+    } catch (...) {
+        // A finalizer raised: what is left stays on the live list, alive and unfreed.
+        freeWork.resize(base);
+        throw;
+    }
+}
+
+// ---- type operations ----
+
+// An object cell without an instance (made by hand, never by the engine) is left alone.
+void objectRetainOp(wCell *cell) {
+    if (cell->object) cell->object->refCount++;
+}
+
+void objectReleaseOp(wCell *cell) {
+    if (cell->object) wObjectRelease(cell);
+}
+
+// Clones under way, source and copy, so that an instance met again inside its own clone
+// (a cycle through properties) gives the copy instead of cloning without end.
+struct CloneStep {
+    const wObject *source;
+    wObject *copy;
+};
+std::vector<CloneStep> cloning;
+
+void objectCloneOp(wCell *dst, const wCell *src) {
+    wObject *s = src->object;
+    if (!s) {
+        dst->type = W_OBJECT;
+        dst->object = nullptr;
+        return;
+    }
+    if (s->busy) {
+        for (auto it = cloning.rbegin(); it != cloning.rend(); ++it)
+            if (it->source == s) {
+                it->copy->refCount++;
+                dst->type = W_OBJECT;
+                dst->object = it->copy;
+                return;
+            }
+    }
+    if (s->propertyCount == 0) wErrorRaise(W_ERR_MISSING, "No se puede clonar la clase externa %s aún"_cp, s->cls->name);
+    wObject *copy = wObjectNew(s->cls->number, 0);
+    dst->type = W_OBJECT;
+    dst->object = copy;
+    struct Busy {
+        wObject *s;
+        int32_t was;
+        size_t depth;
+        ~Busy() {
+            s->busy = was;
+            cloning.resize(depth);
+        }
+    } busy{s, s->busy, cloning.size()};
+    s->busy = 1;
+    cloning.push_back({s, copy});
+    // The class may have gained properties since the source was made: the copy has room
+    // for at least as many.
+    for (int32_t i = 0; i < s->propertyCount && i < copy->propertyCount; ++i)
+        wCellClone(wObjectProperties(copy) + i, wObjectProperties(s) + i);
+}
+
+char *objectToTextOp(const wCell *cell, int quote, int) {
+    wObject *o = cell->object;
+    if (!o) return wCStrDup("object");
+    if (!quote) return wCStrDup(o->cls->name);
+    if (o->busy) return wCStrDup("...");
+    struct Busy {
+        wObject *o;
+        ~Busy() { o->busy = 0; }
+    } busy{o};
+    o->busy = 1;
+    char address[32];
+    std::snprintf(address, sizeof address, "%p", o->native ? o->native : static_cast<void *>(o));
+    std::string out = "[";
+    out += o->cls->name;
+    out += " @";
+    out += address;
+    for (int32_t i = 0; i < o->propertyCount; ++i) {
+        if (i > 0) out += ",";
+        out += " ";
+        const wSymbol *p = wSymbolFindLocal(o->cls, i + 1);
+        out += p ? p->name : "?";
+        out += ":";
+        wAppendCellText(out, wObjectProperties(o) + i, 1, 0);
+    }
+    out += "]";
+    return wCStrDup(out.c_str());
+}
+
+// A value stored into a variable or property declared with a class must be an instance
+// of that class or of one derived from it.
+void checkClassHook(wCell *cell, int32_t declaredClass) {
+    const wObject *o = cell->type == W_OBJECT ? cell->object : nullptr;
+    if (o && wClassIsA(o->cls, declaredClass)) return;
+    const wSymbol *want = wSymbolAt(declaredClass);
+    const char *have = o ? o->cls->name : wTypeName(cell->type);
+    wErrorRaise(W_ERR_CONVERSION, "No se puede convertir un %s a %s", have, want ? want->name : "?");
+}
+
+// A result nobody takes: an instance that only this cell holds is made unmanaged, so that
+// it is neither finalized nor freed. One that a variable still holds keeps its finalizer.
+void unmanageHook(wCell *cell) {
+    wObject *o = cell->object;
+    if (o && o->refCount == 1) o->managed = 0;
+}
+
+// The operations are in place from program start, should a host use objects before the
+// engine's start-up reaches the current-object stack.
+[[maybe_unused]] const bool typesInstalled = (wObjectInitTypes(), true);
+
+}  // namespace
+
+void wObjectInitTypes() {
+    wTypeMethods &t = wTypeTable[W_OBJECT];
+    t.retain = objectRetainOp;
+    t.release = objectReleaseOp;
+    t.clone = objectCloneOp;
+    t.toText = objectToTextOp;
+    wValueHook.checkClass = checkClassHook;
+    wValueHook.unmanage = unmanageHook;
+}
+
+wObject *wObjectNew(int32_t classNumber, int32_t managed) {
+    wSymbol *cls = wSymbolAt(classNumber);
+    if (!cls || (cls->kind != W_KIND_CLASS && cls->kind != W_KIND_BUILTIN_CLASS))
+        wErrorRaise(W_ERR_INTERNAL, "wObjectNew: el simbolo %d no es una clase", classNumber);
+    if (cls->flags & W_SYM_ABSTRACT) wErrorRaise(W_ERR_MISSING, "No se puede crear la clase abstracta %s", cls->name);
+    const int32_t n = cls->children ? cls->children->count : 0;
+    auto *o = static_cast<wObject *>(wMemAlloc(sizeof(wObject) + static_cast<size_t>(n) * sizeof(wCell)));
+    o->refCount = 1;
+    o->managed = managed;
+    o->cls = cls;
+    o->propertyCount = n;
+    wCell *props = wObjectProperties(o);
+    for (int32_t i = 0; i < n; ++i) {
+        const wSymbol *p = wSymbolAt(static_cast<int32_t>(wPtrToInt(cls->children->slots[i])));
+        props[i].type = W_NOTHING;
+        props[i].declared = p ? p->declaredType : 0;
+    }
+    linkLive(o);
+    if (wObjectTrace) trace("created %s at %p\n", o);
+    return o;
+}
+
+void wObjectFree(wObject *o) {
+    if (o) freeInstances(o);
+}
+
+void wObjectRelease(wCell *cell) {
+    wObject *o = cell->object;
+    if (!o->managed || --o->refCount > 0) return;
+    if (finish(o)) freeInstances(o);
+}
+
+int32_t wObjectLiveCount() { return liveCount; }
+
+// ---- the current-object stack ----
+
+void wObjectStackInit() {
+    wObjectInitTypes();
+    if (!wObjectStack) wObjectStack = wPtrArrayNew(32);
+    wObjectStack->free += wObjectStack->count;
+    wObjectStack->count = 0;
+    wCurrentObject = nullptr;
+}
+
+void wObjectStackUnwind(int32_t depth) {
+    if (!wObjectStack) return;
+    while (wObjectStack->count > depth && wObjectStack->count > 0) wObjectStackPop();
+}
+
+// The type and class are checked while the cell is still on the stack, as the other typed
+// pops do, so that an error leaves the value where the error handler releases it.
+void *wStackPopObject(wSymbol *cls) {
+    if (wStackHeight() <= 0) wStackUnderflow("Stack underflow (wStackPop)");
+    const wCell *c = wStackPeek(0);
+    if (c->type == W_NOTHING) {
+        wStackPop();
+        return nullptr;
+    }
+    if (c->type != W_OBJECT) wErrorRaise(W_ERR_INTERNAL, "Se esperaba un Object, no %s", wTypeName(c->type));
+    const wObject *o = c->object;
+    if (!o) {
+        wStackPop();
+        return nullptr;
+    }
+    if (cls && !wClassIsA(o->cls, cls->number)) wErrorRaise(W_ERR_INTERNAL, "Se esperaba %s, no %s", cls->name, o->cls->name);
+    wStackPop();
+    return o->native;
+}
+
+void wObjectReset() {
+    // Unmanaged first, every one of them: clearing the properties of one instance then
+    // releases nothing that another still needs, and no finalizer runs.
+    for (wObject *o = liveHead; o; o = o->nextLive) o->managed = 0;
+    while (wObject *o = liveHead) {
+        for (int32_t i = 0; i < o->propertyCount; ++i) wCellClear(wObjectProperties(o) + i);
+        unlinkLive(o);
+        wMemFree(o);
+    }
+    if (wObjectStack) wObjectStackUnwind(0);
+    wCurrentObject = nullptr;
+    windowClass = 0;
+    freeWork.clear();
+    cloning.clear();
+}

@@ -1,0 +1,62 @@
+#include "startup.h"
+
+#include "builtins.h"
+#include "call.h"
+#include "code.h"
+#include "compiler.h"
+#include "error.h"
+#include "files.h"
+#include "keywords.h"
+#include "lexer.h"
+#include "lib_program.h"
+#include "library.h"
+#include "literal.h"
+#include "object.h"
+#include "source.h"
+#include "stack.h"
+#include "symbol.h"
+#include "vm.h"
+
+namespace {
+
+// The builtin families the engine itself carries.
+void (*const kEngineFamilies[])() = {wBindClassicBuiltins, wBindProgramBuiltins, wBindFileBuiltins};
+
+}  // namespace
+
+void wBindEngineBuiltins() {
+    for (auto bind : kEngineFamilies) bind();
+}
+
+void wEngineStart() {
+    wBindEngineBuiltins();
+    wStackInit(1024);
+    wSymbolInit();
+    // The type classes must be the first symbols after the global scope.
+    wDefineTypeClasses();
+    wInitTypes();
+    wInitKeywords();
+    wSourceInit();
+    wLexerInit();
+    wParserInit();
+    wVmInit();
+    wInitBuiltins();
+    wInitConstants();
+    wObjectStackInit();
+    wJsrStackInit();
+}
+
+void wCompileAndRun() {
+    wScanDeclarations();
+    wCode *code = wCompileMain();
+    // A program whose last statement is an expression still stops here.
+    wCodeEmitOp(code, wOp::END);
+    wSymbol *main = wSymbolAt(wCurrentScope);
+    wPtrArrayFree(main->code);
+    main->code = wCodeFinish(code);
+    wInstallCrashHandlers();
+    // At native depth 0 the main program's frame stays as the global frame, so the globals
+    // outlive the main program for the routines the host calls later.
+    wNativeCallDepth = 0;
+    wCallRoutine(main, 0, 0, nullptr, nullptr);
+}

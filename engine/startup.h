@@ -1,0 +1,32 @@
+// Start-up of the script engine and the sequence that compiles and runs a program. The
+// engine keeps its state in process-wide globals and starts once per process; every host
+// goes the same way:
+//
+//     wEngineStart();              // families bound, tables and stacks created
+//     wSourceLoad(path, 0);        // or the lines of a book's program text
+//     wCompileAndRun();            // the main program runs to its end
+//
+// Afterwards the engine stays ready: the symbol table, the literal pool, the compiled
+// routines and the global frame live until the process ends, and the host calls routines
+// by name. Nothing is torn down.
+#pragma once
+
+// Binds the routines of the builtin families the engine carries (the classic library,
+// the program and collection builtins, the file builtins). A host that carries further
+// families (book model, player, object kinds) binds them too, before wEngineStart.
+void wBindEngineBuiltins();
+
+// The start-up, in this order (each step needs the ones before it): the engine's families
+// bound; the data stack (1024 cells); the symbol table and the global scope, with the
+// classes of the value types right after it; the value types; the keywords; the source
+// lines; the lexer; the compiler; the virtual machine; the builtin table; the constants;
+// the current-object stack; the return stack of Finally blocks.
+// A second start in the same process is refused by the symbol table (category 2).
+void wEngineStart();
+
+// Compiles the loaded source lines and runs the main program: declarations scanned, the
+// main program compiled and ended with END, its code given to the global scope, the crash
+// handlers installed, then the global scope called with no arguments at native depth 0,
+// so that its frame stays as the global frame and the globals outlive the main program.
+// An error that no Try catches ends the process through the error module.
+void wCompileAndRun();

@@ -1,0 +1,90 @@
+#include "engine_fuzz.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "call.h"
+#include "compiler.h"
+#include "error.h"
+#include "files.h"
+#include "lexer.h"
+#include "literal.h"
+#include "memory.h"
+#include "object.h"
+#include "source.h"
+#include "stack.h"
+#include "startup.h"
+#include "symbol.h"
+#include "vm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path carpeta;
+fs::path carpetaInicial;  // libFuzzer reads and writes its files by relative paths
+std::string carpetaTexto;
+std::string rutaScript;
+
+}  // namespace
+
+void motorFuzzIniciar() {
+    const char *base = std::getenv("TARVO_FUZZ_TMP");
+    carpeta = base ? fs::path(base) : fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    carpeta = fs::absolute(carpeta / ("tarvo-fuzz-motor-" + std::to_string(getpid())));
+    fs::create_directories(carpeta);
+    carpetaTexto = carpeta.string();
+    rutaScript = (carpeta / "prueba.zs").string();
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(carpeta, ec);
+    });
+    // A script run from its own folder: include lines and data files name files there.
+    wScriptFolder = wCStrDup((carpetaTexto + "/").c_str());
+    carpetaInicial = fs::current_path();
+}
+
+const std::string &motorFuzzCarpeta() { return carpetaTexto; }
+
+void motorFuzzArrancar() { wEngineStart(); }
+
+bool motorFuzzCargar(std::string_view texto) {
+    if (chdir(carpetaTexto.c_str()) != 0) std::abort();
+    {
+        std::ofstream f(rutaScript, std::ios::binary | std::ios::trunc);
+        f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+    }
+    try {
+        wSourceLoad(rutaScript.c_str(), 0);
+    } catch (const wError &) {
+        return false;
+    }
+    return true;
+}
+
+void motorFuzzParar() {
+    // What an error left on the data stack may point into frames: it goes first; then the
+    // frames, the values that hold instances, the instances, and the symbols their
+    // classes are.
+    wStackDropCells(wStackHeight());
+    wVmReset();
+    try {
+        wFileCloseAll();
+    } catch (const wError &) {
+    }
+    wTraceSource = 0;
+    wLiteralReset();
+    wObjectReset();
+    wSymbolReset();
+    wSourceInit();
+    wLexerInit();
+    wParserInit();
+    wMaxCallDepth = 1024;  // Option Stack
+
+    std::error_code ec;
+    for (const auto &e : fs::directory_iterator(carpeta, ec)) fs::remove_all(e.path(), ec);
+    if (chdir(carpetaInicial.c_str()) != 0) std::abort();
+}

@@ -1,0 +1,55 @@
+#include "driver.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "../engine/error.h"
+#include "../engine/host.h"
+#include "../engine/memory.h"
+#include "../engine/source.h"
+#include "../engine/startup.h"
+#include "../engine/text.h"
+#include "options.h"
+
+char **argumentosRuntime = nullptr;
+
+char **argumentosCp1252(int argc, char **argv) {
+    auto **out = static_cast<char **>(wMemAlloc(sizeof(char *) * (static_cast<size_t>(argc) + 1)));
+    for (int i = 0; i < argc; ++i) out[i] = wCStrDup(wUtf8ToCp1252(argv[i]).c_str());
+    argumentosRuntime = out;
+    return out;
+}
+
+int prepararRuntime(int argc, char **argv) {
+    int f = leerOpcionesRuntime(argc, argv);
+    char *carpeta = f < argc ? obtDirectorio(argv[f]) : nullptr;
+    if (!carpeta) {
+        char actual[1024];
+        const char *cwd = getcwd(actual, sizeof actual);
+        carpeta = wCStrAppend(wCStrDup(wUtf8ToCp1252(cwd ? cwd : ".").c_str()), "/");
+    }
+    wMemFree(wScriptFolder);
+    wScriptFolder = carpeta;
+    // As the runtime does, the result is not checked: a folder that cannot be entered shows
+    // up as a file that cannot be opened.
+    int moved = chdir(wCp1252ToUtf8(wScriptFolder).c_str());
+    (void)moved;
+    estArgumentosScript(argc, argv, f);
+    return f;
+}
+
+int ejecutarScript(int argc, char **argv) {
+    if (argc <= 1) return 1;
+    char **args = argumentosCp1252(argc, argv);
+    prepararRuntime(argc, args);
+    // Books and metadata mode need the runtime's page view: not this road.
+    if (modoProyecto || modoMetadatos) return 0;
+    wErrorGuard([] {
+        wEngineStart();
+        wSourceLoad(wScriptFileName ? wScriptFileName : "", 0);
+        wCompileAndRun();
+    });
+    return 1;
+}

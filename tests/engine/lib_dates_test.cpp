@@ -1,0 +1,85 @@
+#include <ctime>
+#include <regex>
+
+#include "builtin_call.h"
+#include "datetime.h"
+
+using namespace builtins;
+
+namespace {
+
+class DateBuiltins : public BuiltinTest {
+  protected:
+    static wTime local(int year, int month, int day, int hour, int minute, int second) {
+        std::tm tm{};
+        tm.tm_year = year - 1900;
+        tm.tm_mon = month - 1;
+        tm.tm_mday = day;
+        tm.tm_hour = hour;
+        tm.tm_min = minute;
+        tm.tm_sec = second;
+        tm.tm_isdst = -1;
+        return static_cast<wTime>(std::mktime(&tm));
+    }
+};
+
+// Sunday 25 December 2005, 10:30:15, given as a text and as a datetime.
+TEST_F(DateBuiltins, PartsOfADate) {
+    const Arg dates[] = {Arg("December 25, 2005 10:30:15"), Arg::datetime(local(2005, 12, 25, 10, 30, 15))};
+    const struct {
+        const char *name;
+        const char *expected;
+    } parts[] = {
+        {"day", "25"},    {"month", "12"},           {"year", "2005"},
+        {"hour", "10"},   {"minute", "30"},          {"second", "15"},
+        {"weekday", "0"}, {"monthname", "\"December\""}, {"monthname$", "\"December\""},
+        {"weekdayname", "\"Sunday\""}, {"weekdayname$", "\"Sunday\""},
+    };
+    for (const Arg &d : dates)
+        for (const auto &p : parts) EXPECT_EQ(call(p.name, {d}), p.expected) << p.name << " " << d.type;
+    EXPECT_EQ(call("weekday", {"12/31/2005"}), "6");
+    EXPECT_EQ(call("year", {"1/2/99"}), "1999");
+    EXPECT_EQ(call("day", {"hello"}), "[0] No se puede convertir string a datetime ");
+}
+
+TEST_F(DateBuiltins, DateValueParsesText) {
+    const wTime christmas = local(2005, 12, 25, 0, 0, 0);
+    for (const char *text : {"12/25/2005", "December 25, 2005", "25 december 05"}) {
+        wCell *c = (Arg(text).push(), wStackPeek(0));
+        frame.argc = 1;
+        wCurrentFrame = &frame;
+        routine("datevalue")();
+        EXPECT_EQ(c->type, W_DATETIME) << text;
+        EXPECT_EQ(c->datetime, christmas) << text;
+        wStackDropCells(1);
+    }
+}
+
+TEST_F(DateBuiltins, Now) {
+    const wTime before = wTimeNow();
+    wStackPushNumber(0);  // something below, which the builtin must leave alone
+    frame.argc = 0;
+    wCurrentFrame = &frame;
+    routine("now")();
+    wCell *r = wStackPop();
+    EXPECT_EQ(r->type, W_DATETIME);
+    EXPECT_GE(r->datetime, before);
+    EXPECT_LE(r->datetime, wTimeNow());
+    EXPECT_EQ(wStackPopNumber(), 0);
+
+    // Today as month:day:year and the time as hh:mm:ss, taken around the call.
+    auto today = [] {
+        std::tm tm{};
+        wTimeLocal(wTimeNow(), &tm);
+        char buf[32];
+        std::strftime(buf, sizeof buf, "\"%m:%d:%Y\"", &tm);
+        return std::string(buf);
+    };
+    std::string first = today();
+    std::string date = call("date", {}), date2 = call("date$", {});
+    EXPECT_TRUE(date == first || date == today()) << date;
+    EXPECT_EQ(date2, date);
+    EXPECT_TRUE(std::regex_match(call("time", {}), std::regex("\"[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\"")));
+}
+
+}  // namespace

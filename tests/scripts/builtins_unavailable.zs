@@ -1,0 +1,15 @@
+' Builtins of the player and the book model reserve their names in a plain script, and
+' calling one is an internal error; the editor's pseudo-actions cannot be called at all.
+Try
+  zsnavegar(2)
+Catch 2
+  Print "zsnavegar: error interno"
+End Try
+Try
+  x = regobtcantidadobj(1)
+Catch 2
+  Print "regobtcantidadobj: error interno"
+End Try
+Print "antes"
+zscodigo("Print 1")
+Print "no se ve"

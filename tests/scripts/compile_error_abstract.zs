@@ -1,0 +1,4 @@
+' Only an abstract class may declare abstract methods.
+Class Forma
+  Abstract Function area()
+End Class

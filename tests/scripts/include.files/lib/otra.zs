@@ -1,0 +1,4 @@
+include "lib/util.zs"
+Function nombre()
+  Return "util"
+End Function

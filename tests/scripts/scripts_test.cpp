@@ -1,0 +1,129 @@
+// Runs every script case of this folder through the console host zsrun, each in a fresh
+// temporary working folder, and compares what it did with what the case expects (the file
+// format is in README.md).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kCases = fs::path(TARVO_TEST_DATA) / "scripts";
+
+bool readFile(const fs::path &p, std::string &out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::stringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+std::string fileOr(const fs::path &p, const std::string &fallback) {
+    std::string s;
+    return readFile(p, s) ? s : fallback;
+}
+
+std::vector<std::string> caseNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto &e : fs::directory_iterator(kCases, ec))
+        if (e.is_regular_file() && e.path().extension() == ".zs") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct WorkFolder {
+    fs::path path;
+    WorkFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "tarvo-script-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+// What a run must show: the bytes expected, the bytes got, and where they differ.
+std::string difference(const std::string &what, const std::string &want, const std::string &got) {
+    size_t at = 0;
+    while (at < want.size() && at < got.size() && want[at] == got[at]) ++at;
+    std::ostringstream o;
+    o << what << " differs at byte " << at << "\n--- expected ---\n" << want << "\n--- got ---\n" << got << "\n---";
+    return o.str();
+}
+
+class Script : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Script, Runs) {
+    const std::string name = GetParam();
+    const fs::path base = kCases / name;
+    WorkFolder work;
+
+    // The case, and the files it brings along (include files, data files).
+    fs::copy_file(kCases / (name + ".zs"), work.path / (name + ".zs"));
+    if (fs::is_directory(kCases / (name + ".files")))
+        fs::copy(kCases / (name + ".files"), work.path, fs::copy_options::recursive);
+
+    std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "300", builtProgram("zsrun")};
+    std::string args;
+    if (readFile(kCases / (name + ".args"), args)) {
+        std::istringstream lines(args);
+        for (std::string line; std::getline(lines, line);) argv.push_back(line == "$SCRIPT" ? name + ".zs" : line);
+    } else {
+        argv.push_back(name + ".zs");
+    }
+
+    ProcessOptions opts;
+    opts.workDir = work.path.string();
+    opts.input = fileOr(kCases / (name + ".in"), "");
+    ProcessResult r = runProcess(argv, opts);
+
+    const std::string out = fileOr(kCases / (name + ".out"), "");
+    const std::string err = fileOr(kCases / (name + ".err"), "");
+    const int code = std::atoi(fileOr(kCases / (name + ".code"), "0").c_str());
+    EXPECT_EQ(r.exitCode, code) << "exit code; standard error:\n" << r.err;
+    EXPECT_TRUE(r.out == out) << difference("standard output", out, r.out);
+    EXPECT_TRUE(r.err == err) << difference("standard error", err, r.err);
+
+    std::string wxerr;
+    if (readFile(kCases / (name + ".wxerr"), wxerr)) {
+        std::string got;
+        EXPECT_TRUE(readFile(work.path / "wx.err", got)) << "no wx.err written";
+        EXPECT_TRUE(got == wxerr) << difference("wx.err", wxerr, got);
+    } else if (code == 0) {
+        EXPECT_FALSE(fs::exists(work.path / "wx.err")) << "wx.err written by a run that ended normally";
+    }
+
+    // Files the script must have written, byte for byte.
+    const fs::path written = kCases / (name + ".written");
+    if (fs::is_directory(written))
+        for (const auto &e : fs::recursive_directory_iterator(written)) {
+            if (!e.is_regular_file()) continue;
+            fs::path rel = fs::relative(e.path(), written);
+            std::string want, got;
+            readFile(e.path(), want);
+            EXPECT_TRUE(readFile(work.path / rel, got)) << rel << " not written";
+            EXPECT_TRUE(got == want) << difference(rel.string(), want, got);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Script, ::testing::ValuesIn(caseNames()),
+                         [](const ::testing::TestParamInfo<std::string> &info) {
+                             std::string n = info.param;
+                             for (char &c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+}  // namespace

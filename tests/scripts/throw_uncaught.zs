@@ -1,0 +1,5 @@
+' Throw raises an error of the category given, with the user exception text.
+Sub lanza()
+  Throw 4
+End Sub
+lanza()

@@ -1,0 +1,3 @@
+Sub saluda()
+  Print "hola"
+End Sub

@@ -1,0 +1,3 @@
+Sub bien()
+End Sub
+x = (1 +
