@@ -5,5 +5,4 @@ cd "$(dirname "$0")"
 ./tools/setup.sh
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release -j"$(nproc)" >/dev/null
-echo "== runtime -a" >&2
-./build-release/runtime/runtime -a
+./build-release/tests/zsrun samples/bienvenida.zs

@@ -431,6 +431,12 @@ wCodePtr wParseTerm() {
         }
         switch (wToken) {
         case wTok::Undeclared:
+            // Inside a Catch clause the category of the error is read as EXCEPTION; the
+            // name means that wherever no variable of that name was declared first.
+            if (std::strcmp(wTokenText, "exception") == 0) {
+                wCodeEmitOp(c, wOp::EXCEPTION);
+                break;
+            }
             wEmitVariable(c, wVariableOrImplicit(wTokenText));
             emitMode(c, wOp::GET);
             break;

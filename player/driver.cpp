@@ -32,10 +32,19 @@ int prepararRuntime(int argc, char **argv) {
     }
     wMemFree(wScriptFolder);
     wScriptFolder = carpeta;
-    // As the runtime does, the result is not checked: a folder that cannot be entered shows
-    // up as a file that cannot be opened.
-    int moved = chdir(wCp1252ToUtf8(wScriptFolder).c_str());
-    (void)moved;
+    // A folder that cannot be entered is not an error here: it shows up as a file that
+    // cannot be opened. Once entered, the script folder is kept as the absolute folder:
+    // names are resolved against it from inside it, so a relative one ("libros/") would
+    // be applied twice.
+    if (chdir(wCp1252ToUtf8(wScriptFolder).c_str()) == 0) {
+        char actual[4096];
+        if (getcwd(actual, sizeof actual)) {
+            std::string absoluta = wUtf8ToCp1252(actual);
+            if (absoluta.empty() || absoluta.back() != '/') absoluta += '/';
+            wMemFree(wScriptFolder);
+            wScriptFolder = wCStrDup(absoluta.c_str());
+        }
+    }
     estArgumentosScript(argc, argv, f);
     return f;
 }

@@ -13,8 +13,8 @@ char **argumentosCp1252(int argc, char **argv);
 
 // Steps before the engine starts: the options (leerOpcionesRuntime, which may answer and
 // end the process), the script folder (the file argument's folder, else the current one),
-// which becomes the working folder, and the script arguments. `argv` is in CP1252. Returns
-// the index of the file argument.
+// which becomes the working folder (and, once entered, is kept as an absolute folder), and
+// the script arguments. `argv` is in CP1252. Returns the index of the file argument.
 int prepararRuntime(int argc, char **argv);
 
 // The plain-script road of the driver: with no argument it does nothing; otherwise it

@@ -1,0 +1,1 @@
+' Options that ask for a book or for metadata are the runtime's: zsrun refuses them.

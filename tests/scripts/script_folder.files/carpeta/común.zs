@@ -1,0 +1,3 @@
+Function comun()
+  Return "incluido desde común.zs"
+End Function
