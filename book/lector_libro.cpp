@@ -1,6 +1,4 @@
 #include "lector_libro.h"
-
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,24 +12,6 @@
 
 namespace {
 
-// The whole content of a regular file; false when it cannot be opened or read.
-bool leerFichero(const std::string &ruta, std::string &bytes) {
-    if (ruta.empty()) return false;
-    std::FILE *f = std::fopen(wCp1252ToUtf8(ruta).c_str(), "rb");
-    if (!f) return false;
-    struct stat st;
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(f);
-        return false;
-    }
-    bytes.clear();
-    char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
 
 std::string unirRuta(const std::string &carpeta, const std::string &nombre) {
     if (carpeta.empty() || carpeta.back() == SEPARADOR_RUTA) return carpeta + nombre;
@@ -111,10 +91,10 @@ bool LectorLibro::cargarFichero(const char *ruta, bool descodificar) {
     entrarEnCarpetaLibro();
     std::string camino = ruta ? ruta : "";
     std::string bytes;
-    if (!leerFichero(camino, bytes)) {
+    if (!wReadFile(camino, bytes)) {
         if (carpetaLibro.empty()) return false;
         camino = unirRuta(carpetaLibro, camino);
-        if (!leerFichero(camino, bytes)) return false;
+        if (!wReadFile(camino, bytes)) return false;
     }
     ruta_ = camino;
 

@@ -1,7 +1,5 @@
 #include "origen_codigo.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,21 +19,6 @@ const char *const kLibro = "libro";
 const char *const kPagina = "página"_cp;
 const char *const kObjeto = "objeto";
 
-// A regular file's bytes; false when it cannot be opened.
-bool leerFichero(const std::string &ruta, std::string &bytes) {
-    std::FILE *f = std::fopen(wCp1252ToUtf8(ruta).c_str(), "rb");
-    if (!f) return false;
-    struct stat st;
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(f);
-        return false;
-    }
-    char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    std::fclose(f);
-    return true;
-}
 
 // The 1-based number of the first line of the text equal to `linea`, or 0. Lines are
 // split and numbered as the engine's source loader does, so the number is the one the
@@ -72,11 +55,11 @@ std::string RegistroLibro::buscarEnIncluidos(const char *linea) const {
         // file that opens neither way is passed over: the search must never end the editor.
         std::string ruta = recursosCodigo.obt(i);
         std::string bytes;
-        if (!leerFichero(ruta, bytes)) {
+        if (!wReadFile(ruta, bytes)) {
             if (!wScriptFolder) continue;
             ruta = std::string(wScriptFolder) + ruta;
             bytes.clear();
-            if (!leerFichero(ruta, bytes)) continue;
+            if (!wReadFile(ruta, bytes)) continue;
         }
         const int32_t numero = buscarLinea(wFileTextToCp1252(bytes), linea);
         if (numero > 0) return "fichero incluido \"" + ruta + "\"\nLinea: " + std::to_string(numero);

@@ -44,10 +44,12 @@ void ensureTables() {
     if (!wSourceLines) wSourceInit();
 }
 
-// Reads a whole regular file; false when it cannot be opened or read. Only a regular file
-// is a source file: a folder cannot be read, a device (/dev/zero) never ends and a pipe or
-// a terminal waits for ever. Opening does not wait either: a FIFO without a writer would.
-bool readFile(const std::string &cpPath, std::string &bytes) {
+}  // namespace
+
+// Only a regular file is read: a folder cannot be read, a device (/dev/zero) never ends and
+// a pipe or a terminal waits for ever. Opening does not wait either: a FIFO without a writer
+// would.
+bool wReadFile(const std::string &cpPath, std::string &bytes) {
     std::string osPath = wCp1252ToUtf8(cpPath);
     const int fd = open(osPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
@@ -64,6 +66,8 @@ bool readFile(const std::string &cpPath, std::string &bytes) {
     close(fd);
     return n == 0;
 }
+
+namespace {
 
 void pushLine(int32_t number, const char *fileName, std::string text) {
     wLineNormalizeEnd(text);
@@ -149,10 +153,10 @@ void wSourceLoad(const char *path, long offset) {
     ensureTables();
     std::string name = path;
     std::string bytes;
-    if (!readFile(name, bytes)) {
+    if (!wReadFile(name, bytes)) {
         if (!wScriptFolder) wErrorRaise(W_ERR_FILE, "Imposible acceder a \"%s\"", path);
         name = std::string(wScriptFolder) + path;
-        if (!readFile(name, bytes))
+        if (!wReadFile(name, bytes))
             wErrorRaise(W_ERR_FILE, "Imposible acceder a \"%s\" o \"%s\"", path, name.c_str());
     }
     for (int i = 1; i <= wSourceFiles->count; ++i)

@@ -60,3 +60,7 @@ char *wKeyboardInputLine();
 // byte for byte. Raises a file error at end of file or on a read error. The data-file
 // table checks the file number and its Input mode before it hands the file over.
 char *wFileInputLine(std::FILE *file);
+
+// The whole content of a regular file named by a CP1252 path; false when it is no regular
+// file or cannot be read. Folders are refused: on this platform they open like files.
+bool wReadFile(const std::string &cpPath, std::string &bytes);
