@@ -1,4 +1,5 @@
 #include "lector_libro.h"
+
 #include <unistd.h>
 
 #include <cstdio>

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "call.h"
+#include "carpeta_fuzz.h"
 #include "compiler.h"
 #include "error.h"
 #include "files.h"
@@ -32,16 +33,9 @@ std::string rutaScript;
 }  // namespace
 
 void motorFuzzIniciar() {
-    const char *base = std::getenv("TARVO_FUZZ_TMP");
-    carpeta = base ? fs::path(base) : fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    carpeta = fs::absolute(carpeta / ("tarvo-fuzz-motor-" + std::to_string(getpid())));
-    fs::create_directories(carpeta);
+    carpeta = carpetaDeProcesoFuzz("tarvo-fuzz-motor");
     carpetaTexto = carpeta.string();
     rutaScript = (carpeta / "prueba.zs").string();
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(carpeta, ec);
-    });
     // A script run from its own folder: include lines and data files name files there.
     wScriptFolder = wCStrDup((carpetaTexto + "/").c_str());
     carpetaInicial = fs::current_path();

@@ -10,7 +10,7 @@
 // every shape the reader accepts.
 //
 // Reports and engine errors (a missing include file) are expected outcomes. Everything
-// lives in one work folder under /dev/shm (or TMPDIR), emptied before each input.
+// lives in the process's work folder (carpeta_fuzz.h), emptied before each input.
 #include <unistd.h>
 
 #include <cstddef>
@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "carpeta_fuzz.h"
 #include "codificar.h"
 #include "error.h"
 #include "formato.h"
@@ -37,7 +38,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path carpetaRaiz;     // this process's folder, removed at exit
 fs::path carpetaTrabajo;  // the book's folder: what the input writes
 fs::path carpetaSalida;   // what the writer writes
 fs::path carpetaInicial;  // the working folder the fuzzer started in
@@ -98,18 +98,12 @@ void ejercitarLibro(RegistroLibro &libro) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    const char *base = std::getenv("TARVO_FUZZ_TMP");
     carpetaInicial = fs::current_path();
-    carpetaRaiz = base ? fs::path(base) : fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    carpetaRaiz /= "tarvo-fuzz-libro-" + std::to_string(getpid());
-    carpetaTrabajo = carpetaRaiz / "libro";
-    carpetaSalida = carpetaRaiz / "salida";
+    const fs::path raiz = carpetaDeProcesoFuzz("tarvo-fuzz-libro");
+    carpetaTrabajo = raiz / "libro";
+    carpetaSalida = raiz / "salida";
     fs::create_directories(carpetaTrabajo);
     fs::create_directories(carpetaSalida);
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(carpetaRaiz, ec);
-    });
     // Reports are dropped: nothing is connected.
     conectarReceptorMensajes({});
     wSourceInit();

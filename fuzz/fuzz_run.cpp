@@ -40,6 +40,9 @@ namespace {
 
 constexpr long kMicrosegundosCpu = 50000;             // per run
 constexpr size_t kMemoriaScript = size_t(64) << 20;  // engine heap a run may add
+// Runaway recursion still ends in the depth error, sooner: under the sanitizers the error's
+// report of a thousand frames takes seconds.
+constexpr int32_t kProfundidadLlamadas = 200;
 
 // Builtins that start programs: they could wait for ever and escape the time bound.
 const char *const kRutinasNoDisponibles[] = {"shell", "run"};
@@ -98,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     motorFuzzArrancar();
     for (const char *nombre : kRutinasNoDisponibles)
         if (wSymbol *s = wSymbolFind(nombre, wGlobalScope)) s->builtin = wBuiltinUnavailable;
+    wMaxCallDepth = kProfundidadLlamadas;  // Option Stack still changes it
 
     if (motorFuzzCargar(std::string_view(reinterpret_cast<const char *>(data), size))) {
         wMemSetLimit(wMemInUse() + kMemoriaScript);
