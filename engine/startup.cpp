@@ -46,7 +46,7 @@ void wEngineStart() {
     wJsrStackInit();
 }
 
-void wCompileAndRun() {
+wSymbol *wCompileProgram() {
     wScanDeclarations();
     wCode *code = wCompileMain();
     // A program whose last statement is an expression still stops here.
@@ -54,9 +54,18 @@ void wCompileAndRun() {
     wSymbol *main = wSymbolAt(wCurrentScope);
     wPtrArrayFree(main->code);
     main->code = wCodeFinish(code);
-    wInstallCrashHandlers();
+    return main;
+}
+
+void wRunMain(wSymbol *main) {
     // At native depth 0 the main program's frame stays as the global frame, so the globals
     // outlive the main program for the routines the host calls later.
     wNativeCallDepth = 0;
     wCallRoutine(main, 0, 0, nullptr, nullptr);
+}
+
+void wCompileAndRun() {
+    wSymbol *main = wCompileProgram();
+    wInstallCrashHandlers();
+    wRunMain(main);
 }

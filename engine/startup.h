@@ -11,6 +11,8 @@
 // by name. Nothing is torn down.
 #pragma once
 
+struct wSymbol;
+
 // Binds the routines of the builtin families the engine carries (the classic library,
 // the program and collection builtins, the file builtins). A host that carries further
 // families (book model, player, object kinds) binds them too, before wEngineStart.
@@ -30,3 +32,7 @@ void wEngineStart();
 // so that its frame stays as the global frame and the globals outlive the main program.
 // An error that no Try catches ends the process through the error module.
 void wCompileAndRun();
+// Its two halves, for hosts that run the main program their own way: the compiled main
+// program given to the global scope (returned), and its run at native depth 0.
+wSymbol *wCompileProgram();
+void wRunMain(wSymbol *main);

@@ -33,6 +33,7 @@
 #include "memory.h"
 #include "opcodes.h"
 #include "sandbox.h"
+#include "startup.h"
 #include "symbol.h"
 #include "vm.h"
 
@@ -62,15 +63,9 @@ void temporizador(long microsegundos) {
 // crashes here). The timer starts once the program is compiled: every run of code clears
 // a halt that was set before it started.
 void compilarYCorrer() {
-    wScanDeclarations();
-    wCode *code = wCompileMain();
-    wCodeEmitOp(code, wOp::END);
-    wSymbol *main = wSymbolAt(wCurrentScope);
-    wPtrArrayFree(main->code);
-    main->code = wCodeFinish(code);
-    wNativeCallDepth = 0;
+    wSymbol *principal = wCompileProgram();
     temporizador(kMicrosegundosCpu);
-    wCallRoutine(main, 0, 0, nullptr, nullptr);
+    wRunMain(principal);
 }
 
 }  // namespace
