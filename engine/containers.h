@@ -23,6 +23,7 @@ struct wTableNode {
     wTableNode *next;
     uint64_t seq;    // insertion number: a chain is in increasing order
     int32_t bucket;  // 0-based
+    uint32_t hash;   // of the key, whole: look-ups compare it before the key itself
 };
 
 struct wTable {
@@ -33,6 +34,11 @@ struct wTable {
     uint64_t nextSeq;
     wTableNode *iterLast;  // the live node the last iteration step produced, or null
     wTableNode *buckets[wTableBuckets];  // numbered 1..4094 in the texts, 0-based here
+    // A large table is also reached through an open-addressed index by the whole hash, so
+    // that a look-up does not walk a long chain; the chains keep the order of iteration.
+    wTableNode **index;  // null while the table is small
+    wTableNode **tails;  // with the index: the last node of each chain
+    uint32_t indexMask;  // index slots - 1
 };
 
 void wCellSetTable(wCell *cell);
@@ -50,10 +56,28 @@ bool wTableHasKey(wTable *table, const wCell *key);
 // ---- lists ----
 
 void wCellSetList(wCell *cell, int32_t n);
+// A list keeps its element cells themselves, in blocks that double in size (16 cells, 32,
+// 64 ...). A block never moves once made, so appending leaves every element where it was,
+// and a million numbers cost 16 bytes each rather than a heap cell and a pointer apiece.
+constexpr int32_t wListFirstBlockBits = 4;
+constexpr int32_t wListMaxBlocks = 28;
+struct wList {
+    int32_t count;   // elements, numbered 1..count
+    int32_t blocks;  // blocks allocated
+    int32_t spareA;  // reference count
+    int32_t spareB;  // busy flag: the list's text is being made or it is being freed
+    wCell *block[wListMaxBlocks];
+};
 inline int32_t wListCount(const wList *list) { return list->count; }
+// The cell of the 0-based position i (which must lie within the allocated blocks).
+inline wCell *wListCellAt(const wList *list, int32_t i) {
+    uint32_t j = static_cast<uint32_t>(i) + (1u << wListFirstBlockBits);
+    int32_t k = 31 - __builtin_clz(j) - wListFirstBlockBits;
+    return &list->block[k][j - (1u << (k + wListFirstBlockBits))];
+}
 // Element i (1-based), or null outside 1..count.
 inline wCell *wListItem(const wList *list, int32_t i) {
-    return (i >= 1 && i <= list->count) ? static_cast<wCell *>(list->slots[i - 1]) : nullptr;
+    return (i >= 1 && i <= list->count) ? wListCellAt(list, i - 1) : nullptr;
 }
 
 // ---- arrays ----

@@ -4,18 +4,41 @@
 
 namespace {
 
-// The spare words of a list's pointer array.
 int32_t &refCount(wList *l) { return l->spareA; }
 int32_t &busy(wList *l) { return l->spareB; }
 
+// Cells the first k blocks hold.
+int64_t capacityOf(int32_t k) { return (int64_t{1} << wListFirstBlockBits) * ((int64_t{1} << k) - 1); }
+
+// Makes room for one more element and returns its cell, blank; the count is not changed.
+wCell *slotAfterLast(wList *l) {
+    if (l->count >= capacityOf(l->blocks)) {
+        if (l->blocks >= wListMaxBlocks) wErrorRaise(W_ERR_MEMORY, "Memoria agotada");
+        size_t cells = size_t{1} << (wListFirstBlockBits + l->blocks);
+        l->block[l->blocks] = static_cast<wCell *>(wMemAlloc(sizeof(wCell) * cells));
+        l->blocks++;
+    }
+    wCell *c = wListCellAt(l, l->count);
+    c->type = W_NOTHING;
+    c->declared = 0;
+    c->bits = 0;
+    return c;
+}
+
 wList *newList(int32_t n) {
     if (n < 0) n = 0;
-    wList *l = wPtrArrayNew(n + 32);
-    for (int32_t i = 0; i < n; ++i) l->slots[i] = wCellNew();
-    l->count = n;
-    l->free = 32;
+    auto *l = static_cast<wList *>(wMemAlloc(sizeof(wList)));
     refCount(l) = 1;
+    for (int32_t i = 0; i < n; ++i) {
+        slotAfterLast(l);
+        l->count++;
+    }
     return l;
+}
+
+void freeList(wList *l) {
+    for (int32_t k = 0; k < l->blocks; ++k) wMemFree(l->block[k]);
+    wMemFree(l);
 }
 
 void setList(wCell *cell, wList *l) {
@@ -24,16 +47,11 @@ void setList(wCell *cell, wList *l) {
     cell->list = l;
 }
 
-// A new element cell holding a shared copy of the value.
-wCell *newElement(const wCell *value) {
-    wCell *c = wCellNew();
-    try {
-        wCellCopy(c, value);
-    } catch (...) {
-        wMemFree(c);
-        throw;
-    }
-    return c;
+// Appends a shared copy of the value; a value that cannot be copied leaves the list as it was.
+void appendCopy(wList *l, const wCell *value) {
+    wCell *c = slotAfterLast(l);
+    wCellCopy(c, value);
+    l->count++;
 }
 
 struct BusyGuard {
@@ -59,16 +77,16 @@ void wListReleaseOp(wCell *cell) {
     wList *l = cell->list;
     if (busy(l) || --refCount(l) > 0) return;
     busy(l) = 1;
-    for (int32_t i = 0; i < l->count; ++i) wCellFree(static_cast<wCell *>(l->slots[i]));
-    wPtrArrayFree(l);
+    for (int32_t i = 0; i < l->count; ++i) wCellClear(wListCellAt(l, i));
+    freeList(l);
 }
 
 void wListCloneOp(wCell *dst, const wCell *src) {
     const wList *s = src->list;
     wCellSetList(dst, 0);
     for (int32_t i = 1; i <= s->count; ++i) {
-        wCell *c = wCellNew();
-        wPtrArrayPush(dst->list, c);  // owned by the list from here, should the clone fail
+        wCell *c = slotAfterLast(dst->list);
+        dst->list->count++;  // owned by the list from here, should the clone fail
         wCellClone(c, wListItem(s, i));
     }
 }
@@ -114,9 +132,23 @@ void wListInsertOp(wCell *cell, wCell *key, wCell *value) {
     wCellCopy(e, value);
 }
 
-void wListAppendOp(wCell *cell, wCell *value) { wPtrArrayPush(cell->list, newElement(value)); }
+void wListAppendOp(wCell *cell, wCell *value) { appendCopy(cell->list, value); }
 
-void wListPrependOp(wCell *cell, wCell *value) { wPtrArrayPrepend(cell->list, newElement(value)); }
+void wListPrependOp(wCell *cell, wCell *value) {
+    wList *l = cell->list;
+    // The copy is taken before anything moves: the value may be an element of this list.
+    wCell held = {W_NOTHING, 0, {}};
+    wCellCopy(&held, value);
+    try {
+        slotAfterLast(l);
+    } catch (...) {
+        wCellClear(&held);
+        throw;
+    }
+    for (int32_t i = l->count; i > 0; --i) *wListCellAt(l, i) = *wListCellAt(l, i - 1);
+    *wListCellAt(l, 0) = held;
+    l->count++;
+}
 
 void wListSliceOp(wCell *dst, const wCell *src, int32_t first, int32_t last) {
     const wList *s = src->list;
@@ -126,7 +158,7 @@ void wListSliceOp(wCell *dst, const wCell *src, int32_t first, int32_t last) {
     wCell out = {W_NOTHING, 0, {}};
     wCellSetList(&out, 0);
     try {
-        for (int32_t i = first; i <= last; ++i) wPtrArrayPush(out.list, newElement(wListItem(s, i)));
+        for (int32_t i = first; i <= last; ++i) appendCopy(out.list, wListItem(s, i));
     } catch (...) {
         wCellClear(&out);
         throw;

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr size_t kMinBlock = 32;
+constexpr size_t kSmallBlock = 1024;
 
 // Out of memory leaves nothing safe to do inside the engine: the process ends,
 // the same way an unchecked allocation failure of the toolkit would.
@@ -23,8 +24,8 @@ constexpr size_t kMinBlock = 32;
 
 // Blocks carry their size in front so that a resize can zero what it adds.
 struct BlockHead {
-    size_t size;
-    size_t pad;  // keeps the payload 16-byte aligned
+    size_t size;      // bytes asked for (what the engine counts)
+    size_t capacity;  // bytes the payload can hold; also keeps the payload 16-byte aligned
 };
 
 BlockHead *headOf(void *block) { return static_cast<BlockHead *>(block) - 1; }
@@ -53,14 +54,56 @@ void checkLimit(size_t grow) {
     }
 }
 
+// Freed small blocks wait here, by capacity in steps of 16 bytes, for the next block that
+// fits: strings, cells and nodes come and go by the million in a running script. The
+// sanitizer builds leave every block to malloc, so that a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFreed = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepFreed = false;
+#else
+constexpr bool kKeepFreed = true;
+#endif
+#else
+constexpr bool kKeepFreed = true;
+#endif
+constexpr size_t kKeptMax = 256;        // largest capacity kept
+constexpr int32_t kKeptPerStep = 4096;  // blocks kept of one capacity step
+BlockHead *kept[kKeptMax / 16 + 1];
+int32_t keptCount[kKeptMax / 16 + 1];
+
 }  // namespace
 
 void *wMemAlloc(size_t size) {
     checkSize(size);
     if (size < kMinBlock) size = kMinBlock;
     checkLimit(size);
-    auto *h = static_cast<BlockHead *>(std::calloc(1, sizeof(BlockHead) + size));
-    if (!h) outOfMemory();
+    // Small blocks (cells, short strings, nodes) come from malloc's per-thread cache, which
+    // calloc bypasses; zeroing them here is cheaper. Large blocks keep calloc, whose fresh
+    // pages are zero already and cost no memory until they are written.
+    BlockHead *h;
+    if (size <= kKeptMax) {
+        size_t step = (size + 15) / 16;
+        if (kKeepFreed && (h = kept[step]) != nullptr) {
+            std::memcpy(&kept[step], h + 1, sizeof(BlockHead *));
+            keptCount[step]--;
+        } else {
+            h = static_cast<BlockHead *>(std::malloc(sizeof(BlockHead) + step * 16));
+            if (!h) outOfMemory();
+            h->capacity = step * 16;
+        }
+        std::memset(h + 1, 0, size);
+    } else if (size <= kSmallBlock) {
+        h = static_cast<BlockHead *>(std::malloc(sizeof(BlockHead) + size));
+        if (!h) outOfMemory();
+        h->capacity = size;
+        std::memset(h + 1, 0, size);
+    } else {
+        h = static_cast<BlockHead *>(std::calloc(1, sizeof(BlockHead) + size));
+        if (!h) outOfMemory();
+        h->capacity = size;
+    }
     h->size = size;
     inUse += size;
     return h + 1;
@@ -74,8 +117,16 @@ void *wMemRealloc(void *block, size_t size) {
     BlockHead *h = headOf(block);
     size_t old = h->size;
     if (size > old) checkLimit(size - old);
-    h = static_cast<BlockHead *>(std::realloc(h, sizeof(BlockHead) + size));
-    if (!h) outOfMemory();
+    if (size > old && h->capacity >= size) {
+        // The block already has the room (a string built by appends grows this way).
+    } else {
+        // A block that grows is likely to grow again: a small one gets half as much again
+        // of room beyond what it holds (the size it counts stays the one asked for).
+        size_t room = size > old && size <= kSmallBlock ? size + size / 2 : size;
+        h = static_cast<BlockHead *>(std::realloc(h, sizeof(BlockHead) + room));
+        if (!h) outOfMemory();
+        h->capacity = room;
+    }
     h->size = size;
     inUse = inUse - old + size;
     if (size > old) std::memset(reinterpret_cast<char *>(h + 1) + old, 0, size - old);
@@ -86,6 +137,13 @@ void *wMemFree(void *block) {
     if (block) {
         BlockHead *h = headOf(block);
         inUse -= h->size;
+        size_t step = h->capacity / 16;
+        if (kKeepFreed && h->capacity <= kKeptMax && keptCount[step] < kKeptPerStep) {
+            std::memcpy(h + 1, &kept[step], sizeof(BlockHead *));
+            kept[step] = h;
+            keptCount[step]++;
+            return nullptr;
+        }
         std::free(h);
     }
     return nullptr;

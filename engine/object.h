@@ -78,7 +78,13 @@ extern wObject *wCurrentObject;  // the top, or null when the stack is empty
 // Creates the stack (room for 32) and installs the object operations.
 void wObjectStackInit();
 inline void wObjectStackPush(wObject *o) {
-    wPtrArrayPush(wObjectStack, o);
+    wPtrArray *s = wObjectStack;
+    if (s->free > 0) {
+        s->slots[s->count++] = o;
+        s->free--;
+    } else {
+        wPtrArrayPush(s, o);
+    }
     wCurrentObject = o;
 }
 // Removes the top, when there is one; the new top (or null) becomes the current object.

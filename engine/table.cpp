@@ -7,33 +7,130 @@
 
 namespace {
 
-// A key as the table sees it: an integer (numbers are truncated) or the bytes of a string.
+// A key as the table sees it: an integer (numbers are truncated) or the bytes of a string,
+// hashed once per look-up.
 struct Key {
     bool isString;
     int32_t integer;
     const char *bytes;
     int32_t length;
+    uint32_t hash;    // string keys
+    int32_t bucket;
 };
 
+// Spreads every bit of a hash over the low ones the index uses.
+inline uint32_t mix(uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return h;
+}
+
 Key keyOf(const wCell *key) {
-    if (key->type == W_STRING) return {true, 0, wStringChars(key), wStringLength(key)};
-    if (key->type == W_INTEGER) return {false, key->integer, nullptr, 0};
-    if (key->type == W_NUMBER) return {false, wTruncate(key->number), nullptr, 0};
-    wErrorRaise(W_ERR_CONVERSION, "La clave debe ser un String o un Number, no %s", wTypeName(key->type));
+    Key k;
+    if (key->type == W_STRING) {
+        k = {true, 0, wStringChars(key), wStringLength(key), 0, 0};
+        // The hash runs to the first zero byte, as the bucket of every key always has.
+        uint32_t h = 0;
+        for (const char *p = k.bytes; *p; ++p) h = h * 31 + static_cast<unsigned char>(*p);
+        k.bucket = static_cast<int32_t>(h % wTableBuckets);
+        k.hash = mix(h);
+        return k;
+    }
+    if (key->type == W_INTEGER)
+        k = {false, key->integer, nullptr, 0, 0, 0};
+    else if (key->type == W_NUMBER)
+        k = {false, wTruncate(key->number), nullptr, 0, 0, 0};
+    else
+        wErrorRaise(W_ERR_CONVERSION, "La clave debe ser un String o un Number, no %s", wTypeName(key->type));
+    k.bucket = static_cast<int32_t>(static_cast<uint32_t>(k.integer) % wTableBuckets);
+    k.hash = mix(static_cast<uint32_t>(k.integer) ^ 0x9e3779b9u);
+    return k;
 }
 
-int32_t bucketOf(const Key &k) {
-    if (!k.isString) return static_cast<int32_t>(static_cast<uint32_t>(k.integer) % wTableBuckets);
-    uint32_t h = 0;
-    for (const char *p = k.bytes; *p; ++p) h = h * 31 + static_cast<unsigned char>(*p);
-    return static_cast<int32_t>(h % wTableBuckets);
-}
-
-bool sameKey(const wTableNode *n, const Key &k) {
+inline bool sameKey(const wTableNode *n, const Key &k) {
+    if (n->hash != k.hash) return false;
     if (n->key.type == W_INTEGER) return !k.isString && n->key.integer == k.integer;
     return k.isString && wStringLength(&n->key) == k.length &&
            std::memcmp(wStringChars(&n->key), k.bytes, static_cast<size_t>(k.length)) == 0;
 }
+
+// A table gets its index once it holds this many entries (its chains are long by then).
+constexpr int32_t kIndexFrom = 1024;
+
+void indexPut(wTable *t, wTableNode *n) {
+    uint32_t i = n->hash & t->indexMask;
+    while (t->index[i]) i = (i + 1) & t->indexMask;
+    t->index[i] = n;
+}
+
+// Makes (or doubles) the index so that it stays at most half full. A failed allocation
+// leaves the table as it was.
+void indexResize(wTable *t, uint32_t slots) {
+    auto **index = static_cast<wTableNode **>(wMemAlloc(sizeof(wTableNode *) * slots));
+    if (!t->index) {
+        wTableNode **tails;
+        try {
+            tails = static_cast<wTableNode **>(wMemAlloc(sizeof(wTableNode *) * wTableBuckets));
+        } catch (...) {
+            wMemFree(index);
+            throw;
+        }
+        for (int32_t b = 0; b < wTableBuckets; ++b) {
+            wTableNode *last = nullptr;
+            for (wTableNode *n = t->buckets[b]; n; n = n->next) last = n;
+            tails[b] = last;
+        }
+        t->tails = tails;
+    }
+    wMemFree(t->index);
+    t->index = index;
+    t->indexMask = slots - 1;
+    for (wTableNode *head : t->buckets)
+        for (wTableNode *n = head; n; n = n->next) indexPut(t, n);
+}
+
+void indexRemove(wTable *t, wTableNode *n) {
+    uint32_t mask = t->indexMask;
+    uint32_t i = n->hash & mask;
+    while (t->index[i] != n) i = (i + 1) & mask;
+    // Shifts back the entries after the hole that would no longer be found past it.
+    t->index[i] = nullptr;
+    for (uint32_t j = (i + 1) & mask; t->index[j]; j = (j + 1) & mask) {
+        uint32_t home = t->index[j]->hash & mask;
+        bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
+        if (movable) {
+            t->index[i] = t->index[j];
+            t->index[j] = nullptr;
+            i = j;
+        }
+    }
+}
+
+wTableNode *findKey(wTable *table, const Key &k, bool *found) {
+    if (table->index) {
+        uint32_t mask = table->indexMask;
+        for (uint32_t i = k.hash & mask; wTableNode *n = table->index[i]; i = (i + 1) & mask)
+            if (sameKey(n, k)) {
+                *found = true;
+                return n;
+            }
+        *found = false;
+        return table->tails[k.bucket];
+    }
+    wTableNode *last = nullptr;
+    for (wTableNode *n = table->buckets[k.bucket]; n; last = n, n = n->next)
+        if (sameKey(n, k)) {
+            *found = true;
+            return n;
+        }
+    *found = false;
+    return last;
+}
+
+wTableNode *nodeNew(wTable *table, wTableNode *last, const Key &k, const wCell *key, const wCell *value);
 
 // The state of an iteration that has ended: past the last bucket, so it stays ended.
 constexpr int64_t kEnded = 0xFFF;
@@ -72,17 +169,7 @@ void wCellSetTable(wCell *cell) {
     cell->table = t;
 }
 
-wTableNode *wTableFindKey(wTable *table, const wCell *key, bool *found) {
-    Key k = keyOf(key);
-    wTableNode *last = nullptr;
-    for (wTableNode *n = table->buckets[bucketOf(k)]; n; last = n, n = n->next)
-        if (sameKey(n, k)) {
-            *found = true;
-            return n;
-        }
-    *found = false;
-    return last;
-}
+wTableNode *wTableFindKey(wTable *table, const wCell *key, bool *found) { return findKey(table, keyOf(key), found); }
 
 bool wTableHasKey(wTable *table, const wCell *key) {
     bool found;
@@ -91,7 +178,12 @@ bool wTableHasKey(wTable *table, const wCell *key) {
 }
 
 wTableNode *wTableNodeNew(wTable *table, wTableNode *last, const wCell *key, const wCell *value) {
-    Key k = keyOf(key);
+    return nodeNew(table, last, keyOf(key), key, value);
+}
+
+namespace {
+
+wTableNode *nodeNew(wTable *table, wTableNode *last, const Key &k, const wCell *key, const wCell *value) {
     auto *n = static_cast<wTableNode *>(wMemAlloc(sizeof(wTableNode)));
     n->key.type = W_NOTHING;
     n->value.type = W_NOTHING;
@@ -107,7 +199,8 @@ wTableNode *wTableNodeNew(wTable *table, wTableNode *last, const wCell *key, con
             throw;
         }
     }
-    n->bucket = bucketOf(k);
+    n->bucket = k.bucket;
+    n->hash = k.hash;
     n->seq = table->nextSeq++;
     n->prev = last;
     if (last)
@@ -115,16 +208,26 @@ wTableNode *wTableNodeNew(wTable *table, wTableNode *last, const wCell *key, con
     else
         table->buckets[n->bucket] = n;
     table->count++;
+    if (table->index) {
+        table->tails[n->bucket] = n;
+        indexPut(table, n);
+        if (static_cast<uint32_t>(table->count) * 2 > table->indexMask) indexResize(table, (table->indexMask + 1) * 2);
+    } else if (table->count >= kIndexFrom) {
+        indexResize(table, 4 * kIndexFrom);
+    }
     return n;
 }
 
+}  // namespace
+
 void wTableSet(wCell *tableCell, wCell *key, wCell *value) {
+    Key k = keyOf(key);
     bool found;
-    wTableNode *n = wTableFindKey(tableCell->table, key, &found);
+    wTableNode *n = findKey(tableCell->table, k, &found);
     if (found)
         wCellCopy(&n->value, value);
     else
-        wTableNodeNew(tableCell->table, n, key, value);
+        nodeNew(tableCell->table, n, k, key, value);
 }
 
 void wTableRemove(wCell *tableCell, wCell *key) {
@@ -137,6 +240,10 @@ void wTableRemove(wCell *tableCell, wCell *key) {
     else
         t->buckets[n->bucket] = n->next;
     if (n->next) n->next->prev = n->prev;
+    if (t->index) {
+        if (t->tails[n->bucket] == n) t->tails[n->bucket] = n->prev;
+        indexRemove(t, n);
+    }
     if (t->iterLast == n) t->iterLast = nullptr;
     t->count--;
     freeNode(n);
@@ -155,6 +262,8 @@ void wTableReleaseOp(wCell *cell) {
             head = n->next;
             freeNode(n);
         }
+    wMemFree(t->index);
+    wMemFree(t->tails);
     wMemFree(t);
 }
 
@@ -197,9 +306,10 @@ wCell *wTableIndexOp(wCell *cell, int n) {
     wCell *cur = cell;
     for (int i = 0; i < n; ++i) {
         wCell *key = wStackPeek(n - 1 - i);
+        Key k = keyOf(key);
         bool found;
-        wTableNode *node = wTableFindKey(cur->table, key, &found);
-        if (!found) node = wTableNodeNew(cur->table, node, key, nullptr);
+        wTableNode *node = findKey(cur->table, k, &found);
+        if (!found) node = nodeNew(cur->table, node, k, key, nullptr);
         cur = &node->value;
         if (i < n - 1 && cur->type != W_TABLE) wCellSetTable(cur);
     }

@@ -192,6 +192,31 @@ void wInitTypes() {
 void wNumberFormat(char (&buf)[wNumberTextSize], float x) {
     double d = x;
     // An integral float prints all its digits: at most 39 of them, so the buffer holds any.
+    // Below 2^63 the value fits a 64-bit integer exactly, whose digits are the same text
+    // without a trip through the formatter (numbers are mostly small integers). Negative
+    // zero keeps its sign, as the formatter writes it.
+    if (std::fabs(d) < 9.2e18 && !(d == 0 && std::signbit(d))) {
+        auto n = static_cast<int64_t>(d);
+        if (static_cast<double>(n) == d) {
+            char tmp[24];
+            char *p = tmp + sizeof tmp;
+            uint64_t u = n < 0 ? uint64_t{0} - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+            while (u > UINT32_MAX) {
+                *--p = static_cast<char>('0' + u % 10);
+                u /= 10;
+            }
+            auto v = static_cast<uint32_t>(u);  // the rest divides faster in 32 bits
+            do {
+                *--p = static_cast<char>('0' + v % 10);
+                v /= 10;
+            } while (v);
+            if (n < 0) *--p = '-';
+            size_t len = static_cast<size_t>(tmp + sizeof tmp - p);
+            std::memcpy(buf, p, len);
+            buf[len] = 0;
+            return;
+        }
+    }
     if (std::floor(d) == d)
         std::snprintf(buf, sizeof buf, "%.0f", d);
     else
@@ -316,6 +341,13 @@ void wCellConvert(wCell *cell, int32_t toType) {
         float x = s.toNumber(cell);
         t.fromNumber(cell, x);
         cell->type = toType;
+        return;
+    }
+    if (from == W_NUMBER && toType == W_STRING) {
+        // The commonest conversion (str$, &) formats on the stack: one block, the string's.
+        char buf[wNumberTextSize];
+        wNumberFormat(buf, cell->number);
+        wCellSetString(cell, buf, static_cast<int32_t>(std::strlen(buf)));
         return;
     }
     if (!s.toText || !t.fromText) cannotConvert(from, toType);

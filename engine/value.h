@@ -14,7 +14,7 @@ struct wArray;
 struct wSymbol;
 struct wPtrArray;
 struct wTable;                 // containers.h
-using wList = wPtrArray;       // slots point to heap cells owned by the list
+struct wList;                  // containers.h
 
 // Type tags. The names (wTypeName) are those of gettype and of the type classes.
 enum wCellType : int32_t {

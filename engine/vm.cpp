@@ -554,7 +554,15 @@ void applyMode(wCell *target, int32_t mode) {
 // collection made on the fly dies only then).
 void indexMode(int32_t n, int32_t mode) {
     wCell *coll = wStackPeek(n);
-    wCell *elem = wCellIndex(coll, n);
+    wCell *elem;
+    wCell *ix = top();
+    if (n == 1 && coll->type == W_LIST && ix->type == W_NUMBER) {
+        // l[i] with a number: the element straight away (the index holds nothing to release).
+        elem = wListItem(coll->list, wTruncate(ix->number));
+        dropTop();
+    } else {
+        elem = wCellIndex(coll, n);
+    }
     if (!elem) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango");
     wCell *c = top();
     wCell held = *c;
