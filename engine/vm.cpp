@@ -30,6 +30,7 @@
 
 wPtrArray *wCatchStack = nullptr;
 int32_t wHalt = 0;
+int64_t wVmBudget = -1;
 std::FILE *wPrintFile = nullptr;
 int32_t wPrintFileNumber = 0;
 
@@ -909,6 +910,11 @@ void *const *prepareSlow(wPtrArray *words) {
 
 // ---- the loop ----
 
+[[gnu::noinline]] void spendBudget() {
+    if (wVmBudget == 0) wErrorRaise(W_ERR_INTERNAL, "Presupuesto de instrucciones agotado");
+    --wVmBudget;
+}
+
 #define W(i) wordAt(code, (i))
 #define DISPATCH()                                       \
     do {                                                 \
@@ -924,6 +930,7 @@ void *const *prepareSlow(wPtrArray *words) {
         f_->retSource = src;                                     \
         f_->retPc = pc;                                          \
         f_->jsrBase = wJsrStack->count;                          \
+        if (__builtin_expect(wVmBudget >= 0, 0)) spendBudget();  \
         wPtrArray *words_ = f_->routine->code;                   \
         if (words_->spareB != kChecked) checkCode(f_->routine, words_); \
         code = prepare(words_);                                  \
@@ -938,10 +945,12 @@ void *const *prepareSlow(wPtrArray *words) {
         DISPATCH(); \
     } while (0)
 // Jump operand at pc + at: the target is that word's position plus its value.
-#define JUMP(at)                       \
-    do {                               \
-        pc = pc + (at) + W(pc + (at)); \
-        DISPATCH();                    \
+#define JUMP(at)                                                       \
+    do {                                                               \
+        const int32_t to_ = pc + (at) + W(pc + (at));                  \
+        if (__builtin_expect(wVmBudget >= 0, 0) && to_ <= pc) spendBudget(); \
+        pc = to_;                                                      \
+        DISPATCH();                                                    \
     } while (0)
 
 void execute(void *const *code, void *const *src, int32_t pc, wFrame *entry, int32_t self) {

@@ -39,6 +39,13 @@ extern wPtrArray *wCatchStack;
 // calls unwind back to the host. Cleared when a host call starts running code.
 extern int32_t wHalt;
 
+// Backward jumps and calls left for a host that runs scripts it does not trust (the fuzz
+// targets), so that an endless loop or recursion ends after a fixed amount of work. Each
+// backward jump and each call made from the loop spends one; once none is left every
+// further one raises category 2 "Presupuesto de instrucciones agotado", so a Try cannot
+// keep a loop alive. Negative (the default): no limit.
+extern int64_t wVmBudget;
+
 // Where PRINT, PRINTLN, PRINTTAB, EMITTAB and EMITLN write: null (and number 0) for the
 // console channel, else the stream of the data file Print #n redirected to (number n).
 // The machine prints through the number, so that a file closed meanwhile is an error, not

@@ -2,8 +2,8 @@
 //
 // The input is one script file, compiled and run the way the driver runs a script, with
 // three bounds so that a script ends its run instead of the fuzzer:
-//  - time: a CPU-time timer sets the machine's halt flag, which stops every active run
-//    after its current instruction (an endless loop or recursion ends like END);
+//  - work: a budget of backward jumps and calls, after which the machine raises its budget
+//    error, so an endless loop or recursion ends the same way on every run;
 //  - memory: a ceiling on the engine heap turns a huge string, array or list into a
 //    memory error;
 //  - the disk: the process may write only beneath its own work folder and the folders
@@ -13,8 +13,6 @@
 //
 // Errors the script does not catch are the expected outcome: they end the run, and
 // nothing ends the process.
-#include <signal.h>
-#include <sys/time.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +37,9 @@
 
 namespace {
 
-constexpr long kMicrosegundosCpu = 50000;             // per run
+// Backward jumps and calls a run may make: endless loops and recursion end with the
+// engine's budget error, the same way on every run of the same input.
+constexpr int64_t kPresupuesto = 200000;
 constexpr size_t kMemoriaScript = size_t(64) << 20;  // engine heap a run may add
 // Runaway recursion still ends in the depth error, sooner: under the sanitizers the error's
 // report of a thousand frames takes seconds.
@@ -50,21 +50,11 @@ const char *const kRutinasNoDisponibles[] = {"shell", "run"};
 
 bool mostrar = false;  // TARVO_FUZZ_PRINT=1: output and errors shown, to study one input
 
-void alarmaCpu(int) { wHalt = 1; }
-
-void temporizador(long microsegundos) {
-    itimerval t{};
-    t.it_value.tv_sec = microsegundos / 1000000;
-    t.it_value.tv_usec = microsegundos % 1000000;
-    setitimer(ITIMER_VIRTUAL, &t, nullptr);
-}
-
 // As the start-up's compile-and-run, without its crash handlers (the sanitizers report
-// crashes here). The timer starts once the program is compiled: every run of code clears
-// a halt that was set before it started.
+// crashes here). The budget counts the run only, not the compilation.
 void compilarYCorrer() {
     wSymbol *principal = wCompileProgram();
-    temporizador(kMicrosegundosCpu);
+    wVmBudget = kPresupuesto;
     wRunMain(principal);
 }
 
@@ -84,11 +74,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
         std::exit(1);
     }
 
-    struct sigaction sa {};
-    sa.sa_handler = alarmaCpu;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGVTALRM, &sa, nullptr);
     return 0;
 }
 
@@ -105,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         } catch (const wError &e) {
             if (mostrar) std::fprintf(stderr, "[%d] %s\n", e.category, e.message);
         }
-        temporizador(0);
+        wVmBudget = -1;
         wMemSetLimit(0);
         std::fflush(stdout);
     }

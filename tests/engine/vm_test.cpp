@@ -49,6 +49,7 @@ protected:
         wParserInit();
         wEventClassSet(-1, nullptr);
         wMaxCallDepth = 1024;
+        wVmBudget = -1;
     }
 
     // Compiles the program (lines of "prueba.zs") and runs its main program as the driver
@@ -57,13 +58,7 @@ protected:
         std::istringstream in(text);
         std::string line;
         for (int32_t n = 1; std::getline(in, line); ++n) wSourceAddLine(n, "prueba.zs", line.c_str());
-        wScanDeclarations();
-        wCode *code = wCompileMain();
-        wCodeEmitOp(code, wOp::END);
-        wSymbol *main = wSymbolAt(wGlobalScope);
-        wPtrArrayFree(main->code);
-        main->code = wCodeFinish(code);
-        wCallRoutine(main, 0, 0, nullptr, nullptr);
+        wRunMain(wCompileProgram());
     }
 
     static wSymbol *routine(const char *name) {
@@ -360,3 +355,26 @@ TEST_F(Machine, CodeIsCheckedBeforeItRuns) {
 }
 
 }  // namespace
+
+// A host that runs untrusted scripts bounds their work: loops and recursion end with the
+// budget error, and a Try cannot keep a loop going once the budget is spent.
+TEST_F(Machine, TheBudgetEndsEndlessLoopsAndRecursion) {
+    const char *programs[] = {
+        "While 1\nWend",
+        "Sub f()\n  f()\nEnd Sub\nf()",
+        "While 1\n  Try\n    While 1\n    Wend\n  Catch\n  End Try\nWend",
+    };
+    for (const char *program : programs) {
+        reset();
+        wEngineStart();
+        wMaxCallDepth = 100000;
+        wVmBudget = 5000;
+        try {
+            run(program);
+            ADD_FAILURE() << program;
+        } catch (const wError &e) {
+            EXPECT_STREQ(e.message, "Presupuesto de instrucciones agotado") << program;
+        }
+        wVmBudget = -1;
+    }
+}
