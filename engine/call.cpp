@@ -371,6 +371,40 @@ void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
     wCallLeave(f);
 }
 
+// A builtin called from the machine's loop: the checks wCallRoutine makes for any caller,
+// without the dispatch on the routine's kind, and the results settled only when the
+// builtin left a different count.
+void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults) {
+    wPtrArray *cs = wCallStack;
+    if (cs->count > wMaxCallDepth) tooDeep(wMaxCallDepth);
+    checkNativeStack();
+    checkArgCount(routine, argc);
+    const int32_t base = wDataStack->count - argc;
+    if (argc < 0 || base < 0) wStackUnderflow("Stack underflow (wCallRoutine)");
+    wFrame *f = frameAt(cs->count + 1);
+    reserveLocals(f, 1);
+    wFrame *caller = wCurrentFrame;
+    f->argc = argc;
+    f->nresults = nresults;
+    f->routine = routine;
+    f->line = caller ? caller->line : 0;
+    f->me = nullptr;
+    f->receiver = nullptr;
+    f->localCount = 1;
+    f->locals[0].type = W_NOTHING;
+    f->locals[0].declared = 0;
+    f->held.type = W_NOTHING;
+    f->popsObject = 0;
+    f->retCode = nullptr;
+    routine->callMarker = routine->callMarker ? 2 : 1;
+    f->base = base;
+    callStackPush(caller);
+    wCurrentFrame = f;
+    routine->builtin();
+    if (wDataStack->count - base != nresults) wStackSettle(base, nresults);
+    wCurrentFrame = callStackPop();
+}
+
 wFrame *wCallEnter(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver) {
     if (wCallStack->count > wMaxCallDepth) tooDeep(wMaxCallDepth);
     if (wCallStack->count >= kMostFrames) tooDeep(wCallStack->count);
@@ -379,12 +413,87 @@ wFrame *wCallEnter(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me
     return enterScript(routine, argc, nresults, me, receiver);
 }
 
+// wCallEnter for the common call from the loop: no receiver, every argument a
+// declared one, and a frame at this depth with room for the locals already. Anything
+// else takes the general way.
+wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me) {
+    wPtrArray *cs = wCallStack;
+    const int32_t depth = cs->count + 1;
+    if (depth > wMaxCallDepth + 1 || depth > kMostFrames || argc > routine->required + routine->optional ||
+        argc < routine->required || !wGlobalFrame || depth >= framePoolSize)
+        return wCallEnter(routine, argc, nresults, me, nullptr);
+    wFrame *f = framePool[depth];
+    int32_t count = localsOf(routine);
+    if (count < argc) count = argc;
+    if (count < 1) count = 1;
+    wPtrArray *s = wDataStack;
+    const int32_t first = s->count - argc;
+    if (!f || count > f->localCapacity || first < 0) return wCallEnter(routine, argc, nresults, me, nullptr);
+    wCell *locals = f->locals;
+    void **slots = s->slots + first;
+    for (int32_t i = 0; i < argc; ++i) {
+        auto *src = static_cast<wCell *>(slots[i]);
+        wCell *dst = &locals[i];
+        dst->type = src->type;
+        dst->declared = 0;
+        // A number was just stored as 4 bytes: reading it back as the 8-byte payload word
+        // would wait for that store to retire.
+        if (src->type == W_NUMBER) dst->number = src->number;
+        else dst->bits = src->bits;
+        src->type = W_NOTHING;
+    }
+    for (int32_t i = argc; i < count; ++i) {
+        locals[i].type = W_NOTHING;
+        locals[i].declared = 0;
+    }
+    s->count = first;
+    s->free += argc;
+
+    f->argc = argc;
+    f->nresults = nresults;
+    f->routine = routine;
+    f->line = 0;
+    f->me = me;
+    f->receiver = nullptr;
+    f->localCount = count;
+    f->base = first;
+    f->retCode = nullptr;
+    f->held.type = W_NOTHING;
+    f->popsObject = 0;
+    routine->callMarker = routine->callMarker ? 2 : 1;
+    wFrame *caller = wCurrentFrame;
+    if (__builtin_expect(cs->free > 0, 1)) {
+        cs->slots[cs->count++] = caller;
+        cs->free--;
+    } else {
+        wPtrArrayPush(cs, caller);
+    }
+    wCurrentFrame = f;
+    return f;
+}
+
 void wCallLeave(wFrame *f) {
     // Locals of every call but the main program's go now; the global frame keeps its cells,
     // which are the global variables.
     if (f != wGlobalFrame) clearLocals(f);
     if (wDataStack->count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
     wCurrentFrame = callStackPop();
+}
+
+void wCallLeaveInLoop(wFrame *f) {
+    if (f != wGlobalFrame) clearLocals(f);
+    if (wDataStack->count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
+    wCurrentFrame = callStackPop();
+    --wNativeCallDepth;
+    if (f->popsObject) {
+        f->popsObject = 0;
+        wObjectStackPop();
+    }
+    if (f->held.type != W_NOTHING) {
+        wCell h = f->held;
+        f->held.type = W_NOTHING;
+        wCellClear(&h);
+    }
 }
 
 void wCallStackUnwind(int32_t depth) {

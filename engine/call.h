@@ -39,6 +39,8 @@ void wVmInit();
 // `me` is the instance a method runs on (the caller pushes it on the current-object
 // stack); `receiver` the value a builtin method of a value type works on.
 void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver);
+// wCallRoutine for a routine of kind W_KIND_BUILTIN with its function, no Me and no receiver.
+void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults);
 
 // A call in two halves, for the machine's calls that run in its own loop: wCallEnter checks
 // the depth and the argument count and makes the frame of a Sub or Function (not the main
@@ -46,7 +48,12 @@ void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
 // the locals, leaves exactly the frame's result count on the stack and makes the caller's
 // frame current again.
 wFrame *wCallEnter(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver);
+// wCallEnter without a receiver, quicker when every argument is a declared one.
+wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr);
 void wCallLeave(wFrame *frame);
+// wCallLeave for a call the machine entered in its own loop: also gives back the native
+// call depth, the current object and the reference the frame held.
+void wCallLeaveInLoop(wFrame *f);
 
 // While more than `depth` frames are suspended: releases the locals of the running frame
 // and whatever else it holds, and makes the previous one current (after a caught error).

@@ -109,6 +109,20 @@ void *wMemAlloc(size_t size) {
     return h + 1;
 }
 
+void *wMemAllocBytes(size_t size) {
+    if (size < kMinBlock) size = kMinBlock;
+    if (!kKeepFreed || size > kKeptMax) return wMemAlloc(size);
+    const size_t step = (size + 15) / 16;
+    BlockHead *h = kept[step];
+    if (!h) return wMemAlloc(size);
+    checkLimit(size);
+    std::memcpy(&kept[step], h + 1, sizeof(BlockHead *));
+    keptCount[step]--;
+    h->size = size;
+    inUse += size;
+    return h + 1;
+}
+
 void *wMemRealloc(void *block, size_t size) {
     if (size == 0) return block;
     if (!block) return wMemAlloc(size);

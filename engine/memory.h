@@ -7,6 +7,9 @@
 
 // Zero-filled block of at least 32 bytes.
 void *wMemAlloc(size_t size);
+// wMemAlloc for a block the caller fills at once: a small block reused as it was left
+// (not zeroed); any other as wMemAlloc makes it.
+void *wMemAllocBytes(size_t size);
 // Resized block; a new size of 0 leaves the block as it is.
 void *wMemRealloc(void *block, size_t size);
 // Frees a block (null is harmless) and returns null so callers can clear their pointer.

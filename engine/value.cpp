@@ -346,7 +346,22 @@ void wCellConvert(wCell *cell, int32_t toType) {
     if (from == W_NUMBER && toType == W_STRING) {
         // The commonest conversion (str$, &) formats on the stack: one block, the string's.
         char buf[wNumberTextSize];
-        wNumberFormat(buf, cell->number);
+        const float x = cell->number;
+        // A whole number below 2^24 (every float there is exact): its digits straight away,
+        // the length known without counting. Negative zero keeps the formatter's way.
+        if (x == std::trunc(x) && std::fabs(x) < 16777216.0f && !(x == 0 && std::signbit(x))) {
+            char *end = buf + sizeof buf;
+            char *p = end;
+            auto v = static_cast<uint32_t>(std::fabs(x));
+            do {
+                *--p = static_cast<char>('0' + v % 10);
+                v /= 10;
+            } while (v);
+            if (x < 0) *--p = '-';
+            wCellSetString(cell, p, static_cast<int32_t>(end - p));
+            return;
+        }
+        wNumberFormat(buf, x);
         wCellSetString(cell, buf, static_cast<int32_t>(std::strlen(buf)));
         return;
     }

@@ -367,7 +367,7 @@ HOT bool runsInLoop(const wSymbol *r) {
 }
 
 wFrame *enterInLoop(wSymbol *r, int32_t argc, int32_t nres) {
-    wFrame *f = wCallEnter(r, argc, nres, nullptr, nullptr);
+    wFrame *f = wCallEnterPlain(r, argc, nres);
     ++wNativeCallDepth;
     return f;
 }
@@ -378,7 +378,7 @@ wFrame *enterMethodInLoop(wSymbol *m, int32_t argc, int32_t nres, wObject *o, co
     wObjectStackPush(o);
     wFrame *f;
     try {
-        f = wCallEnter(m, argc, nres, o, nullptr);
+        f = wCallEnterPlain(m, argc, nres, o);
     } catch (...) {
         wObjectStackPop();
         wCell h = held;
@@ -392,19 +392,7 @@ wFrame *enterMethodInLoop(wSymbol *m, int32_t argc, int32_t nres, wObject *o, co
 }
 
 // The end of a call made in the loop (RETURN, or a halt unwinding it).
-void leaveInLoop(wFrame *f) {
-    wCallLeave(f);
-    --wNativeCallDepth;
-    if (f->popsObject) {
-        f->popsObject = 0;
-        wObjectStackPop();
-    }
-    if (f->held.type != W_NOTHING) {
-        wCell h = f->held;
-        f->held.type = W_NOTHING;
-        wCellClear(&h);
-    }
-}
+inline void leaveInLoop(wFrame *f) { wCallLeaveInLoop(f); }
 
 // ---- output ----
 
@@ -1104,7 +1092,8 @@ x_ROUTINE_CALL: {
     if (runsInLoop(r)) ENTER(enterInLoop(r, argc, nres));
     {
         NativeCall depth;
-        wCallRoutine(r, argc, nres, nullptr, nullptr);
+        if (r->kind == W_KIND_BUILTIN && r->builtin && wCallStack) wCallBuiltin(r, argc, nres);
+        else wCallRoutine(r, argc, nres, nullptr, nullptr);
     }
     DISPATCH();
 }
@@ -1119,7 +1108,8 @@ op_CALL: {
     if (runsInLoop(r)) ENTER(enterInLoop(r, argc, nres));
     {
         NativeCall depth;
-        wCallRoutine(r, argc, nres, nullptr, nullptr);
+        if (r->kind == W_KIND_BUILTIN && r->builtin && wCallStack) wCallBuiltin(r, argc, nres);
+        else wCallRoutine(r, argc, nres, nullptr, nullptr);
     }
     DISPATCH();
 }

@@ -28,6 +28,16 @@ wString *newBlock(int32_t length) {
     return s;
 }
 
+// A block whose bytes and terminator are written at once.
+wString *newFilledBlock(const char *bytes, int32_t length) {
+    auto *s = static_cast<wString *>(wMemAllocBytes(sizeof(wString) + static_cast<size_t>(length) + 1));
+    s->refCount = 1;
+    s->length = length;
+    if (length) std::memcpy(wStringBytes(s), bytes, static_cast<size_t>(length));
+    wStringBytes(s)[length] = 0;
+    return s;
+}
+
 void releaseBlock(wString *s) {
     if (--s->refCount <= 0) wMemFree(s);
 }
@@ -84,8 +94,7 @@ int64_t findFrom(const char *h, int32_t hn, const char *n, int32_t nn, int32_t f
 
 void wCellSetString(wCell *cell, const char *bytes, int32_t length) {
     if (length < 0) length = bytes ? checkedLength(static_cast<int64_t>(std::strlen(bytes))) : 0;
-    wString *s = newBlock(length);
-    if (bytes && length) std::memcpy(wStringBytes(s), bytes, static_cast<size_t>(length));
+    wString *s = bytes ? newFilledBlock(bytes, length) : newBlock(length);
     setBlock(cell, s);
 }
 
