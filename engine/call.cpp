@@ -227,6 +227,22 @@ void callFinalize(wSymbol *method, wObject *instance) {
 
 std::unordered_map<int32_t, wSymbol *> *eventClasses = nullptr;
 
+// The first n argument cells of the data stack move into locals 1..n (no declared type);
+// the stack cells are left holding nothing.
+inline void moveArguments(void **slots, wCell *locals, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        auto *src = static_cast<wCell *>(slots[i]);
+        wCell *dst = &locals[i];
+        dst->type = src->type;
+        dst->declared = 0;
+        // A number was just stored as 4 bytes: reading it back as the 8-byte payload word
+        // would wait for that store to retire.
+        if (src->type == W_NUMBER) dst->number = src->number;
+        else dst->bits = src->bits;
+        src->type = W_NOTHING;
+    }
+}
+
 // A frame for a Sub or Function, with its arguments moved into its locals, made the
 // running frame.
 wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver) {
@@ -247,17 +263,7 @@ wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *m
     wPtrArray *s = wDataStack;
     const int32_t first = s->count - argc;
     void **slots = s->slots + first;
-    for (int32_t i = 0; i < given; ++i) {
-        auto *src = static_cast<wCell *>(slots[i]);
-        wCell *dst = &locals[i];
-        dst->type = src->type;
-        dst->declared = 0;
-        // A number was just stored as 4 bytes: reading it back as the 8-byte payload word
-        // would wait for that store to retire.
-        if (src->type == W_NUMBER) dst->number = src->number;
-        else dst->bits = src->bits;
-        src->type = W_NOTHING;
-    }
+    moveArguments(slots, locals, given);
     for (int32_t i = given; i < cells; ++i) {
         locals[i].type = W_NOTHING;
         locals[i].declared = 0;
@@ -431,17 +437,7 @@ wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObjec
     if (!f || count > f->localCapacity || first < 0) return wCallEnter(routine, argc, nresults, me, nullptr);
     wCell *locals = f->locals;
     void **slots = s->slots + first;
-    for (int32_t i = 0; i < argc; ++i) {
-        auto *src = static_cast<wCell *>(slots[i]);
-        wCell *dst = &locals[i];
-        dst->type = src->type;
-        dst->declared = 0;
-        // A number was just stored as 4 bytes: reading it back as the 8-byte payload word
-        // would wait for that store to retire.
-        if (src->type == W_NUMBER) dst->number = src->number;
-        else dst->bits = src->bits;
-        src->type = W_NOTHING;
-    }
+    moveArguments(slots, locals, argc);
     for (int32_t i = argc; i < count; ++i) {
         locals[i].type = W_NOTHING;
         locals[i].declared = 0;
