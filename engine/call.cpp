@@ -243,6 +243,31 @@ inline void moveArguments(void **slots, wCell *locals, int32_t n) {
     }
 }
 
+// The frame of a builtin, made the running frame: the builtin reads its argument count
+// from it, and an error it raises reports the caller's line.
+inline void enterBuiltin(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver,
+                         int32_t base) {
+    wFrame *f = frameAt(wCallStack->count + 1);
+    reserveLocals(f, 1);
+    wFrame *caller = wCurrentFrame;
+    f->argc = argc;
+    f->nresults = nresults;
+    f->routine = routine;
+    f->line = caller ? caller->line : 0;
+    f->me = me;
+    f->receiver = receiver;
+    f->localCount = 1;
+    f->locals[0].type = W_NOTHING;
+    f->locals[0].declared = 0;
+    f->held.type = W_NOTHING;
+    f->popsObject = 0;
+    f->retCode = nullptr;
+    routine->callMarker = routine->callMarker ? 2 : 1;
+    f->base = base;
+    callStackPush(caller);
+    wCurrentFrame = f;
+}
+
 // A frame for a Sub or Function, with its arguments moved into its locals, made the
 // running frame.
 wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver) {
@@ -324,25 +349,8 @@ void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
         if (!routine->builtin)
             wErrorRaise(W_ERR_COMMAND, "No se puede ejecutar %s %s (wCallRoutine)", routine->name,
                         wSymbolKindText(kind));
-        wFrame *f = frameAt(wCallStack->count + 1);
-        reserveLocals(f, 1);
-        f->argc = argc;
-        f->nresults = nresults;
-        f->routine = routine;
-        f->line = wCurrentFrame ? wCurrentFrame->line : 0;
-        f->me = me;
-        f->receiver = receiver;
-        f->localCount = 1;
-        f->locals[0].type = W_NOTHING;
-        f->locals[0].declared = 0;
-        f->held.type = W_NOTHING;
-        f->popsObject = 0;
-        f->retCode = nullptr;
-        routine->callMarker = routine->callMarker ? 2 : 1;
         const int32_t base = wStackHeight() - argc;
-        f->base = base;
-        callStackPush(wCurrentFrame);
-        wCurrentFrame = f;
+        enterBuiltin(routine, argc, nresults, me, receiver, base);
         routine->builtin();
         wStackSettle(base, nresults);
         wCurrentFrame = callStackPop();
@@ -387,25 +395,7 @@ void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults) {
     checkArgCount(routine, argc);
     const int32_t base = wDataStack->count - argc;
     if (argc < 0 || base < 0) wStackUnderflow("Stack underflow (wCallRoutine)");
-    wFrame *f = frameAt(cs->count + 1);
-    reserveLocals(f, 1);
-    wFrame *caller = wCurrentFrame;
-    f->argc = argc;
-    f->nresults = nresults;
-    f->routine = routine;
-    f->line = caller ? caller->line : 0;
-    f->me = nullptr;
-    f->receiver = nullptr;
-    f->localCount = 1;
-    f->locals[0].type = W_NOTHING;
-    f->locals[0].declared = 0;
-    f->held.type = W_NOTHING;
-    f->popsObject = 0;
-    f->retCode = nullptr;
-    routine->callMarker = routine->callMarker ? 2 : 1;
-    f->base = base;
-    callStackPush(caller);
-    wCurrentFrame = f;
+    enterBuiltin(routine, argc, nresults, nullptr, nullptr, base);
     routine->builtin();
     if (wDataStack->count - base != nresults) wStackSettle(base, nresults);
     wCurrentFrame = callStackPop();
