@@ -45,9 +45,9 @@ wCell *wStackGrow();
 // A new top cell holding nothing, for the caller to fill.
 inline wCell *wStackPush() {
     wPtrArray *s = wDataStack;
-    if (s->free > 0) {
+    if (__builtin_expect(s->free > 0, 1)) {
         auto *c = static_cast<wCell *>(s->slots[s->count]);
-        if (c) {
+        if (__builtin_expect(c != nullptr, 1)) {
             s->count++;
             s->free--;
             c->type = W_NOTHING;

@@ -157,18 +157,7 @@ const wCell *theEmptyString() {
 
 // A new top cell (nothing in it) for the caller to fill.
 HOT wCell *push() {
-    wPtrArray *s = wDataStack;
-    if (__builtin_expect(s->free > 0, 1)) {
-        auto *c = static_cast<wCell *>(s->slots[s->count]);
-        if (__builtin_expect(c != nullptr, 1)) {
-            s->count++;
-            s->free--;
-            c->type = W_NOTHING;
-            c->declared = 0;
-            return c;
-        }
-    }
-    return wStackGrow();
+    return wStackPush();
 }
 
 HOT wCell *top() {
