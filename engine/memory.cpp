@@ -8,6 +8,8 @@
 #include <cstring>
 #include <new>
 
+#include <sys/mman.h>
+
 #include "error.h"
 
 namespace {
@@ -69,9 +71,72 @@ constexpr bool kKeepFreed = true;
 constexpr bool kKeepFreed = true;
 #endif
 constexpr size_t kKeptMax = 256;        // largest capacity kept
-constexpr int32_t kKeptPerStep = 4096;  // blocks kept of one capacity step
+constexpr int32_t kKeptPerStep = 4096;  // blocks of malloc kept of one capacity step
 BlockHead *kept[kKeptMax / 16 + 1];
 int32_t keptCount[kKeptMax / 16 + 1];
+
+// New small blocks are cut from slabs of 2 MB rather than asked of malloc one by one: a
+// script that fills a table or a list makes hundreds of thousands of them, and a slab costs
+// one page fault where the blocks would cost one a page (the slab asks for huge pages). A
+// block cut from a slab is marked in its capacity and never goes back to malloc: freed, it
+// waits among the kept blocks whatever their number.
+constexpr size_t kFromSlab = size_t{1} << (sizeof(size_t) * 8 - 1);
+constexpr size_t kSlabBytes = size_t{2} << 20;
+char *slabNext = nullptr;
+char *slabEnd = nullptr;
+
+inline size_t capacityOf(const BlockHead *h) { return h->capacity & ~kFromSlab; }
+
+// A slab aligned on its own size, so that the kernel can back it with one huge page.
+bool newSlab() {
+    void *p = mmap(nullptr, 2 * kSlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+    auto start = reinterpret_cast<uintptr_t>(p);
+    uintptr_t aligned = (start + kSlabBytes - 1) & ~(uintptr_t{kSlabBytes} - 1);
+    if (aligned > start) munmap(p, aligned - start);
+    uintptr_t tail = aligned + kSlabBytes;
+    if (start + 2 * kSlabBytes > tail) munmap(reinterpret_cast<void *>(tail), start + 2 * kSlabBytes - tail);
+#ifdef MADV_HUGEPAGE
+    madvise(reinterpret_cast<void *>(aligned), kSlabBytes, MADV_HUGEPAGE);
+#endif
+    slabNext = reinterpret_cast<char *>(aligned);
+    slabEnd = slabNext + kSlabBytes;
+    return true;
+}
+
+// A small block of `step` 16-byte units, not zeroed: a kept one, else one cut from a slab
+// (malloc when no slab can be mapped, or in the sanitizer builds).
+BlockHead *smallBlock(size_t step) {
+    BlockHead *h;
+    if (kKeepFreed && (h = kept[step]) != nullptr) {
+        std::memcpy(&kept[step], h + 1, sizeof(BlockHead *));
+        keptCount[step]--;
+        return h;
+    }
+    const size_t bytes = sizeof(BlockHead) + step * 16;
+    if (kKeepFreed && (static_cast<size_t>(slabEnd - slabNext) >= bytes || newSlab())) {
+        h = reinterpret_cast<BlockHead *>(slabNext);
+        slabNext += bytes;
+        h->capacity = (step * 16) | kFromSlab;
+        return h;
+    }
+    h = static_cast<BlockHead *>(std::malloc(bytes));
+    if (!h) outOfMemory();
+    h->capacity = step * 16;
+    return h;
+}
+
+// A freed block of at most kKeptMax bytes joins the kept ones, unless it came from malloc
+// and enough of its size wait already; returns false when the caller is to free it.
+bool keep(BlockHead *h) {
+    const size_t step = capacityOf(h) / 16;
+    if (!kKeepFreed || capacityOf(h) > kKeptMax) return false;
+    if (!(h->capacity & kFromSlab) && keptCount[step] >= kKeptPerStep) return false;
+    std::memcpy(h + 1, &kept[step], sizeof(BlockHead *));
+    kept[step] = h;
+    keptCount[step]++;
+    return true;
+}
 
 }  // namespace
 
@@ -79,20 +144,12 @@ void *wMemAlloc(size_t size) {
     checkSize(size);
     if (size < kMinBlock) size = kMinBlock;
     checkLimit(size);
-    // Small blocks (cells, short strings, nodes) come from malloc's per-thread cache, which
-    // calloc bypasses; zeroing them here is cheaper. Large blocks keep calloc, whose fresh
-    // pages are zero already and cost no memory until they are written.
+    // Small blocks (cells, short strings, nodes) come from the kept ones or a slab; zeroing
+    // them here is cheaper than calloc. Large blocks keep calloc, whose fresh pages are zero
+    // already and cost no memory until they are written.
     BlockHead *h;
     if (size <= kKeptMax) {
-        size_t step = (size + 15) / 16;
-        if (kKeepFreed && (h = kept[step]) != nullptr) {
-            std::memcpy(&kept[step], h + 1, sizeof(BlockHead *));
-            keptCount[step]--;
-        } else {
-            h = static_cast<BlockHead *>(std::malloc(sizeof(BlockHead) + step * 16));
-            if (!h) outOfMemory();
-            h->capacity = step * 16;
-        }
+        h = smallBlock((size + 15) / 16);
         std::memset(h + 1, 0, size);
     } else if (size <= kSmallBlock) {
         h = static_cast<BlockHead *>(std::malloc(sizeof(BlockHead) + size));
@@ -112,12 +169,9 @@ void *wMemAlloc(size_t size) {
 void *wMemAllocBytes(size_t size) {
     if (size < kMinBlock) size = kMinBlock;
     if (!kKeepFreed || size > kKeptMax) return wMemAlloc(size);
-    const size_t step = (size + 15) / 16;
-    BlockHead *h = kept[step];
-    if (!h) return wMemAlloc(size);
+    checkSize(size);
     checkLimit(size);
-    std::memcpy(&kept[step], h + 1, sizeof(BlockHead *));
-    keptCount[step]--;
+    BlockHead *h = smallBlock((size + 15) / 16);
     h->size = size;
     inUse += size;
     return h + 1;
@@ -131,15 +185,31 @@ void *wMemRealloc(void *block, size_t size) {
     BlockHead *h = headOf(block);
     size_t old = h->size;
     if (size > old) checkLimit(size - old);
-    if (size > old && h->capacity >= size) {
+    if (size > old && capacityOf(h) >= size) {
         // The block already has the room (a string built by appends grows this way).
     } else {
         // A block that grows is likely to grow again: a small one gets half as much again
         // of room beyond what it holds (the size it counts stays the one asked for).
         size_t room = size > old && size <= kSmallBlock ? size + size / 2 : size;
-        h = static_cast<BlockHead *>(std::realloc(h, sizeof(BlockHead) + room));
-        if (!h) outOfMemory();
-        h->capacity = room;
+        if (kKeepFreed && room <= kKeptMax && capacityOf(h) <= kKeptMax) {
+            // Small to small: another small block, the old one kept.
+            BlockHead *moved = smallBlock((room + 15) / 16);
+            std::memcpy(moved + 1, h + 1, std::min(old, room));
+            if (!keep(h)) std::free(h);
+            h = moved;
+        } else if (h->capacity & kFromSlab) {
+            // Slab blocks never go to realloc: the bytes move to a block of malloc.
+            auto *moved = static_cast<BlockHead *>(std::malloc(sizeof(BlockHead) + room));
+            if (!moved) outOfMemory();
+            std::memcpy(moved + 1, h + 1, std::min(old, room));
+            keep(h);
+            h = moved;
+            h->capacity = room;
+        } else {
+            h = static_cast<BlockHead *>(std::realloc(h, sizeof(BlockHead) + room));
+            if (!h) outOfMemory();
+            h->capacity = room;
+        }
     }
     h->size = size;
     inUse = inUse - old + size;
@@ -151,14 +221,7 @@ void *wMemFree(void *block) {
     if (block) {
         BlockHead *h = headOf(block);
         inUse -= h->size;
-        size_t step = h->capacity / 16;
-        if (kKeepFreed && h->capacity <= kKeptMax && keptCount[step] < kKeptPerStep) {
-            std::memcpy(h + 1, &kept[step], sizeof(BlockHead *));
-            kept[step] = h;
-            keptCount[step]++;
-            return nullptr;
-        }
-        std::free(h);
+        if (!keep(h)) std::free(h);
     }
     return nullptr;
 }

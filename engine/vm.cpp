@@ -737,37 +737,72 @@ inline wCell *meProperty(wFrame *frame, int32_t p) {
 // such a handler reads the operands of the instructions it stands for at their own
 // positions and continues after them. Every instruction keeps its own handler at its own
 // position, so a jump into the middle of such a sequence still finds it.
+// The extra handlers, one line each: name and the instructions it stands for.
+// clang-format off
+#define W_EXTRAS(X) \
+    X(LOCAL_GET,         "VARIABLE s GET, s a local") \
+    X(GLOBAL_GET,        "VARIABLE s GET, s a global") \
+    X(LOCAL_SET,         "VARIABLE s SET, s a local") \
+    X(GLOBAL_SET,        "VARIABLE s SET, s a global") \
+    X(ROUTINE_CALL,      "ROUTINE s, CALL; operand: the routine symbol") \
+    X(LITERAL,           "LITERAL k; operand: the pool cell") \
+    X(INT_ADD,           "INT k, ADD") \
+    X(INT_SUB,           "INT k, SUB") \
+    X(INT_MUL,           "INT k, MUL") \
+    X(INT_MOD,           "INT k, MOD") \
+    X(INT_IDIV,          "INT k, IDIV") \
+    X(INT_EQ_JMPF,       "INT k, EQ, JMPF (the six comparisons in the order of their opcodes)") \
+    X(INT_NE_JMPF,       "INT k, NE, JMPF") \
+    X(INT_LT_JMPF,       "INT k, LT, JMPF") \
+    X(INT_LE_JMPF,       "INT k, LE, JMPF") \
+    X(INT_GT_JMPF,       "INT k, GT, JMPF") \
+    X(INT_GE_JMPF,       "INT k, GE, JMPF") \
+    X(ADD_TO_VARIABLE,   "VARIABLE s GET, INT k, ADD or SUB, VARIABLE s SET: s = s + k") \
+    X(EQ_JMPF,           "EQ, JMPF (the six in the order of their opcodes)") \
+    X(NE_JMPF,           "NE, JMPF") \
+    X(LT_JMPF,           "LT, JMPF") \
+    X(LE_JMPF,           "LE, JMPF") \
+    X(GT_JMPF,           "GT, JMPF") \
+    X(GE_JMPF,           "GE, JMPF") \
+    X(PROP_GET,          "PROP p GET") \
+    X(PROP_SET,          "PROP p SET") \
+    X(VIRTUAL,           "VIRTUAL k; operand: a MethodSite") \
+    X(MYVIRTUAL,         "MYVIRTUAL k; operand: a MethodSite") \
+    X(LOCAL_INT_ADD,     "VARIABLE s GET (a local), INT k, ADD: one cell pushed") \
+    X(LOCAL_INT_SUB,     "VARIABLE s GET, INT k, SUB") \
+    X(LOCAL_INT_MUL,     "VARIABLE s GET, INT k, MUL") \
+    X(LOCAL_INT_MOD,     "VARIABLE s GET, INT k, MOD") \
+    X(LOCAL_INT_IDIV,    "VARIABLE s GET, INT k, IDIV") \
+    X(LOCAL_INT_EQ_JMPF, "VARIABLE s GET (a local), INT k, EQ, JMPF: nothing pushed") \
+    X(LOCAL_INT_NE_JMPF, "VARIABLE s GET, INT k, NE, JMPF") \
+    X(LOCAL_INT_LT_JMPF, "VARIABLE s GET, INT k, LT, JMPF") \
+    X(LOCAL_INT_LE_JMPF, "VARIABLE s GET, INT k, LE, JMPF") \
+    X(LOCAL_INT_GT_JMPF, "VARIABLE s GET, INT k, GT, JMPF") \
+    X(LOCAL_INT_GE_JMPF, "VARIABLE s GET, INT k, GE, JMPF") \
+    X(LOCAL_ITEM_GET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 GET: l[i] of a list") \
+    X(LOCAL_ITEM_SET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 SET: l[i] = v of a list")
+// clang-format on
+
+// A TRACE followed by one of these handlers jumps straight into it (its own extra handler).
+// clang-format off
+#define W_TRACED(X) \
+    X(LOCAL_GET) X(GLOBAL_GET) X(ADD_TO_VARIABLE) X(LITERAL) X(ROUTINE_CALL) X(PROP_GET) \
+    X(LOCAL_INT_ADD) X(LOCAL_INT_SUB) X(LOCAL_INT_MUL) X(LOCAL_INT_MOD) X(LOCAL_INT_IDIV) \
+    X(LOCAL_INT_EQ_JMPF) X(LOCAL_INT_NE_JMPF) X(LOCAL_INT_LT_JMPF) X(LOCAL_INT_LE_JMPF) \
+    X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET)
+// clang-format on
+
 enum Extra : int32_t {
-    X_LOCAL_GET = wOp::Count,
-    X_GLOBAL_GET,
-    X_LOCAL_SET,
-    X_GLOBAL_SET,
-    X_ROUTINE_CALL,  // operand: the routine symbol
-    X_LITERAL,       // operand: the pool cell
-    X_INT_ADD,
-    X_INT_SUB,
-    X_INT_MUL,
-    X_INT_MOD,
-    X_INT_IDIV,
-    X_INT_EQ_JMPF,  // INT k, a comparison, JMPF: the six in the order of their opcodes
-    X_INT_NE_JMPF,
-    X_INT_LT_JMPF,
-    X_INT_LE_JMPF,
-    X_INT_GT_JMPF,
-    X_INT_GE_JMPF,
-    X_ADD_TO_VARIABLE,  // VARIABLE s GET, INT k, ADD or SUB, VARIABLE s SET: s = s + k
-    X_EQ_JMPF,  // the six in the order of their opcodes, EQ to GE
-    X_NE_JMPF,
-    X_LT_JMPF,
-    X_LE_JMPF,
-    X_GT_JMPF,
-    X_GE_JMPF,
-    X_PROP_GET,
-    X_PROP_SET,
-    X_VIRTUAL,    // operand: a MethodSite
-    X_MYVIRTUAL,  // operand: a MethodSite
+    X_FIRST_EXTRA = wOp::Count - 1,
+#define W_EXTRA_ENUM(name, comment) X_##name,
+    W_EXTRAS(W_EXTRA_ENUM)
+#undef W_EXTRA_ENUM
+#define W_TRACED_ENUM(name) X_TRACE_##name,
+    W_TRACED(W_TRACED_ENUM)
+#undef W_TRACED_ENUM
     X_HANDLERS
 };
+static_assert(static_cast<int32_t>(X_LOCAL_GET) == static_cast<int32_t>(wOp::Count));
 
 // A method named at one call site, with the class it was last looked up in.
 struct MethodSite {
@@ -805,12 +840,25 @@ HOT void *const *prepare(wPtrArray *words) {
     return prepareSlow(words);
 }
 
+// The handler for VARIABLE s GET, INT k and an arithmetic opcode, or -1.
+int32_t fusedArithmetic(int32_t op) {
+    switch (op) {
+    case wOp::ADD: return X_LOCAL_INT_ADD;
+    case wOp::SUB: return X_LOCAL_INT_SUB;
+    case wOp::MUL: return X_LOCAL_INT_MUL;
+    case wOp::MOD: return X_LOCAL_INT_MOD;
+    case wOp::IDIV: return X_LOCAL_INT_IDIV;
+    default: return -1;
+    }
+}
+
 void *const *prepareSlow(wPtrArray *words) {
     if (!handlers) execute(nullptr, nullptr, 0, nullptr, 0);
     void *const *src = words->slots;
     const int32_t n = words->count;
     auto **code = static_cast<void **>(wMemAlloc(sizeof(void *) * static_cast<size_t>(n)));
     std::memcpy(code, src, sizeof(void *) * static_cast<size_t>(n));
+    std::vector<int32_t> chosen(static_cast<size_t>(n), -1);  // the handler at each instruction
     // The opcodes of the instructions that follow the one at pc (-1 past the end).
     auto following = [&](int32_t pc, int32_t k) {
         for (int32_t i = 0; i < k && pc < n; ++i) pc += kShapes.op[wordAt(src, pc)].width + 1;
@@ -828,10 +876,19 @@ void *const *prepareSlow(wPtrArray *words) {
         case wOp::VARIABLE: {
             const int32_t slot = wordAt(src, pc + 1), mode = wordAt(src, pc + 2);
             const int32_t last = positionAfter(pc, 3);
-            if (mode == wOp::GET && slot && after == wOp::INT &&
-                (following(pc, 2) == wOp::ADD || following(pc, 2) == wOp::SUB) && following(pc, 3) == wOp::VARIABLE &&
-                wordAt(src, last + 1) == slot && wordAt(src, last + 2) == wOp::SET)
+            const int32_t third = following(pc, 2);
+            if (mode == wOp::GET && slot && after == wOp::INT && (third == wOp::ADD || third == wOp::SUB) &&
+                following(pc, 3) == wOp::VARIABLE && wordAt(src, last + 1) == slot && wordAt(src, last + 2) == wOp::SET)
                 h = X_ADD_TO_VARIABLE;
+            else if (mode == wOp::GET && slot > 0 && after == wOp::INT && fusedArithmetic(third) >= 0)
+                h = fusedArithmetic(third);
+            else if (mode == wOp::GET && slot > 0 && after == wOp::INT && isCompare(third) &&
+                     following(pc, 3) == wOp::JMPF)
+                h = X_LOCAL_INT_EQ_JMPF + (third - wOp::EQ);
+            else if (mode == wOp::GET && slot > 0 && after == wOp::VARIABLE && wordAt(src, pc + 4) > 0 &&
+                     wordAt(src, pc + 5) == wOp::GET && third == wOp::INDEX && wordAt(src, pc + 7) == 1 &&
+                     (wordAt(src, pc + 8) == wOp::GET || wordAt(src, pc + 8) == wOp::SET))
+                h = wordAt(src, pc + 8) == wOp::GET ? X_LOCAL_ITEM_GET : X_LOCAL_ITEM_SET;
             else if (mode == wOp::GET && slot) h = slot > 0 ? X_LOCAL_GET : X_GLOBAL_GET;
             else if (mode == wOp::SET && slot) h = slot > 0 ? X_LOCAL_SET : X_GLOBAL_SET;
             break;
@@ -879,6 +936,22 @@ void *const *prepareSlow(wPtrArray *words) {
             break;
         }
         code[pc] = handlers[h];
+        chosen[static_cast<size_t>(pc)] = h;
+    }
+    // A statement's TRACE goes straight on into the handler after it, when that one has a
+    // traced form.
+    for (int32_t pc = 0; pc < n; pc += kShapes.op[wordAt(src, pc)].width + 1) {
+        if (wordAt(src, pc) != wOp::TRACE || pc + 2 >= n) continue;
+        switch (chosen[static_cast<size_t>(pc + 2)]) {
+#define W_TRACED_CASE(name)                    \
+    case X_##name:                             \
+        code[pc] = handlers[X_TRACE_##name];   \
+        break;
+            W_TRACED(W_TRACED_CASE)
+#undef W_TRACED_CASE
+        default:
+            break;
+        }
     }
     if (!prepared) prepared = wPtrArrayNew(64);
     words->spareA = wPtrArrayPush(prepared, code);
@@ -932,12 +1005,11 @@ void *const *prepareSlow(wPtrArray *words) {
 
 void execute(void *const *code, void *const *src, int32_t pc, wFrame *entry, int32_t self) {
 #define W_OPCODE_LABEL(name, operands, emitted, comment) &&op_##name,
-    static void *const labels[X_HANDLERS] = {
-        W_OPCODES(W_OPCODE_LABEL)
-        &&x_LOCAL_GET, &&x_GLOBAL_GET, &&x_LOCAL_SET, &&x_GLOBAL_SET, &&x_ROUTINE_CALL, &&x_LITERAL,
-        &&x_INT_ADD, &&x_INT_SUB, &&x_INT_MUL, &&x_INT_MOD, &&x_INT_IDIV, &&x_INT_EQ_JMPF, &&x_INT_NE_JMPF,
-        &&x_INT_LT_JMPF, &&x_INT_LE_JMPF, &&x_INT_GT_JMPF, &&x_INT_GE_JMPF, &&x_ADD_TO_VARIABLE, &&x_EQ_JMPF, &&x_NE_JMPF, &&x_LT_JMPF, &&x_LE_JMPF, &&x_GT_JMPF,
-        &&x_GE_JMPF, &&x_PROP_GET, &&x_PROP_SET, &&x_VIRTUAL, &&x_MYVIRTUAL};
+#define W_EXTRA_LABEL(name, comment) &&x_##name,
+#define W_TRACED_LABEL(name) &&x_TRACE_##name,
+    static void *const labels[X_HANDLERS] = {W_OPCODES(W_OPCODE_LABEL) W_EXTRAS(W_EXTRA_LABEL) W_TRACED(W_TRACED_LABEL)};
+#undef W_TRACED_LABEL
+#undef W_EXTRA_LABEL
 #undef W_OPCODE_LABEL
     if (!code) {
         handlers = labels;
@@ -945,6 +1017,10 @@ void execute(void *const *code, void *const *src, int32_t pc, wFrame *entry, int
     }
     wFrame *frame = wCurrentFrame;
     int32_t op;  // for handlers shared by several opcodes
+    int32_t sa, sb;  // scratch of the fused handlers
+    wCell *ca, *cb;
+    float fx;
+    wCell kc{};  // the constant of INT and a comparison
     DISPATCH();
 
 // Halted (END, or the End statement, here or in a call): the calls made in the loop end
@@ -960,6 +1036,15 @@ op_TRACE:
     frame->line = W(pc + 1);
     if (wTraceSource) traceLine(frame->line);
     NEXT(2);
+
+#define W_TRACED_HANDLER(name)                    \
+    x_TRACE_##name:                               \
+    frame->line = W(pc + 1);                      \
+    if (wTraceSource) traceLine(frame->line);     \
+    pc += 2;                                      \
+    goto x_##name;
+    W_TRACED(W_TRACED_HANDLER)
+#undef W_TRACED_HANDLER
 
 // END closes the main program: run by the host's own call there is nothing to unwind, and
 // leaving the engine halted would silence every callback the host makes afterwards. The
@@ -1523,20 +1608,19 @@ op_CONCAT: {
 #define INT_COMPARISON(OPNAME, TEST)                \
     x_INT_##OPNAME##_JMPF: {                        \
         wCell *c = top();                           \
-        wCell k{};                                  \
-        k.type = W_NUMBER;                          \
-        k.number = static_cast<float>(W(pc + 1));   \
+        kc.type = W_NUMBER;                         \
+        kc.number = static_cast<float>(W(pc + 1));  \
         const bool b = (TEST);                      \
         dropTop();                                  \
         if (!b) JUMP(4);                            \
         NEXT(5);                                    \
     }
-    INT_COMPARISON(EQ, equalCells(c, &k))
-    INT_COMPARISON(NE, !equalCells(c, &k))
-    INT_COMPARISON(LT, compareCells(c, &k) < 0)
-    INT_COMPARISON(LE, compareCells(c, &k) <= 0)
-    INT_COMPARISON(GT, compareCells(c, &k) > 0)
-    INT_COMPARISON(GE, compareCells(c, &k) >= 0)
+    INT_COMPARISON(EQ, equalCells(c, &kc))
+    INT_COMPARISON(NE, !equalCells(c, &kc))
+    INT_COMPARISON(LT, compareCells(c, &kc) < 0)
+    INT_COMPARISON(LE, compareCells(c, &kc) <= 0)
+    INT_COMPARISON(GT, compareCells(c, &kc) > 0)
+    INT_COMPARISON(GE, compareCells(c, &kc) >= 0)
 #undef INT_COMPARISON
 
 op_NOT:
@@ -1623,6 +1707,80 @@ x_LOCAL_SET: {
 x_GLOBAL_SET:
     setTarget(slotCell(frame, W(pc + 1)));
     NEXT(3);
+
+// A local number and a constant: the result pushed as one cell. A local of any other kind
+// (or out of the frame) takes the long way, from the VARIABLE instruction on. These
+// handlers work in the loop's scratch variables, which keep its frame small for the builds
+// that give every local its own stack slot.
+#define LOCAL_NUMBER()                                        \
+    sa = W(pc + 1);                                           \
+    if (sa > frame->localCount) goto x_LOCAL_GET;             \
+    ca = &frame->locals[sa - 1];                              \
+    if (ca->type != W_NUMBER) goto x_LOCAL_GET;               \
+    sb = W(pc + 4)
+x_LOCAL_INT_ADD:
+    LOCAL_NUMBER();
+    fx = ca->number + static_cast<float>(sb);
+    goto pushLocalResult;
+x_LOCAL_INT_SUB:
+    LOCAL_NUMBER();
+    fx = ca->number - static_cast<float>(sb);
+    goto pushLocalResult;
+x_LOCAL_INT_MUL:
+    LOCAL_NUMBER();
+    fx = ca->number * static_cast<float>(sb);
+    goto pushLocalResult;
+x_LOCAL_INT_MOD:
+    LOCAL_NUMBER();
+    if (sb == 0) wErrorRaise(W_ERR_MATH, "%s", kDivZeroPlain);
+    fx = modulo(ca->number, sb);
+    goto pushLocalResult;
+x_LOCAL_INT_IDIV:
+    LOCAL_NUMBER();
+    if (sb == 0) wErrorRaise(W_ERR_MATH, "%s", kDivZero);
+    fx = static_cast<float>(std::floor(static_cast<double>(ca->number) / sb));
+pushLocalResult:
+    cb = push();
+    cb->type = W_NUMBER;
+    cb->number = fx;
+    NEXT(6);
+
+// A local number against a constant, the jump taken at once: nothing is pushed.
+#define LOCAL_INT_COMPARISON(OPNAME, TEST)                          \
+    x_LOCAL_INT_##OPNAME##_JMPF:                                    \
+        LOCAL_NUMBER();                                             \
+        sa = compareNumbers(ca->number, static_cast<float>(sb));    \
+        if (!(TEST)) JUMP(7);                                       \
+        NEXT(8);
+    LOCAL_INT_COMPARISON(EQ, sa == 0)
+    LOCAL_INT_COMPARISON(NE, sa != 0)
+    LOCAL_INT_COMPARISON(LT, sa < 0)
+    LOCAL_INT_COMPARISON(LE, sa <= 0)
+    LOCAL_INT_COMPARISON(GT, sa > 0)
+    LOCAL_INT_COMPARISON(GE, sa >= 0)
+#undef LOCAL_INT_COMPARISON
+#undef LOCAL_NUMBER
+
+// l[i] of a local list and a local number: the element read or written in place, the list
+// never pushed. Anything else takes the long way.
+#define LOCAL_ITEM()                                                      \
+    sa = W(pc + 1);                                                       \
+    sb = W(pc + 4);                                                       \
+    if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET; \
+    ca = &frame->locals[sa - 1];                                          \
+    cb = &frame->locals[sb - 1];                                          \
+    if (ca->type != W_LIST || cb->type != W_NUMBER) goto x_LOCAL_GET;     \
+    ca = wListItem(ca->list, wTruncate(cb->number));                      \
+    if (!ca) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango")
+x_LOCAL_ITEM_GET:
+    LOCAL_ITEM();
+    pushCopy(ca);
+    NEXT(9);
+x_LOCAL_ITEM_SET:
+    LOCAL_ITEM();
+    setTarget(ca);
+    NEXT(9);
+#undef LOCAL_ITEM
 
 op_INDEX:
     indexMode(W(pc + 1), W(pc + 2));

@@ -1,0 +1,84 @@
+' Short instruction sequences the machine runs as one step, each with values that take the
+' fast way (local numbers, lists and numbers) and values that take the long way.
+Function arith(a, k)
+  Print a + 3; " "; a - 3; " "; a * 3; " "; a Mod 4; " "; a \ 4
+  If a < 10 Then Print "menor"
+  If a = 10 Then Print "igual"
+  If a <> 10 Then Print "distinto"
+  If a <= 10 Then Print "menor o igual"
+  If a > 10 Then Print "mayor"
+  If a >= 10 Then Print "mayor o igual"
+  k = k + 1
+  Return k
+End Function
+
+Function text(a)
+  Print a + 3; " "; a - 3; " "; a * 3; " "; a Mod 4; " "; a \ 4
+  Return a
+End Function
+
+Function items(l, i)
+  l[i] = l[i] + 1
+  Return l[i]
+End Function
+
+Function divide(a)
+  Try
+    Print a Mod 0
+  Catch
+    Print "categoria "; exception
+  End Try
+  Try
+    Print a \ 0
+  Catch
+    Print "categoria "; exception
+  End Try
+End Function
+
+Print arith(10, 1)
+Print arith(7.5, "4")
+Print text("12")
+Try
+  Print text("x")
+Catch
+  Print "categoria "; exception
+End Try
+Print arith(-9, 2.5)
+
+l = [5, 6, 7]
+Print items(l, 2); " "; l[2]
+Print items(l, 1.9); " "; l[1]
+t = {}
+t["a"] = 1
+Print items(t, "a"); " "; t["a"]
+s = "abc"
+i = 2
+Print s[i]
+Try
+  Print items(l, 9)
+Catch
+  Print "categoria "; exception
+End Try
+Try
+  l[0] = 3
+Catch
+  Print "categoria "; exception
+End Try
+
+divide(7)
+
+' The main program's variables are the same local slots of the global frame.
+x = 20
+Print x + 1; " "; x Mod 6; " "; x \ 6
+If x > 5 Then Print "x > 5"
+For j = 1 To 3
+  l[j] = l[j] * 2
+  Print l[j]
+Next
+n = "8"
+Print n + 1; " "; n * 2; " "; n Mod 5
+Try
+  If n < 9 Then Print "no"
+Catch
+  Print "categoria "; exception
+End Try
