@@ -229,9 +229,9 @@ std::unordered_map<int32_t, wSymbol *> *eventClasses = nullptr;
 
 // The first n argument cells of the data stack move into locals 1..n (no declared type);
 // the stack cells are left holding nothing.
-inline void moveArguments(void **slots, wCell *locals, int32_t n) {
+inline void moveArguments(wCell *args, wCell *locals, int32_t n) {
     for (int32_t i = 0; i < n; ++i) {
-        auto *src = static_cast<wCell *>(slots[i]);
+        wCell *src = &args[i];
         wCell *dst = &locals[i];
         dst->type = src->type;
         dst->declared = 0;
@@ -285,23 +285,21 @@ wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *m
     // The arguments move from the stack into the locals: the declared ones (required and
     // given optional) into locals 1.., any surplus after the routine's own locals. Every
     // other local starts as nothing with no declared type.
-    wPtrArray *s = wDataStack;
-    const int32_t first = s->count - argc;
-    void **slots = s->slots + first;
-    moveArguments(slots, locals, given);
+    const int32_t first = wDataStack.count - argc;
+    wCell *args = wDataStack.cells + first;
+    moveArguments(args, locals, given);
     for (int32_t i = given; i < cells; ++i) {
         locals[i].type = W_NOTHING;
         locals[i].declared = 0;
     }
     for (int32_t i = given; i < argc; ++i) {
-        auto *src = static_cast<wCell *>(slots[i]);
+        wCell *src = &args[i];
         wCell *dst = &locals[declared + (i - given)];
         dst->type = src->type;
         dst->bits = src->bits;
         src->type = W_NOTHING;
     }
-    s->count = first;
-    s->free += argc;
+    wDataStack.count = first;
 
     f->argc = argc;
     f->nresults = nresults;
@@ -393,11 +391,11 @@ void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults) {
     if (cs->count > wMaxCallDepth) tooDeep(wMaxCallDepth);
     checkNativeStack();
     checkArgCount(routine, argc);
-    const int32_t base = wDataStack->count - argc;
+    const int32_t base = wDataStack.count - argc;
     if (argc < 0 || base < 0) wStackUnderflow("Stack underflow (wCallRoutine)");
     enterBuiltin(routine, argc, nresults, nullptr, nullptr, base);
     routine->builtin();
-    if (wDataStack->count - base != nresults) wStackSettle(base, nresults);
+    if (wDataStack.count - base != nresults) wStackSettle(base, nresults);
     wCurrentFrame = callStackPop();
 }
 
@@ -422,18 +420,15 @@ wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObjec
     int32_t count = localsOf(routine);
     if (count < argc) count = argc;
     if (count < 1) count = 1;
-    wPtrArray *s = wDataStack;
-    const int32_t first = s->count - argc;
+    const int32_t first = wDataStack.count - argc;
     if (!f || count > f->localCapacity || first < 0) return wCallEnter(routine, argc, nresults, me, nullptr);
     wCell *locals = f->locals;
-    void **slots = s->slots + first;
-    moveArguments(slots, locals, argc);
+    moveArguments(wDataStack.cells + first, locals, argc);
     for (int32_t i = argc; i < count; ++i) {
         locals[i].type = W_NOTHING;
         locals[i].declared = 0;
     }
-    s->count = first;
-    s->free += argc;
+    wDataStack.count = first;
 
     f->argc = argc;
     f->nresults = nresults;
@@ -462,13 +457,13 @@ void wCallLeave(wFrame *f) {
     // Locals of every call but the main program's go now; the global frame keeps its cells,
     // which are the global variables.
     if (f != wGlobalFrame) clearLocals(f);
-    if (wDataStack->count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
+    if (wDataStack.count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
     wCurrentFrame = callStackPop();
 }
 
 void wCallLeaveInLoop(wFrame *f) {
     if (f != wGlobalFrame) clearLocals(f);
-    if (wDataStack->count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
+    if (wDataStack.count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
     wCurrentFrame = callStackPop();
     --wNativeCallDepth;
     if (f->popsObject) {

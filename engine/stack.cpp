@@ -1,59 +1,64 @@
 #include "stack.h"
 
+#include <sys/mman.h>
+
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #include "error.h"
 #include "wstring.h"
 
 namespace {
 
-// Until wStackInit runs, the stack is this empty array: the first push creates the real one
-// and a pop reports an underflow instead of touching a null pointer.
-wPtrArray emptyStack{};
+// Cells the block is reserved for (256 MB of address space; only the cells a script reaches
+// ever take memory). Deep recursion ends at the call limits long before this.
+constexpr int32_t kMostCells = 16 * 1024 * 1024;
 
-wCell *top() {
-    wPtrArray *s = wDataStack;
-    return static_cast<wCell *>(s->slots[s->count - 1]);
-}
+wCell *top() { return &wDataStack.cells[wDataStack.count - 1]; }
 
-void popTop() {
-    wDataStack->count--;
-    wDataStack->free++;
+void popTop() { wDataStack.count--; }
+
+// Reserves the block: the largest that the address space grants, down to 64 K cells.
+void reserve() {
+    for (int32_t n = kMostCells; n >= 65536; n /= 2) {
+        void *p = mmap(nullptr, sizeof(wCell) * static_cast<size_t>(n), PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p != MAP_FAILED) {
+            wDataStack.cells = static_cast<wCell *>(p);
+            wDataStack.capacity = n;
+            return;
+        }
+    }
+    std::fputs("[8] Memoria agotada\n", stderr);
+    std::_Exit(1);
 }
 
 }  // namespace
 
-wPtrArray *wDataStack = &emptyStack;
+wStackCells wDataStack{};
 wFrame *wCurrentFrame = nullptr;
 
-void wStackInit(int n) {
-    if (wDataStack != &emptyStack) {
+void wStackInit(int) {
+    if (wDataStack.cells) {
         // A second start: what is left on the stack is released, the cells are kept.
-        wStackDropCells(wDataStack->count);
+        wStackDropCells(wDataStack.count);
         return;
     }
-    wDataStack = wPtrArrayNew(n);
+    reserve();
 }
 
 void wStackUnderflow(const char *where) { wErrorRaise(W_ERR_INTERNAL, "%s", where); }
 
 wCell *wStackGrow() {
-    if (wDataStack == &emptyStack) wDataStack = wPtrArrayNew(1024);
-    wPtrArray *s = wDataStack;
-    int n = wPtrArrayAddSlot(s);
-    auto *c = static_cast<wCell *>(s->slots[n - 1]);
-    if (!c) {
-        c = wCellNew();
-        s->slots[n - 1] = c;
-    }
-    c->type = W_NOTHING;
-    c->declared = 0;
-    return c;
+    if (!wDataStack.cells) reserve();
+    if (wDataStack.count >= wDataStack.capacity) wErrorRaise(W_ERR_MEMORY, "Memoria agotada");
+    return wStackPush();
 }
 
 wCell *wStackItem(int n) {
-    if (n < 1 || n > wDataStack->count) wErrorRaise(W_ERR_INTERNAL, "Indice fuera de rango (wStackItem)");
-    return static_cast<wCell *>(wDataStack->slots[n - 1]);
+    if (n < 1 || n > wDataStack.count) wErrorRaise(W_ERR_INTERNAL, "Indice fuera de rango (wStackItem)");
+    return &wDataStack.cells[n - 1];
 }
 
 void wStackPushString(const char *text) { wCellSetString(wStackPush(), text, -1); }
@@ -76,7 +81,7 @@ void wStackPushMathResult(double result, const char *routine) {
 // Cells are cleared while still on the stack, top first, so that a finalizer run by a
 // release pushes above them instead of over them.
 void wStackDropCells(int n) {
-    if (n < 0 || n > wDataStack->count) wStackUnderflow("Stack underflow (wStackDrop)");
+    if (n < 0 || n > wDataStack.count) wStackUnderflow("Stack underflow (wStackDrop)");
     for (; n > 0; --n) {
         wCellClear(top());
         popTop();
@@ -84,7 +89,7 @@ void wStackDropCells(int n) {
 }
 
 void wStackDrop(int n) {
-    if (n < 0 || n > wDataStack->count) wStackUnderflow("Stack underflow (wStackDrop)");
+    if (n < 0 || n > wDataStack.count) wStackUnderflow("Stack underflow (wStackDrop)");
     if (wValueHook.unmanage)
         for (int k = 0; k < n; ++k) {
             wCell *c = wStackPeek(k);
@@ -96,7 +101,7 @@ void wStackDrop(int n) {
 // The typed pops convert the top cell while it is still on the stack, so that a failed
 // conversion leaves nothing behind that the error handler would not release.
 float wStackPopNumberSlow() {
-    if (wDataStack->count <= 0) wStackUnderflow("Stack underflow (wStackPop)");
+    if (wDataStack.count <= 0) wStackUnderflow("Stack underflow (wStackPop)");
     wCell *c = top();
     float x = wCellToNumber(c);
     popTop();
@@ -105,7 +110,7 @@ float wStackPopNumberSlow() {
 }
 
 wCell *wStackPopStringCell() {
-    if (wDataStack->count <= 0) wStackUnderflow("Stack underflow (wStackPop)");
+    if (wDataStack.count <= 0) wStackUnderflow("Stack underflow (wStackPop)");
     wCell *c = top();
     if (c->type != W_STRING) wCellConvert(c, W_STRING);
     popTop();
@@ -115,7 +120,7 @@ wCell *wStackPopStringCell() {
 const char *wStackPopString() { return wStringChars(wStackPopStringCell()); }
 
 wTime wStackPopDateTime() {
-    if (wDataStack->count <= 0) wStackUnderflow("Stack underflow (wStackPop)");
+    if (wDataStack.count <= 0) wStackUnderflow("Stack underflow (wStackPop)");
     wCell *c = top();
     if (c->type != W_DATETIME) wCellConvert(c, W_DATETIME);
     popTop();
@@ -123,7 +128,7 @@ wTime wStackPopDateTime() {
 }
 
 wCell *wStackPopVarPtr() {
-    if (wDataStack->count <= 0) wStackUnderflow("Stack underflow (wStackPop)");
+    if (wDataStack.count <= 0) wStackUnderflow("Stack underflow (wStackPop)");
     wCell *c = top();
     if (c->type != W_VARPTR) wErrorRaise(W_ERR_INTERNAL, "Se esperaba VarPtr, no %s", wTypeName(c->type));
     popTop();
@@ -143,16 +148,14 @@ void wStackSwap(int a, int b) {
 
 void wStackDropArgs() {
     int argc = wCurrentFrame ? wCurrentFrame->argc : 0;
-    wPtrArray *s = wDataStack;
     if (argc <= 0) return;
-    if (argc > s->free) wErrorRaise(W_ERR_INTERNAL, "Stack underflow (wStackDropArgs)");
-    s->count += argc;
-    s->free -= argc;
+    if (argc > wDataStack.capacity - wDataStack.count) wErrorRaise(W_ERR_INTERNAL, "Stack underflow (wStackDropArgs)");
+    wDataStack.count += argc;
     wStackDropCells(argc);
 }
 
 void wStackSettle(int32_t base, int32_t nresults) {
-    int32_t n = wDataStack->count - base;
+    int32_t n = wDataStack.count - base;
     if (n < 0) wStackUnderflow("Stack underflow (wStackSettle)");
     if (n > nresults) wStackDrop(n - nresults);
     for (; n < nresults; ++n) wStackPush();

@@ -1,10 +1,11 @@
 // The data stack: expressions are evaluated on it, routine calls pass their arguments and
 // results on it, and every builtin takes its arguments from it and leaves its result on it.
 //
-// Cells are heap cells kept by their slot: a popped cell stays readable (and keeps its
-// payload reference) until the next push into its slot reuses it. Whoever pops a cell owns
-// its value: it clears it, moves it elsewhere, or leaves it to wStackDropArgs; a push resets
-// a reused cell to nothing without releasing the old payload.
+// Its cells lie in one block reserved once, large enough for any script, and never moved: a
+// pointer to a stack cell stays valid however high the stack grows. A popped cell stays
+// readable (and keeps its payload reference) until the next push reuses it. Whoever pops a
+// cell owns its value: it clears it, moves it elsewhere, or leaves it to wStackDropArgs; a
+// push resets a reused cell to nothing without releasing the old payload.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,12 @@
 #include "memory.h"
 #include "value.h"
 
-extern wPtrArray *wDataStack;
+struct wStackCells {
+    wCell *cells;      // cell n (1 = bottom) is cells[n - 1]
+    int32_t count;     // cells in use
+    int32_t capacity;  // cells the block holds (0 until the first push or wStackInit)
+};
+extern wStackCells wDataStack;
 
 // A call frame. The call module builds and frees frames; builtins and value methods read
 // the running one through wCurrentFrame.
@@ -44,32 +50,27 @@ wCell *wStackGrow();
 
 // A new top cell holding nothing, for the caller to fill.
 inline wCell *wStackPush() {
-    wPtrArray *s = wDataStack;
-    if (__builtin_expect(s->free > 0, 1)) {
-        auto *c = static_cast<wCell *>(s->slots[s->count]);
-        if (__builtin_expect(c != nullptr, 1)) {
-            s->count++;
-            s->free--;
-            c->type = W_NOTHING;
-            c->declared = 0;
-            return c;
-        }
+    wStackCells &s = wDataStack;
+    if (__builtin_expect(s.count < s.capacity, 1)) {
+        wCell *c = &s.cells[s.count++];
+        c->type = W_NOTHING;
+        c->declared = 0;
+        return c;
     }
     return wStackGrow();
 }
 inline wCell *wStackPop() {
-    wPtrArray *s = wDataStack;
-    if (s->count <= 0) wStackUnderflow("Stack underflow (wStackPop)");
-    s->free++;
-    return static_cast<wCell *>(s->slots[--s->count]);
+    wStackCells &s = wDataStack;
+    if (s.count <= 0) wStackUnderflow("Stack underflow (wStackPop)");
+    return &s.cells[--s.count];
 }
 // The cell k below the top (0 is the top).
 inline wCell *wStackPeek(int k) {
-    wPtrArray *s = wDataStack;
-    if (k < 0 || k >= s->count) wStackUnderflow("Stack underflow (wStackPeek)");
-    return static_cast<wCell *>(s->slots[s->count - 1 - k]);
+    wStackCells &s = wDataStack;
+    if (k < 0 || k >= s.count) wStackUnderflow("Stack underflow (wStackPeek)");
+    return &s.cells[s.count - 1 - k];
 }
-inline int32_t wStackHeight() { return wDataStack->count; }
+inline int32_t wStackHeight() { return wDataStack.count; }
 // The cell in slot n (1 = bottom).
 wCell *wStackItem(int n);
 
@@ -99,12 +100,11 @@ void wStackDropCells(int n);
 float wStackPopNumberSlow();
 // Pops a value as a number and clears its cell.
 inline float wStackPopNumber() {
-    wPtrArray *s = wDataStack;
-    if (s->count > 0) {
-        auto *c = static_cast<wCell *>(s->slots[s->count - 1]);
+    wStackCells &s = wDataStack;
+    if (s.count > 0) {
+        wCell *c = &s.cells[s.count - 1];
         if (c->type == W_NUMBER) {
-            s->count--;
-            s->free++;
+            s.count--;
             c->type = W_NOTHING;
             return c->number;
         }

@@ -161,38 +161,36 @@ HOT wCell *push() {
 }
 
 HOT wCell *top() {
-    wPtrArray *s = wDataStack;
-    if (s->count <= 0) wStackUnderflow("Stack underflow (wStackPeek)");
-    return static_cast<wCell *>(s->slots[s->count - 1]);
+    wStackCells &s = wDataStack;
+    if (s.count <= 0) wStackUnderflow("Stack underflow (wStackPeek)");
+    return &s.cells[s.count - 1];
 }
 
 // The top two cells: *r the top, *l the one below.
 HOT void topTwo(wCell **l, wCell **r) {
-    wPtrArray *s = wDataStack;
-    if (s->count <= 1) wStackUnderflow("Stack underflow (wStackPeek)");
-    *r = static_cast<wCell *>(s->slots[s->count - 1]);
-    *l = static_cast<wCell *>(s->slots[s->count - 2]);
+    wStackCells &s = wDataStack;
+    if (s.count <= 1) wStackUnderflow("Stack underflow (wStackPeek)");
+    *r = &s.cells[s.count - 1];
+    *l = &s.cells[s.count - 2];
 }
 
 // Removes the top cell, releasing its value.
 HOT void dropTop() {
-    wPtrArray *s = wDataStack;
-    auto *c = static_cast<wCell *>(s->slots[s->count - 1]);
+    wStackCells &s = wDataStack;
+    wCell *c = &s.cells[s.count - 1];
     if (wTypeTable[c->type].release) {
         wStackDropCells(1);
         return;
     }
     c->type = W_NOTHING;
-    s->count--;
-    s->free++;
+    s.count--;
 }
 
 // Pops the top cell, which holds a number (nothing to release).
 HOT void popNumber() {
-    wPtrArray *s = wDataStack;
-    static_cast<wCell *>(s->slots[s->count - 1])->type = W_NOTHING;
-    s->count--;
-    s->free++;
+    wStackCells &s = wDataStack;
+    s.cells[s.count - 1].type = W_NOTHING;
+    s.count--;
 }
 
 // The top cell becomes the number x (its old value released).
