@@ -30,12 +30,13 @@ struct wTable {
     int32_t refCount;
     int32_t busy;    // set while converted to text or destroyed
     int32_t count;   // entries
-    int32_t spare;
+    int32_t removed;  // index slots marking a removed entry
     uint64_t nextSeq;
     wTableNode *iterLast;  // the live node the last iteration step produced, or null
     wTableNode *buckets[wTableBuckets];  // numbered 1..4094 in the texts, 0-based here
     // A large table is also reached through an open-addressed index by the whole hash, so
     // that a look-up does not walk a long chain; the chains keep the order of iteration.
+    // Number keys hash to themselves, so that a run of them fills neighbouring slots.
     wTableNode **index;  // null while the table is small
     wTableNode **tails;  // with the index: the last node of each chain
     uint32_t indexMask;  // index slots - 1

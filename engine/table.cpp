@@ -46,7 +46,7 @@ Key keyOf(const wCell *key) {
     else
         wErrorRaise(W_ERR_CONVERSION, "La clave debe ser un String o un Number, no %s", wTypeName(key->type));
     k.bucket = static_cast<int32_t>(static_cast<uint32_t>(k.integer) % wTableBuckets);
-    k.hash = mix(static_cast<uint32_t>(k.integer) ^ 0x9e3779b9u);
+    k.hash = static_cast<uint32_t>(k.integer);
     return k;
 }
 
@@ -60,14 +60,33 @@ inline bool sameKey(const wTableNode *n, const Key &k) {
 // A table gets its index once it holds this many entries (its chains are long by then).
 constexpr int32_t kIndexFrom = 1024;
 
-void indexPut(wTable *t, wTableNode *n) {
-    uint32_t i = n->hash & t->indexMask;
-    while (t->index[i]) i = (i + 1) & t->indexMask;
-    t->index[i] = n;
+// The index is probed as a dictionary is: the first slot is the hash itself (neighbouring
+// number keys in neighbouring slots), the next ones are drawn from all the bits of the hash
+// in turn, so that keys sharing a first slot soon go separate ways and a full run of
+// number keys costs a string key that lands in it a probe or two. A removed entry leaves a
+// marker that look-ups pass over and inserts reuse.
+wTableNode *const kRemoved = reinterpret_cast<wTableNode *>(uintptr_t{1});
+
+struct Probe {
+    uint32_t i, perturb, mask;
+    Probe(uint32_t hash, uint32_t m) : i(hash & m), perturb(hash), mask(m) {}
+    void next() {
+        perturb >>= 5;
+        i = (i * 5 + perturb + 1) & mask;
+    }
+};
+
+// Puts the node in the first free slot of its probe; true when that slot held a marker.
+bool slotPut(wTableNode **index, uint32_t mask, wTableNode *n) {
+    Probe p(n->hash, mask);
+    while (index[p.i] && index[p.i] != kRemoved) p.next();
+    const bool reused = index[p.i] == kRemoved;
+    index[p.i] = n;
+    return reused;
 }
 
-// Makes (or doubles) the index so that it stays at most half full. A failed allocation
-// leaves the table as it was.
+// Makes the index anew with the given number of slots (a power of two); the removed
+// markers go. A failed allocation leaves the table as it was.
 void indexResize(wTable *t, uint32_t slots) {
     auto **index = static_cast<wTableNode **>(wMemAlloc(sizeof(wTableNode *) * slots));
     if (!t->index) {
@@ -85,38 +104,40 @@ void indexResize(wTable *t, uint32_t slots) {
         }
         t->tails = tails;
     }
+    for (wTableNode *head : t->buckets)
+        for (wTableNode *n = head; n; n = n->next) slotPut(index, slots - 1, n);
     wMemFree(t->index);
     t->index = index;
     t->indexMask = slots - 1;
-    for (wTableNode *head : t->buckets)
-        for (wTableNode *n = head; n; n = n->next) indexPut(t, n);
+    t->removed = 0;
+}
+
+// The index stays at most half full, markers counted: it doubles when the entries fill it,
+// and is made anew at its size when markers do.
+void indexGrow(wTable *t) {
+    const uint32_t slots = t->indexMask + 1;
+    if ((static_cast<uint32_t>(t->count) + static_cast<uint32_t>(t->removed)) * 2 <= slots) return;
+    indexResize(t, static_cast<uint32_t>(t->count) * 2 > slots / 2 ? slots * 2 : slots);
 }
 
 void indexRemove(wTable *t, wTableNode *n) {
-    uint32_t mask = t->indexMask;
-    uint32_t i = n->hash & mask;
-    while (t->index[i] != n) i = (i + 1) & mask;
-    // Shifts back the entries after the hole that would no longer be found past it.
-    t->index[i] = nullptr;
-    for (uint32_t j = (i + 1) & mask; t->index[j]; j = (j + 1) & mask) {
-        uint32_t home = t->index[j]->hash & mask;
-        bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
-        if (movable) {
-            t->index[i] = t->index[j];
-            t->index[j] = nullptr;
-            i = j;
-        }
-    }
+    Probe p(n->hash, t->indexMask);
+    while (t->index[p.i] != n) p.next();
+    t->index[p.i] = kRemoved;
+    t->removed++;
 }
 
 wTableNode *findKey(wTable *table, const Key &k, bool *found) {
     if (table->index) {
-        uint32_t mask = table->indexMask;
-        for (uint32_t i = k.hash & mask; wTableNode *n = table->index[i]; i = (i + 1) & mask)
-            if (sameKey(n, k)) {
+        wTableNode **index = table->index;
+        for (Probe p(k.hash, table->indexMask);; p.next()) {
+            wTableNode *n = index[p.i];
+            if (!n) break;
+            if (n != kRemoved && sameKey(n, k)) {
                 *found = true;
                 return n;
             }
+        }
         *found = false;
         return table->tails[k.bucket];
     }
@@ -210,8 +231,8 @@ wTableNode *nodeNew(wTable *table, wTableNode *last, const Key &k, const wCell *
     table->count++;
     if (table->index) {
         table->tails[n->bucket] = n;
-        indexPut(table, n);
-        if (static_cast<uint32_t>(table->count) * 2 > table->indexMask) indexResize(table, (table->indexMask + 1) * 2);
+        if (slotPut(table->index, table->indexMask, n)) table->removed--;
+        indexGrow(table);
     } else if (table->count >= kIndexFrom) {
         indexResize(table, 4 * kIndexFrom);
     }

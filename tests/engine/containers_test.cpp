@@ -128,6 +128,61 @@ TEST_F(ContainersTest, RemovingWhileIterating) {
     }
 }
 
+// A large table is found through its index: every key kind (runs of numbers, numbers far
+// apart, negative ones, strings) stays reachable through inserts, removals and reinserts,
+// checked against a plain map.
+TEST_F(ContainersTest, LargeTablesFindEveryKeyThroughRemovals) {
+    Cell t;
+    wCellSetTable(t.get());
+    std::map<std::string, float> model;
+    auto keyCell = [](Cell &c, int kind, int i) {
+        switch (kind) {
+        case 0: wCellSetNumber(c.get(), static_cast<float>(i)); break;           // a run
+        case 1: wCellSetNumber(c.get(), static_cast<float>(i) * 1048576.0f); break;  // far apart
+        case 2: wCellSetNumber(c.get(), static_cast<float>(-i)); break;
+        default: setText(c.get(), ("k" + std::to_string(i)).c_str()); break;
+        }
+    };
+    for (int round = 0; round < 3; ++round)
+        for (int i = 1; i <= 1500; ++i)
+            for (int kind = 0; kind < 4; ++kind) {
+                Cell k, v;
+                keyCell(k, kind, i);
+                std::string name = text(k.get());
+                if ((i + round) % 3 == 0) {
+                    wTableRemove(t.get(), k.get());
+                    model.erase(name);
+                } else {
+                    wCellSetNumber(v.get(), static_cast<float>(i * 4 + kind + round));
+                    wTableSet(t.get(), k.get(), v.get());
+                    model[name] = static_cast<float>(i * 4 + kind + round);
+                }
+            }
+    EXPECT_EQ(wCellCount(t.get()), static_cast<int32_t>(model.size()));
+    for (int i = 1; i <= 1500; ++i)
+        for (int kind = 0; kind < 4; ++kind) {
+            Cell k;
+            keyCell(k, kind, i);
+            auto it = model.find(text(k.get()));
+            ASSERT_EQ(wTableHasKey(t->table, k.get()), it != model.end()) << text(k.get());
+            if (it != model.end()) {
+                EXPECT_EQ(wTableFindOp(t.get(), k.get())->number, it->second) << text(k.get());
+            }
+        }
+    // Emptied and filled again, the index reuses what removals left.
+    for (int i = 1; i <= 1500; ++i)
+        for (int kind = 0; kind < 4; ++kind) {
+            Cell k;
+            keyCell(k, kind, i);
+            wTableRemove(t.get(), k.get());
+        }
+    EXPECT_EQ(wCellCount(t.get()), 0);
+    EXPECT_TRUE(walk(t.get()).empty());
+    for (int i = 1; i <= 3000; ++i) wCellSetNumber(at(t.get(), static_cast<float>(i)), static_cast<float>(i));
+    EXPECT_EQ(wCellCount(t.get()), 3000);
+    EXPECT_EQ(text(at(t.get(), 2999.0f)), "2999");
+}
+
 TEST_F(ContainersTest, TableCloneSharesValues) {
     Cell t, l, c;
     wCellSetTable(t.get());
