@@ -59,7 +59,7 @@ inline void reserveLocals(wFrame *f, int32_t n) {
     f->localCapacity = cap;
 }
 
-void clearLocals(wFrame *f) {
+inline __attribute__((always_inline)) void clearLocals(wFrame *f) {
     for (int32_t i = 0; i < f->localCount; ++i) {
         wCell *c = &f->locals[i];
         if (c->type != W_NUMBER && wTypeTable[c->type].release) wCellClear(c);

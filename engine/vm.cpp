@@ -174,14 +174,12 @@ HOT void topTwo(wCell **l, wCell **r) {
     *l = &s.cells[s.count - 2];
 }
 
-// Removes the top cell, releasing its value.
+// Removes the top cell, releasing its value while the cell is still on the stack (a
+// finalizer the release runs pushes above it).
 HOT void dropTop() {
     wStackCells &s = wDataStack;
     wCell *c = &s.cells[s.count - 1];
-    if (wTypeTable[c->type].release) {
-        wStackDropCells(1);
-        return;
-    }
+    if (auto release = wTypeTable[c->type].release) release(c);
     c->type = W_NOTHING;
     s.count--;
 }
