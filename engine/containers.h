@@ -53,6 +53,9 @@ void wTableRemove(wCell *tableCell, wCell *key);
 wTableNode *wTableNodeNew(wTable *table, wTableNode *last, const wCell *key, const wCell *value);
 // True when the table holds the key (the key must be a string or a number).
 bool wTableHasKey(wTable *table, const wCell *key);
+// t[key] as the machine reads and writes it: the value cell of the key, a missing key
+// created holding nothing.
+wCell *wTableItem(wTable *table, const wCell *key);
 
 // ---- lists ----
 

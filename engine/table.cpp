@@ -198,6 +198,14 @@ bool wTableHasKey(wTable *table, const wCell *key) {
     return found;
 }
 
+wCell *wTableItem(wTable *table, const wCell *key) {
+    const Key k = keyOf(key);
+    bool found;
+    wTableNode *node = findKey(table, k, &found);
+    if (!found) node = nodeNew(table, node, k, key, nullptr);
+    return &node->value;
+}
+
 wTableNode *wTableNodeNew(wTable *table, wTableNode *last, const wCell *key, const wCell *value) {
     return nodeNew(table, last, keyOf(key), key, value);
 }
@@ -326,12 +334,7 @@ wCell *wTableIndexOp(wCell *cell, int n) {
     if (n <= 0) return nullptr;
     wCell *cur = cell;
     for (int i = 0; i < n; ++i) {
-        wCell *key = wStackPeek(n - 1 - i);
-        Key k = keyOf(key);
-        bool found;
-        wTableNode *node = findKey(cur->table, k, &found);
-        if (!found) node = nodeNew(cur->table, node, k, key, nullptr);
-        cur = &node->value;
+        cur = wTableItem(cur->table, wStackPeek(n - 1 - i));
         if (i < n - 1 && cur->type != W_TABLE) wCellSetTable(cur);
     }
     wStackDropCells(n);

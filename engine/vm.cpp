@@ -534,6 +534,9 @@ void indexMode(int32_t n, int32_t mode) {
         // l[i] with a number: the element straight away (the index holds nothing to release).
         elem = wListItem(coll->list, wTruncate(ix->number));
         dropTop();
+    } else if (n == 1 && coll->type == W_TABLE) {
+        elem = wTableItem(coll->table, ix);
+        dropTop();
     } else {
         elem = wCellIndex(coll, n);
     }
@@ -775,8 +778,8 @@ inline wCell *meProperty(wFrame *frame, int32_t p) {
     X(LOCAL_INT_LE_JMPF, "VARIABLE s GET, INT k, LE, JMPF") \
     X(LOCAL_INT_GT_JMPF, "VARIABLE s GET, INT k, GT, JMPF") \
     X(LOCAL_INT_GE_JMPF, "VARIABLE s GET, INT k, GE, JMPF") \
-    X(LOCAL_ITEM_GET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 GET: l[i] of a list") \
-    X(LOCAL_ITEM_SET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 SET: l[i] = v of a list")
+    X(LOCAL_ITEM_GET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 GET: l[i] of a list or table") \
+    X(LOCAL_ITEM_SET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 SET: l[i] = v of a list or table")
 // clang-format on
 
 // A TRACE followed by one of these handlers jumps straight into it (its own extra handler).
@@ -1757,17 +1760,21 @@ pushLocalResult:
 #undef LOCAL_INT_COMPARISON
 #undef LOCAL_NUMBER
 
-// l[i] of a local list and a local number: the element read or written in place, the list
-// never pushed. Anything else takes the long way.
+// l[i] of a local list and a local number, t[k] of a local table: the element read or
+// written in place, the collection never pushed. Anything else takes the long way.
 #define LOCAL_ITEM()                                                      \
     sa = W(pc + 1);                                                       \
     sb = W(pc + 4);                                                       \
     if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET; \
     ca = &frame->locals[sa - 1];                                          \
     cb = &frame->locals[sb - 1];                                          \
-    if (ca->type != W_LIST || cb->type != W_NUMBER) goto x_LOCAL_GET;     \
-    ca = wListItem(ca->list, wTruncate(cb->number));                      \
-    if (!ca) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango")
+    if (ca->type == W_TABLE && (cb->type == W_NUMBER || cb->type == W_STRING)) { \
+        ca = wTableItem(ca->table, cb);                                   \
+    } else {                                                              \
+        if (ca->type != W_LIST || cb->type != W_NUMBER) goto x_LOCAL_GET; \
+        ca = wListItem(ca->list, wTruncate(cb->number));                  \
+        if (!ca) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango");       \
+    }
 x_LOCAL_ITEM_GET:
     LOCAL_ITEM();
     pushCopy(ca);

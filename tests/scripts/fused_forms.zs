@@ -51,6 +51,18 @@ Print items(l, 1.9); " "; l[1]
 t = {}
 t["a"] = 1
 Print items(t, "a"); " "; t["a"]
+Function lookup(t, k)
+  v = t[k]
+  Return len(t)
+End Function
+u = {}
+u[1] = "uno"
+Print lookup(u, 1.9); " "; lookup(u, "nuevo"); " "; u[1]; " "; haskey(u, "nuevo")
+Try
+  Print lookup(u, [1])
+Catch
+  Print "categoria "; exception
+End Try
 s = "abc"
 i = 2
 Print s[i]
