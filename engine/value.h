@@ -122,10 +122,10 @@ void wInitTypes();
 
 // Numbers: the integer part toward zero as a 32-bit integer (NaN gives 0, out of range clamps).
 inline int32_t wTruncate(double x) {
+    // The common case in one test (false for NaN); then the saturated ends.
+    if (__builtin_expect(x > -2147483648.0 && x < 2147483647.0, 1)) return static_cast<int32_t>(x);
     if (!(x == x)) return 0;
-    if (x >= 2147483647.0) return INT32_MAX;
-    if (x <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(x);
+    return x > 0 ? INT32_MAX : INT32_MIN;
 }
 
 // Longest number text, terminator included.

@@ -779,7 +779,16 @@ inline wCell *meProperty(wFrame *frame, int32_t p) {
     X(LOCAL_INT_GT_JMPF, "VARIABLE s GET, INT k, GT, JMPF") \
     X(LOCAL_INT_GE_JMPF, "VARIABLE s GET, INT k, GE, JMPF") \
     X(LOCAL_ITEM_GET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 GET: l[i] of a list or table") \
-    X(LOCAL_ITEM_SET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 SET: l[i] = v of a list or table")
+    X(LOCAL_ITEM_SET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 SET: l[i] = v of a list or table") \
+    X(LOCAL_ADD,         "VARIABLE s GET (a local), ADD: the top number gains the local, nothing pushed") \
+    X(LOCAL_SUB,         "VARIABLE s GET, SUB") \
+    X(LOCAL_MUL,         "VARIABLE s GET, MUL") \
+    X(LOCAL_EQ_JMPF,     "VARIABLE s GET (a local), EQ, JMPF: the top number against the local") \
+    X(LOCAL_NE_JMPF,     "VARIABLE s GET, NE, JMPF") \
+    X(LOCAL_LT_JMPF,     "VARIABLE s GET, LT, JMPF") \
+    X(LOCAL_LE_JMPF,     "VARIABLE s GET, LE, JMPF") \
+    X(LOCAL_GT_JMPF,     "VARIABLE s GET, GT, JMPF") \
+    X(LOCAL_GE_JMPF,     "VARIABLE s GET, GE, JMPF")
 // clang-format on
 
 // A TRACE followed by one of these handlers jumps straight into it (its own extra handler).
@@ -888,6 +897,10 @@ void *const *prepareSlow(wPtrArray *words) {
                      wordAt(src, pc + 5) == wOp::GET && third == wOp::INDEX && wordAt(src, pc + 7) == 1 &&
                      (wordAt(src, pc + 8) == wOp::GET || wordAt(src, pc + 8) == wOp::SET))
                 h = wordAt(src, pc + 8) == wOp::GET ? X_LOCAL_ITEM_GET : X_LOCAL_ITEM_SET;
+            else if (mode == wOp::GET && slot > 0 && (after == wOp::ADD || after == wOp::SUB || after == wOp::MUL))
+                h = after == wOp::ADD ? X_LOCAL_ADD : after == wOp::SUB ? X_LOCAL_SUB : X_LOCAL_MUL;
+            else if (mode == wOp::GET && slot > 0 && isCompare(after) && third == wOp::JMPF)
+                h = X_LOCAL_EQ_JMPF + (after - wOp::EQ);
             else if (mode == wOp::GET && slot) h = slot > 0 ? X_LOCAL_GET : X_GLOBAL_GET;
             else if (mode == wOp::SET && slot) h = slot > 0 ? X_LOCAL_SET : X_GLOBAL_SET;
             break;
@@ -1758,6 +1771,40 @@ pushLocalResult:
     LOCAL_INT_COMPARISON(GT, sa > 0)
     LOCAL_INT_COMPARISON(GE, sa >= 0)
 #undef LOCAL_INT_COMPARISON
+
+// The top number and a local number: the operator works on the top cell in place, or the
+// comparison jumps at once. Anything else takes the long way.
+#define TOP_AND_LOCAL()                                      \
+    LOCAL_NUMBER();                                          \
+    cb = top();                                              \
+    if (cb->type != W_NUMBER) goto x_LOCAL_GET
+x_LOCAL_ADD:
+    TOP_AND_LOCAL();
+    cb->number = cb->number + ca->number;
+    NEXT(4);
+x_LOCAL_SUB:
+    TOP_AND_LOCAL();
+    cb->number = cb->number - ca->number;
+    NEXT(4);
+x_LOCAL_MUL:
+    TOP_AND_LOCAL();
+    cb->number = cb->number * ca->number;
+    NEXT(4);
+#define LOCAL_COMPARISON(OPNAME, TEST)                              \
+    x_LOCAL_##OPNAME##_JMPF:                                        \
+        TOP_AND_LOCAL();                                            \
+        sa = compareNumbers(cb->number, ca->number);                \
+        popNumber();                                                \
+        if (!(TEST)) JUMP(5);                                       \
+        NEXT(6);
+    LOCAL_COMPARISON(EQ, sa == 0)
+    LOCAL_COMPARISON(NE, sa != 0)
+    LOCAL_COMPARISON(LT, sa < 0)
+    LOCAL_COMPARISON(LE, sa <= 0)
+    LOCAL_COMPARISON(GT, sa > 0)
+    LOCAL_COMPARISON(GE, sa >= 0)
+#undef LOCAL_COMPARISON
+#undef TOP_AND_LOCAL
 #undef LOCAL_NUMBER
 
 // l[i] of a local list and a local number, t[k] of a local table: the element read or

@@ -22,6 +22,16 @@ Function items(l, i)
   Return l[i]
 End Function
 
+Function pair(a, b)
+  Print a + b; " "; a - b; " "; a * b
+  If a < b Then Print "a < b"
+  If a <= b Then Print "a <= b"
+  If a = b Then Print "a = b"
+  If a <> b Then Print "a <> b"
+  If a > b Then Print "a > b"
+  If a >= b Then Print "a >= b"
+End Function
+
 Function divide(a)
   Try
     Print a Mod 0
@@ -78,6 +88,16 @@ Catch
 End Try
 
 divide(7)
+pair(2, 3)
+pair(3, 3)
+pair(4.5, 3)
+For Each p In [["7", 2], [2, "5"]]
+  Try
+    pair(p[1], p[2])
+  Catch
+    Print "categoria "; exception
+  End Try
+Next
 
 ' The main program's variables are the same local slots of the global frame.
 x = 20
