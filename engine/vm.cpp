@@ -736,6 +736,7 @@ inline wCell *meProperty(wFrame *frame, int32_t p) {
 // such a handler reads the operands of the instructions it stands for at their own
 // positions and continues after them. Every instruction keeps its own handler at its own
 // position, so a jump into the middle of such a sequence still finds it.
+
 // The extra handlers, one line each: name and the instructions it stands for.
 // clang-format off
 #define W_EXTRAS(X) \
