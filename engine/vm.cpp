@@ -1758,19 +1758,17 @@ pushLocalResult:
     cb->number = fx;
     NEXT(6);
 
+// The six comparisons of two numbers, as the relation of their compareNumbers to 0.
+#define NUMBER_RELATIONS(X) X(EQ, ==) X(NE, !=) X(LT, <) X(LE, <=) X(GT, >) X(GE, >=)
+
 // A local number against a constant, the jump taken at once: nothing is pushed.
-#define LOCAL_INT_COMPARISON(OPNAME, TEST)                          \
+#define LOCAL_INT_COMPARISON(OPNAME, REL)                           \
     x_LOCAL_INT_##OPNAME##_JMPF:                                    \
         LOCAL_NUMBER();                                             \
         sa = compareNumbers(ca->number, static_cast<float>(sb));    \
-        if (!(TEST)) JUMP(7);                                       \
+        if (!(sa REL 0)) JUMP(7);                                   \
         NEXT(8);
-    LOCAL_INT_COMPARISON(EQ, sa == 0)
-    LOCAL_INT_COMPARISON(NE, sa != 0)
-    LOCAL_INT_COMPARISON(LT, sa < 0)
-    LOCAL_INT_COMPARISON(LE, sa <= 0)
-    LOCAL_INT_COMPARISON(GT, sa > 0)
-    LOCAL_INT_COMPARISON(GE, sa >= 0)
+    NUMBER_RELATIONS(LOCAL_INT_COMPARISON)
 #undef LOCAL_INT_COMPARISON
 
 // The top number and a local number: the operator works on the top cell in place, or the
@@ -1791,20 +1789,16 @@ x_LOCAL_MUL:
     TOP_AND_LOCAL();
     cb->number = cb->number * ca->number;
     NEXT(4);
-#define LOCAL_COMPARISON(OPNAME, TEST)                              \
+#define LOCAL_COMPARISON(OPNAME, REL)                               \
     x_LOCAL_##OPNAME##_JMPF:                                        \
         TOP_AND_LOCAL();                                            \
         sa = compareNumbers(cb->number, ca->number);                \
         popNumber();                                                \
-        if (!(TEST)) JUMP(5);                                       \
+        if (!(sa REL 0)) JUMP(5);                                   \
         NEXT(6);
-    LOCAL_COMPARISON(EQ, sa == 0)
-    LOCAL_COMPARISON(NE, sa != 0)
-    LOCAL_COMPARISON(LT, sa < 0)
-    LOCAL_COMPARISON(LE, sa <= 0)
-    LOCAL_COMPARISON(GT, sa > 0)
-    LOCAL_COMPARISON(GE, sa >= 0)
+    NUMBER_RELATIONS(LOCAL_COMPARISON)
 #undef LOCAL_COMPARISON
+#undef NUMBER_RELATIONS
 #undef TOP_AND_LOCAL
 #undef LOCAL_NUMBER
 
