@@ -76,7 +76,7 @@ void abandonFrame(wFrame *f) {
 
 inline void callStackPush(wFrame *f) {
     wPtrArray *cs = wCallStack;
-    if (cs->free > 0) {
+    if (__builtin_expect(cs->free > 0, 1)) {
         cs->slots[cs->count++] = f;
         cs->free--;
     } else {
@@ -243,29 +243,41 @@ inline void moveArguments(wCell *args, wCell *locals, int32_t n) {
     }
 }
 
+// Locals from..to-1 start as nothing with no declared type.
+inline void emptyLocals(wCell *locals, int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+        locals[i].type = W_NOTHING;
+        locals[i].declared = 0;
+    }
+}
+
+// Fills the frame of a call and makes it the running one, the caller's frame pushed.
+inline void startFrame(wFrame *f, wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver,
+                       int32_t line, int32_t localCount, int32_t base) {
+    f->argc = argc;
+    f->nresults = nresults;
+    f->routine = routine;
+    f->line = line;
+    f->me = me;
+    f->receiver = receiver;
+    f->localCount = localCount;
+    f->base = base;
+    f->retCode = nullptr;
+    f->held.type = W_NOTHING;
+    f->popsObject = 0;
+    routine->callMarker = routine->callMarker ? 2 : 1;
+    callStackPush(wCurrentFrame);
+    wCurrentFrame = f;
+}
+
 // The frame of a builtin, made the running frame: the builtin reads its argument count
 // from it, and an error it raises reports the caller's line.
 inline void enterBuiltin(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver,
                          int32_t base) {
     wFrame *f = frameAt(wCallStack->count + 1);
     reserveLocals(f, 1);
-    wFrame *caller = wCurrentFrame;
-    f->argc = argc;
-    f->nresults = nresults;
-    f->routine = routine;
-    f->line = caller ? caller->line : 0;
-    f->me = me;
-    f->receiver = receiver;
-    f->localCount = 1;
-    f->locals[0].type = W_NOTHING;
-    f->locals[0].declared = 0;
-    f->held.type = W_NOTHING;
-    f->popsObject = 0;
-    f->retCode = nullptr;
-    routine->callMarker = routine->callMarker ? 2 : 1;
-    f->base = base;
-    callStackPush(caller);
-    wCurrentFrame = f;
+    emptyLocals(f->locals, 0, 1);
+    startFrame(f, routine, argc, nresults, me, receiver, wCurrentFrame ? wCurrentFrame->line : 0, 1, base);
 }
 
 // A frame for a Sub or Function, with its arguments moved into its locals, made the
@@ -288,10 +300,7 @@ wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *m
     const int32_t first = wDataStack.count - argc;
     wCell *args = wDataStack.cells + first;
     moveArguments(args, locals, given);
-    for (int32_t i = given; i < cells; ++i) {
-        locals[i].type = W_NOTHING;
-        locals[i].declared = 0;
-    }
+    emptyLocals(locals, given, cells);
     for (int32_t i = given; i < argc; ++i) {
         wCell *src = &args[i];
         wCell *dst = &locals[declared + (i - given)];
@@ -300,23 +309,8 @@ wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *m
         src->type = W_NOTHING;
     }
     wDataStack.count = first;
-
-    f->argc = argc;
-    f->nresults = nresults;
-    f->routine = routine;
-    f->line = 0;
-    f->me = me;
-    f->receiver = receiver;
-    f->localCount = count > 0 ? count : 1;
-    f->base = first;
-    f->retCode = nullptr;
-    f->held.type = W_NOTHING;
-    f->popsObject = 0;
-    routine->callMarker = routine->callMarker ? 2 : 1;
     if (global) wGlobalFrame = f;
-
-    callStackPush(wCurrentFrame);
-    wCurrentFrame = f;
+    startFrame(f, routine, argc, nresults, me, receiver, 0, cells, first);
     return f;
 }
 
@@ -422,34 +416,10 @@ wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObjec
     if (count < 1) count = 1;
     const int32_t first = wDataStack.count - argc;
     if (!f || count > f->localCapacity || first < 0) return wCallEnter(routine, argc, nresults, me, nullptr);
-    wCell *locals = f->locals;
-    moveArguments(wDataStack.cells + first, locals, argc);
-    for (int32_t i = argc; i < count; ++i) {
-        locals[i].type = W_NOTHING;
-        locals[i].declared = 0;
-    }
+    moveArguments(wDataStack.cells + first, f->locals, argc);
+    emptyLocals(f->locals, argc, count);
     wDataStack.count = first;
-
-    f->argc = argc;
-    f->nresults = nresults;
-    f->routine = routine;
-    f->line = 0;
-    f->me = me;
-    f->receiver = nullptr;
-    f->localCount = count;
-    f->base = first;
-    f->retCode = nullptr;
-    f->held.type = W_NOTHING;
-    f->popsObject = 0;
-    routine->callMarker = routine->callMarker ? 2 : 1;
-    wFrame *caller = wCurrentFrame;
-    if (__builtin_expect(cs->free > 0, 1)) {
-        cs->slots[cs->count++] = caller;
-        cs->free--;
-    } else {
-        wPtrArrayPush(cs, caller);
-    }
-    wCurrentFrame = f;
+    startFrame(f, routine, argc, nresults, me, nullptr, 0, count, first);
     return f;
 }
 

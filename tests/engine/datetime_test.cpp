@@ -2,25 +2,14 @@
 
 #include "cell_helpers.h"
 #include "datetime.h"
+#include "local_time.h"
 
 using namespace cells;
+using testtime::local;
 
 namespace {
 
 class DateTimeTest : public StackTest {};
-
-// Local time of the fields, as the parser makes it.
-wTime local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
 
 int thisYear() {
     std::tm now{};

@@ -3,25 +3,14 @@
 
 #include "builtin_call.h"
 #include "datetime.h"
+#include "local_time.h"
 
 using namespace builtins;
+using testtime::local;
 
 namespace {
 
-class DateBuiltins : public BuiltinTest {
-  protected:
-    static wTime local(int year, int month, int day, int hour, int minute, int second) {
-        std::tm tm{};
-        tm.tm_year = year - 1900;
-        tm.tm_mon = month - 1;
-        tm.tm_mday = day;
-        tm.tm_hour = hour;
-        tm.tm_min = minute;
-        tm.tm_sec = second;
-        tm.tm_isdst = -1;
-        return static_cast<wTime>(std::mktime(&tm));
-    }
-};
+class DateBuiltins : public BuiltinTest {};
 
 // Sunday 25 December 2005, 10:30:15, given as a text and as a datetime.
 TEST_F(DateBuiltins, PartsOfADate) {
