@@ -1,9 +1,9 @@
-#include "catalogo_eventos.h"
+#include "book/catalogo_eventos.h"
 
 #include <cstring>
 
-#include "text.h"
-#include "tipo_objeto.h"
+#include "engine/text.h"
+#include "book/tipo_objeto.h"
 
 namespace {
 

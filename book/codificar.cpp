@@ -1,4 +1,4 @@
-#include "codificar.h"
+#include "book/codificar.h"
 
 #include <array>
 #include <cstring>

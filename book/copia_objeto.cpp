@@ -1,6 +1,6 @@
 // The deep copy of an object record, used to duplicate pages, move objects and copy them
 // in the editor.
-#include "registro_libro.h"
+#include "book/registro_libro.h"
 
 std::unique_ptr<RegistroObjeto> RegistroLibro::copiarObjeto(const RegistroPagina *pagina, int n) const {
     const RegistroObjeto *origen = obtObjeto(pagina, n);

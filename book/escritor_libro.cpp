@@ -10,12 +10,12 @@
 #include <cstring>
 #include <vector>
 
-#include "builtin_table.h"
-#include "codificar.h"
-#include "formato.h"
-#include "mensajes.h"
-#include "registro_libro.h"
-#include "text.h"
+#include "engine/builtin_table.h"
+#include "book/codificar.h"
+#include "book/formato.h"
+#include "book/mensajes.h"
+#include "book/registro_libro.h"
+#include "engine/text.h"
 
 namespace {
 

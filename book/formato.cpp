@@ -1,10 +1,10 @@
-#include "formato.h"
+#include "book/formato.h"
 
 #include <charconv>
 #include <cstring>
 #include <type_traits>
 
-#include "registro_libro.h"
+#include "book/registro_libro.h"
 
 constinit const std::array<const char *, NUM_ETIQUETAS> tablaEtiquetas = {
     "<file>\n", "<endfile>\n", "<info>\n", "<coleccion>\n", "<libro>\n", "<pagina>\n", "<objeto>\n",

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "registros.h"
+#include "book/registros.h"
 
 class RegistroLibro;
 

@@ -1,15 +1,15 @@
-#include "lector_libro.h"
+#include "book/lector_libro.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "builtin_table.h"
-#include "codificar.h"
-#include "mensajes.h"
-#include "source.h"
-#include "text.h"
+#include "engine/builtin_table.h"
+#include "book/codificar.h"
+#include "book/mensajes.h"
+#include "engine/source.h"
+#include "engine/text.h"
 
 namespace {
 

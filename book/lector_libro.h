@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "formato.h"
-#include "registro_libro.h"
+#include "book/formato.h"
+#include "book/registro_libro.h"
 
 // One line of a loaded file: its 1-based number in that file and its text, with its line
 // end made one LF and unscrambled when the file was scrambled.

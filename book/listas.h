@@ -11,7 +11,7 @@
 #include <memory>
 #include <utility>
 
-#include "memory.h"
+#include "engine/memory.h"
 
 class CadenaC {
 public:

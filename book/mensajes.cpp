@@ -1,4 +1,4 @@
-#include "mensajes.h"
+#include "book/mensajes.h"
 
 #include <cstdarg>
 #include <cstdio>

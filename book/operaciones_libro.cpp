@@ -2,7 +2,7 @@
 // objects, editing action lists, and the default names of new pages and objects.
 #include <cstdio>
 
-#include "registro_libro.h"
+#include "book/registro_libro.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "origen_codigo.h"
+#include "book/origen_codigo.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "formato.h"
-#include "source.h"
-#include "text.h"
+#include "book/formato.h"
+#include "engine/source.h"
+#include "engine/text.h"
 
 const char *origenTipo = "";
 int32_t origenPagina = -1;

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "registro_libro.h"
+#include "book/registro_libro.h"
 
 // Kind of script found: "libro", "página" (CP1252), "objeto", or "" (an include file, or
 // nothing found).

@@ -1,9 +1,9 @@
 // Creation, reset, look-ups and field setters of the book model.
-#include "registro_libro.h"
+#include "book/registro_libro.h"
 
 #include <cstring>
 
-#include "lector_libro.h"
+#include "book/lector_libro.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "registros.h"
-#include "rutas.h"
+#include "book/registros.h"
+#include "book/rutas.h"
 
 struct DimensionesLibro {
     int32_t ancho;

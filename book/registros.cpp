@@ -1,4 +1,4 @@
-#include "registros.h"
+#include "book/registros.h"
 
 RegistroAccion &RegistroAccion::operator=(const RegistroAccion &o) {
     if (this == &o) return *this;

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "catalogo_eventos.h"
-#include "listas.h"
-#include "tipo_objeto.h"
+#include "book/catalogo_eventos.h"
+#include "book/listas.h"
+#include "book/tipo_objeto.h"
 
 // Toolkit font codes as stored in books. The family is always the toolkit's default.
 constexpr int32_t FUENTE_FAMILIA_DEFECTO = 70;

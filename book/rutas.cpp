@@ -1,8 +1,8 @@
-#include "rutas.h"
+#include "book/rutas.h"
 
 #include <cstring>
 
-#include "memory.h"
+#include "engine/memory.h"
 
 char *normalizarRuta(const char *ruta) {
     if (!ruta) ruta = "";

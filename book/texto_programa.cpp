@@ -1,10 +1,10 @@
-#include "texto_programa.h"
+#include "book/texto_programa.h"
 
 #include <cstring>
 
-#include "builtin_table.h"
-#include "formato.h"
-#include "source.h"
+#include "engine/builtin_table.h"
+#include "book/formato.h"
+#include "engine/source.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "memory.h"
-#include "registro_libro.h"
+#include "engine/memory.h"
+#include "book/registro_libro.h"
 
 // One line of the program, ending with "\n"; the text lives on the engine heap.
 struct LineaPrograma {

@@ -6,13 +6,13 @@
 //   generic objects, then the builtins of each object kind (its creator first);
 //   the editor's two pseudo-actions; the book-model builtins; three late additions.
 // Routines are bound later by each family's library (wBindBuiltin).
-#include "builtin_table.h"
+#include "engine/builtin_table.h"
 
 #include <initializer_list>
 #include <string_view>
 #include <unordered_map>
 
-#include "text.h"
+#include "engine/text.h"
 
 namespace {
 

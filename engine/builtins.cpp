@@ -1,13 +1,13 @@
-#include "builtins.h"
+#include "engine/builtins.h"
 
 #include <cstring>
 
-#include "error.h"
-#include "library.h"
-#include "memory.h"
-#include "stack.h"
-#include "symbol.h"
-#include "text.h"
+#include "engine/error.h"
+#include "engine/library.h"
+#include "engine/memory.h"
+#include "engine/stack.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 namespace {
 

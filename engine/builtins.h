@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "builtin_table.h"
+#include "engine/builtin_table.h"
 
 struct wSymbol;
 

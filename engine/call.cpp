@@ -1,4 +1,4 @@
-#include "call.h"
+#include "engine/call.h"
 
 #include <pthread.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <unordered_map>
 
-#include "compiler.h"
-#include "error.h"
-#include "object.h"
-#include "symbol.h"
-#include "text.h"
-#include "vm.h"
+#include "engine/compiler.h"
+#include "engine/error.h"
+#include "engine/object.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
+#include "engine/vm.h"
 
 wPtrArray *wCallStack = nullptr;
 wFrame *wGlobalFrame = nullptr;

@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "memory.h"
-#include "stack.h"
+#include "engine/memory.h"
+#include "engine/stack.h"
 
 struct wSymbol;
 struct wObject;

@@ -1,10 +1,10 @@
-#include "code.h"
+#include "engine/code.h"
 
 #include <cstdio>
 
-#include "error.h"
-#include "lexer.h"
-#include "symbol.h"
+#include "engine/error.h"
+#include "engine/lexer.h"
+#include "engine/symbol.h"
 
 wPtrArray *wJsrStack = nullptr;
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "memory.h"
-#include "opcodes.h"
+#include "engine/memory.h"
+#include "engine/opcodes.h"
 
 struct wSymbol;
 

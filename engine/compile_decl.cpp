@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "compile_internal.h"
-#include "error.h"
-#include "symbol.h"
-#include "text.h"
+#include "engine/compile_internal.h"
+#include "engine/error.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // current; each returns a code buffer that leaves one value on the data stack.
 #include <cstring>
 
-#include "compile_internal.h"
-#include "error.h"
-#include "literal.h"
-#include "symbol.h"
-#include "text.h"
+#include "engine/compile_internal.h"
+#include "engine/error.h"
+#include "engine/literal.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 namespace {
 

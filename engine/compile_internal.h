@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "code.h"
-#include "compiler.h"
-#include "keywords.h"
-#include "lexer.h"
-#include "memory.h"
+#include "engine/code.h"
+#include "engine/compiler.h"
+#include "engine/keywords.h"
+#include "engine/lexer.h"
+#include "engine/memory.h"
 
 // A code buffer owned by the compiler while it is built. An error unwinds through the
 // parser as an exception, so every piece under construction is freed on the way out.

@@ -6,12 +6,12 @@
 #include <iterator>
 #include <string>
 
-#include "call.h"
-#include "compile_internal.h"
-#include "error.h"
-#include "literal.h"
-#include "symbol.h"
-#include "text.h"
+#include "engine/call.h"
+#include "engine/compile_internal.h"
+#include "engine/error.h"
+#include "engine/literal.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 wPtrArray *wBlockTypes = nullptr;
 wPtrArray *wBreakLabels = nullptr;

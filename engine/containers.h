@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "memory.h"
-#include "value.h"
+#include "engine/memory.h"
+#include "engine/value.h"
 
 // Appends the text of a value (as wCellToText makes it) to out.
 void wAppendCellText(std::string &out, const wCell *cell, int quote, int limit);

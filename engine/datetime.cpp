@@ -1,11 +1,11 @@
-#include "datetime.h"
+#include "engine/datetime.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "error.h"
-#include "memory.h"
-#include "stack.h"
+#include "engine/error.h"
+#include "engine/memory.h"
+#include "engine/stack.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "value.h"
+#include "engine/value.h"
 
 wTime wTimeNow();
 // Local calendar fields of a time; false when the time is beyond what the calendar holds.

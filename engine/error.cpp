@@ -1,4 +1,4 @@
-#include "error.h"
+#include "engine/error.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,11 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "host.h"
-#include "lexer.h"
-#include "memory.h"
-#include "source.h"
-#include "text.h"
+#include "engine/host.h"
+#include "engine/lexer.h"
+#include "engine/memory.h"
+#include "engine/source.h"
+#include "engine/text.h"
 
 int32_t wErrorCategory = 0;
 char *wErrorMessage = nullptr;

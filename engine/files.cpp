@@ -1,4 +1,4 @@
-#include "files.h"
+#include "engine/files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "error.h"
-#include "library.h"
-#include "source.h"
-#include "stack.h"
-#include "text.h"
-#include "wstring.h"
+#include "engine/error.h"
+#include "engine/library.h"
+#include "engine/source.h"
+#include "engine/stack.h"
+#include "engine/text.h"
+#include "engine/wstring.h"
 
 int32_t wTraceSource = 0;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "value.h"
+#include "engine/value.h"
 
 constexpr int32_t wFileSlotCount = 32;
 

@@ -1,4 +1,4 @@
-#include "host.h"
+#include "engine/host.h"
 
 char textoVersion[255];
 char textoFecha[255];

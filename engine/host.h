@@ -2,7 +2,7 @@
 // script arguments read from its command line.
 #pragma once
 
-#include "memory.h"
+#include "engine/memory.h"
 
 // Version and date texts; the editor fills the version, nothing fills the date.
 extern char textoVersion[255];

@@ -1,9 +1,9 @@
-#include "keywords.h"
+#include "engine/keywords.h"
 
 #include <cstring>
 
-#include "error.h"
-#include "symbol.h"
+#include "engine/error.h"
+#include "engine/symbol.h"
 
 // Synonyms share a code (const/constant, elseif/elsif); `nothing` is the nothing literal.
 const wKeyword wKeywordTable[wKeywordCount + 1] = {

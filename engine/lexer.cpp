@@ -1,13 +1,13 @@
-#include "lexer.h"
+#include "engine/lexer.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "error.h"
-#include "source.h"
-#include "symbol.h"
-#include "text.h"
+#include "engine/error.h"
+#include "engine/source.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 int32_t wToken = wTok::Eol;
 char wTokenText[wTokenTextSize];

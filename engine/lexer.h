@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "keywords.h"
+#include "engine/keywords.h"
 
 struct wSymbol;  // the symbol table's entry
 

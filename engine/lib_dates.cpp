@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "datetime.h"
-#include "error.h"
-#include "library.h"
-#include "stack.h"
+#include "engine/datetime.h"
+#include "engine/error.h"
+#include "engine/library.h"
+#include "engine/stack.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "error.h"
-#include "library.h"
-#include "stack.h"
+#include "engine/error.h"
+#include "engine/library.h"
+#include "engine/stack.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the library they read their arguments where they lie on the data stack (library.h) and
 // leave the result in their place, so that an error raised half-way leaves the arguments
 // for the error handler to release.
-#include "lib_program.h"
+#include "engine/lib_program.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,20 +10,20 @@
 #include <ctime>
 #include <string>
 
-#include "call.h"
-#include "code.h"
-#include "compiler.h"
-#include "containers.h"
-#include "error.h"
-#include "files.h"
-#include "host.h"
-#include "library.h"
-#include "object.h"
-#include "source.h"
-#include "stack.h"
-#include "symbol.h"
-#include "text.h"
-#include "wstring.h"
+#include "engine/call.h"
+#include "engine/code.h"
+#include "engine/compiler.h"
+#include "engine/containers.h"
+#include "engine/error.h"
+#include "engine/files.h"
+#include "engine/host.h"
+#include "engine/library.h"
+#include "engine/object.h"
+#include "engine/source.h"
+#include "engine/stack.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
+#include "engine/wstring.h"
 
 wConnectRoutine wConnectHook = nullptr;
 wDisconnectRoutine wDisconnectHook = nullptr;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "library.h"
-#include "stack.h"
-#include "wstring.h"
+#include "engine/library.h"
+#include "engine/stack.h"
+#include "engine/wstring.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include <cstdint>
 
-#include "builtin_table.h"
-#include "stack.h"
-#include "value.h"
+#include "engine/builtin_table.h"
+#include "engine/stack.h"
+#include "engine/value.h"
 
 struct wArgs {
     int32_t count;  // arguments passed (the running frame's argument count)

@@ -1,6 +1,6 @@
-#include "containers.h"
-#include "error.h"
-#include "stack.h"
+#include "engine/containers.h"
+#include "engine/error.h"
+#include "engine/stack.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "literal.h"
+#include "engine/literal.h"
 
 #include <cmath>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
 
-#include "code.h"
-#include "error.h"
-#include "host.h"
-#include "object.h"
-#include "symbol.h"
-#include "wstring.h"
+#include "engine/code.h"
+#include "engine/error.h"
+#include "engine/host.h"
+#include "engine/object.h"
+#include "engine/symbol.h"
+#include "engine/wstring.h"
 
 wPtrArray *wLiteralPool = nullptr;
 

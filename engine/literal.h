@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "memory.h"
-#include "value.h"
+#include "engine/memory.h"
+#include "engine/value.h"
 
 struct wCode;
 struct wSymbol;

@@ -1,4 +1,4 @@
-#include "memory.h"
+#include "engine/memory.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,7 +10,7 @@
 
 #include <sys/mman.h>
 
-#include "error.h"
+#include "engine/error.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "object.h"
+#include "engine/object.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "containers.h"
-#include "error.h"
-#include "stack.h"
-#include "symbol.h"
-#include "text.h"
+#include "engine/containers.h"
+#include "engine/error.h"
+#include "engine/stack.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 wPtrArray *wObjectStack = nullptr;
 wObject *wCurrentObject = nullptr;

@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
-#include "memory.h"
-#include "value.h"
+#include "engine/memory.h"
+#include "engine/value.h"
 
 struct wSymbol;
 

@@ -1,4 +1,4 @@
-#include "source.h"
+#include "engine/source.h"
 
 #include <fcntl.h>
 #include <strings.h>
@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "error.h"
-#include "host.h"
-#include "text.h"
+#include "engine/error.h"
+#include "engine/host.h"
+#include "engine/text.h"
 
 wPtrArray *wSourceLines = nullptr;
 wPtrArray *wSourceFiles = nullptr;

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "memory.h"
+#include "engine/memory.h"
 
 struct wSourceLine {
     int32_t number;        // 1-based physical line in its file (include lines count too)

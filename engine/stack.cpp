@@ -1,4 +1,4 @@
-#include "stack.h"
+#include "engine/stack.h"
 
 #include <sys/mman.h>
 
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "error.h"
-#include "wstring.h"
+#include "engine/error.h"
+#include "engine/wstring.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "memory.h"
-#include "value.h"
+#include "engine/memory.h"
+#include "engine/value.h"
 
 struct wStackCells {
     wCell *cells;      // cell n (1 = bottom) is cells[n - 1]

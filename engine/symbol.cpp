@@ -1,12 +1,12 @@
-#include "symbol.h"
+#include "engine/symbol.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "code.h"
-#include "error.h"
-#include "text.h"
-#include "value.h"
+#include "engine/code.h"
+#include "engine/error.h"
+#include "engine/text.h"
+#include "engine/value.h"
 
 int32_t wGlobalScope = 0;
 int32_t wCurrentScope = 0;

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "memory.h"
+#include "engine/memory.h"
 
 struct wCode;
 

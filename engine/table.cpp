@@ -1,9 +1,9 @@
 #include <cstring>
 
-#include "containers.h"
-#include "error.h"
-#include "stack.h"
-#include "wstring.h"
+#include "engine/containers.h"
+#include "engine/error.h"
+#include "engine/stack.h"
+#include "engine/wstring.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "text.h"
+#include "engine/text.h"
 
 std::string wCp1252ToUtf8(std::string_view text) {
     std::string out;

@@ -1,4 +1,4 @@
-#include "value.h"
+#include "engine/value.h"
 
 #include <cctype>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "containers.h"
-#include "datetime.h"
-#include "error.h"
-#include "stack.h"
-#include "wstring.h"
+#include "engine/containers.h"
+#include "engine/datetime.h"
+#include "engine/error.h"
+#include "engine/stack.h"
+#include "engine/wstring.h"
 
 wValueHooks wValueHook{};
 

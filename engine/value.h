@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "memory.h"
+#include "engine/memory.h"
 
 struct wString;
 struct wObject;

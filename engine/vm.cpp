@@ -7,26 +7,26 @@
 //
 // Handlers keep a value on the stack until they are done with it: an error raised half-way
 // leaves every value where the Try handler (or nobody, when the process ends) releases it.
-#include "vm.h"
+#include "engine/vm.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "call.h"
-#include "code.h"
-#include "containers.h"
-#include "error.h"
-#include "files.h"
-#include "literal.h"
-#include "object.h"
-#include "opcodes.h"
-#include "source.h"
-#include "stack.h"
-#include "symbol.h"
-#include "text.h"
-#include "wstring.h"
+#include "engine/call.h"
+#include "engine/code.h"
+#include "engine/containers.h"
+#include "engine/error.h"
+#include "engine/files.h"
+#include "engine/literal.h"
+#include "engine/object.h"
+#include "engine/opcodes.h"
+#include "engine/source.h"
+#include "engine/stack.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
+#include "engine/wstring.h"
 
 wPtrArray *wCatchStack = nullptr;
 int32_t wHalt = 0;

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "memory.h"
-#include "value.h"
+#include "engine/memory.h"
+#include "engine/value.h"
 
 struct wSymbol;
 

@@ -1,12 +1,12 @@
-#include "wstring.h"
+#include "engine/wstring.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 
-#include "error.h"
-#include "memory.h"
-#include "stack.h"
+#include "engine/error.h"
+#include "engine/memory.h"
+#include "engine/stack.h"
 
 wCell wStringCharCell = {W_NOTHING, 0, {}};
 

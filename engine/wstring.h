@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "value.h"
+#include "engine/value.h"
 
 struct wString {
     int32_t refCount;  // cells sharing the block

@@ -1,4 +1,4 @@
-#include "engine_fuzz.h"
+#include "fuzz/engine_fuzz.h"
 
 #include <unistd.h>
 
@@ -6,20 +6,20 @@
 #include <filesystem>
 #include <fstream>
 
-#include "call.h"
-#include "carpeta_fuzz.h"
-#include "compiler.h"
-#include "error.h"
-#include "files.h"
-#include "lexer.h"
-#include "literal.h"
-#include "memory.h"
-#include "object.h"
-#include "source.h"
-#include "stack.h"
-#include "startup.h"
-#include "symbol.h"
-#include "vm.h"
+#include "engine/call.h"
+#include "fuzz/carpeta_fuzz.h"
+#include "engine/compiler.h"
+#include "engine/error.h"
+#include "engine/files.h"
+#include "engine/lexer.h"
+#include "engine/literal.h"
+#include "engine/memory.h"
+#include "engine/object.h"
+#include "engine/source.h"
+#include "engine/stack.h"
+#include "engine/startup.h"
+#include "engine/symbol.h"
+#include "engine/vm.h"
 
 namespace fs = std::filesystem;
 

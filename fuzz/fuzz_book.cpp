@@ -22,17 +22,17 @@
 #include <string>
 #include <string_view>
 
-#include "carpeta_fuzz.h"
-#include "codificar.h"
-#include "error.h"
-#include "formato.h"
-#include "lector_libro.h"
-#include "memory.h"
-#include "mensajes.h"
-#include "origen_codigo.h"
-#include "registro_libro.h"
-#include "source.h"
-#include "texto_programa.h"
+#include "fuzz/carpeta_fuzz.h"
+#include "book/codificar.h"
+#include "engine/error.h"
+#include "book/formato.h"
+#include "book/lector_libro.h"
+#include "engine/memory.h"
+#include "book/mensajes.h"
+#include "book/origen_codigo.h"
+#include "book/registro_libro.h"
+#include "engine/source.h"
+#include "book/texto_programa.h"
 
 namespace fs = std::filesystem;
 

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "code.h"
-#include "compiler.h"
-#include "engine_fuzz.h"
-#include "error.h"
-#include "lexer.h"
-#include "memory.h"
+#include "engine/code.h"
+#include "engine/compiler.h"
+#include "fuzz/engine_fuzz.h"
+#include "engine/error.h"
+#include "engine/lexer.h"
+#include "engine/memory.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     motorFuzzIniciar();

@@ -22,18 +22,18 @@
 #include <string_view>
 #include <vector>
 
-#include "builtins.h"
-#include "call.h"
-#include "code.h"
-#include "compiler.h"
-#include "engine_fuzz.h"
-#include "error.h"
-#include "memory.h"
-#include "opcodes.h"
-#include "sandbox.h"
-#include "startup.h"
-#include "symbol.h"
-#include "vm.h"
+#include "engine/builtins.h"
+#include "engine/call.h"
+#include "engine/code.h"
+#include "engine/compiler.h"
+#include "fuzz/engine_fuzz.h"
+#include "engine/error.h"
+#include "engine/memory.h"
+#include "engine/opcodes.h"
+#include "fuzz/sandbox.h"
+#include "engine/startup.h"
+#include "engine/symbol.h"
+#include "engine/vm.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "driver.h"
+#include "player/driver.h"
 
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
 
-#include "../engine/error.h"
-#include "../engine/host.h"
-#include "../engine/memory.h"
-#include "../engine/source.h"
-#include "../engine/startup.h"
-#include "../engine/text.h"
-#include "options.h"
+#include "engine/error.h"
+#include "engine/host.h"
+#include "engine/memory.h"
+#include "engine/source.h"
+#include "engine/startup.h"
+#include "engine/text.h"
+#include "player/options.h"
 
 char **argumentosRuntime = nullptr;
 

@@ -1,12 +1,12 @@
-#include "options.h"
+#include "player/options.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "../engine/host.h"
-#include "../engine/memory.h"
-#include "../engine/text.h"
+#include "engine/host.h"
+#include "engine/memory.h"
+#include "engine/text.h"
 
 int modoMetadatos = 0;
 int paginaInicial = 1;

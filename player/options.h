@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../engine/host.h"  // modoProyecto, wIdeMode
+#include "engine/host.h"  // modoProyecto, wIdeMode
 
 extern int modoMetadatos;           // write "datamet" and end
 extern int paginaInicial;           // page to show after page 1

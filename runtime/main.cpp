@@ -1,6 +1,6 @@
 // The runtime: plays a book or runs a script file.
-#include "../engine/host.h"
-#include "../player/options.h"
+#include "engine/host.h"
+#include "player/options.h"
 
 int main(int argc, char **argv) {
     // Informational options are answered here, before any toolkit starts, so they work

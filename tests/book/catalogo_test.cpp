@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "catalogo_eventos.h"
+#include "book/catalogo_eventos.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "codificar.h"
-#include "ficheros_prueba.h"
-#include "text.h"
+#include "book/codificar.h"
+#include "tests/book/ficheros_prueba.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "mensajes.h"
-#include "source.h"
+#include "book/mensajes.h"
+#include "engine/source.h"
 
 namespace prueba {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "builtin_table.h"
-#include "codificar.h"
-#include "ficheros_prueba.h"
-#include "formato.h"
-#include "lector_libro.h"
-#include "registro_libro.h"
-#include "text.h"
+#include "engine/builtin_table.h"
+#include "book/codificar.h"
+#include "tests/book/ficheros_prueba.h"
+#include "book/formato.h"
+#include "book/lector_libro.h"
+#include "book/registro_libro.h"
+#include "engine/text.h"
 
 using namespace prueba;
 

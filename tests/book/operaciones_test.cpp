@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "registro_libro.h"
+#include "book/registro_libro.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "registro_libro.h"
+#include "book/registro_libro.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "registro_libro.h"
+#include "book/registro_libro.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "builtin_table.h"
-#include "error.h"
-#include "ficheros_prueba.h"
-#include "origen_codigo.h"
-#include "source.h"
-#include "text.h"
-#include "texto_programa.h"
+#include "engine/builtin_table.h"
+#include "engine/error.h"
+#include "tests/book/ficheros_prueba.h"
+#include "book/origen_codigo.h"
+#include "engine/source.h"
+#include "engine/text.h"
+#include "book/texto_programa.h"
 
 using namespace prueba;
 

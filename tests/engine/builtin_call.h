@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "builtin_table.h"
-#include "cell_helpers.h"
-#include "library.h"
+#include "engine/builtin_table.h"
+#include "tests/engine/cell_helpers.h"
+#include "engine/library.h"
 
 namespace builtins {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "builtin_table.h"
-#include "text.h"
+#include "engine/builtin_table.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <cstring>
 #include <string>
 
-#include "builtins.h"
-#include "call.h"
-#include "cell_helpers.h"
-#include "keywords.h"
-#include "library.h"
-#include "literal.h"
-#include "object.h"
-#include "source.h"
-#include "startup.h"
-#include "symbol.h"
-#include "text.h"
-#include "vm.h"
+#include "engine/builtins.h"
+#include "engine/call.h"
+#include "tests/engine/cell_helpers.h"
+#include "engine/keywords.h"
+#include "engine/library.h"
+#include "engine/literal.h"
+#include "engine/object.h"
+#include "engine/source.h"
+#include "engine/startup.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
+#include "engine/vm.h"
 
 using cells::Caught;
 using cells::caught;

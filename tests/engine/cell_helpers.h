@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "containers.h"
-#include "error.h"
-#include "stack.h"
-#include "value.h"
-#include "wstring.h"
+#include "engine/containers.h"
+#include "engine/error.h"
+#include "engine/stack.h"
+#include "engine/value.h"
+#include "engine/wstring.h"
 
 namespace cells {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "code.h"
-#include "error.h"
-#include "lexer.h"
-#include "source.h"
-#include "symbol.h"
+#include "engine/code.h"
+#include "engine/error.h"
+#include "engine/lexer.h"
+#include "engine/source.h"
+#include "engine/symbol.h"
 
 namespace {
 

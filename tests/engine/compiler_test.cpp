@@ -4,17 +4,17 @@
 #include <sstream>
 #include <string>
 
-#include "builtins.h"
-#include "call.h"
-#include "code.h"
-#include "compiler.h"
-#include "error.h"
-#include "keywords.h"
-#include "lexer.h"
-#include "literal.h"
-#include "source.h"
-#include "symbol.h"
-#include "text.h"
+#include "engine/builtins.h"
+#include "engine/call.h"
+#include "engine/code.h"
+#include "engine/compiler.h"
+#include "engine/error.h"
+#include "engine/keywords.h"
+#include "engine/lexer.h"
+#include "engine/literal.h"
+#include "engine/source.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <map>
 #include <vector>
 
-#include "cell_helpers.h"
+#include "tests/engine/cell_helpers.h"
 
 using namespace cells;
 

@@ -1,8 +1,8 @@
 #include <ctime>
 
-#include "cell_helpers.h"
-#include "datetime.h"
-#include "local_time.h"
+#include "tests/engine/cell_helpers.h"
+#include "engine/datetime.h"
+#include "tests/engine/local_time.h"
 
 using namespace cells;
 using testtime::local;

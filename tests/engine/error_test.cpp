@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "error.h"
-#include "host.h"
-#include "lexer.h"
-#include "process.h"
-#include "source.h"
-#include "temp_folder.h"
-#include "text.h"
+#include "engine/error.h"
+#include "engine/host.h"
+#include "engine/lexer.h"
+#include "tests/support/process.h"
+#include "engine/source.h"
+#include "tests/engine/temp_folder.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <variant>
 #include <vector>
 
-#include "builtin_table.h"
-#include "cell_helpers.h"
-#include "files.h"
-#include "source.h"
-#include "temp_folder.h"
-#include "text.h"
+#include "engine/builtin_table.h"
+#include "tests/engine/cell_helpers.h"
+#include "engine/files.h"
+#include "engine/source.h"
+#include "tests/engine/temp_folder.h"
+#include "engine/text.h"
 
 using namespace cells;
 

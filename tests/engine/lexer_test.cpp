@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "error.h"
-#include "keywords.h"
-#include "lexer.h"
-#include "source.h"
-#include "symbol.h"
+#include "engine/error.h"
+#include "engine/keywords.h"
+#include "engine/lexer.h"
+#include "engine/source.h"
+#include "engine/symbol.h"
 
 namespace {
 

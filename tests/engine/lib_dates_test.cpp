@@ -1,9 +1,9 @@
 #include <ctime>
 #include <regex>
 
-#include "builtin_call.h"
-#include "datetime.h"
-#include "local_time.h"
+#include "tests/engine/builtin_call.h"
+#include "engine/datetime.h"
+#include "tests/engine/local_time.h"
 
 using namespace builtins;
 using testtime::local;

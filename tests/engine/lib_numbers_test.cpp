@@ -1,6 +1,6 @@
 #include <set>
 
-#include "builtin_call.h"
+#include "tests/engine/builtin_call.h"
 
 using namespace builtins;
 

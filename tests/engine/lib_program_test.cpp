@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "builtin_call.h"
-#include "call.h"
-#include "files.h"
-#include "host.h"
-#include "lib_program.h"
-#include "object.h"
-#include "symbol.h"
-#include "text.h"
+#include "tests/engine/builtin_call.h"
+#include "engine/call.h"
+#include "engine/files.h"
+#include "engine/host.h"
+#include "engine/lib_program.h"
+#include "engine/object.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 using namespace builtins;
 using namespace std::string_literals;

@@ -1,5 +1,5 @@
-#include "builtin_call.h"
-#include "text.h"
+#include "tests/engine/builtin_call.h"
+#include "engine/text.h"
 
 using namespace builtins;
 

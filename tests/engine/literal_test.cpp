@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string>
 
-#include "cell_helpers.h"
-#include "code.h"
-#include "host.h"
-#include "literal.h"
-#include "object.h"
-#include "symbol.h"
-#include "text.h"
+#include "tests/engine/cell_helpers.h"
+#include "engine/code.h"
+#include "engine/host.h"
+#include "engine/literal.h"
+#include "engine/object.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 namespace {
 

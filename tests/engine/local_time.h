@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "datetime.h"
+#include "engine/datetime.h"
 
 namespace testtime {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "error.h"
-#include "memory.h"
+#include "engine/error.h"
+#include "engine/memory.h"
 
 TEST(Memory, SmallAllocationIsThirtyTwoZeroBytes) {
     auto *p = static_cast<unsigned char *>(wMemAlloc(1));

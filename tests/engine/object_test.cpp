@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "cell_helpers.h"
-#include "literal.h"
-#include "object.h"
-#include "symbol.h"
-#include "text.h"
+#include "tests/engine/cell_helpers.h"
+#include "engine/literal.h"
+#include "engine/object.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 namespace {
 

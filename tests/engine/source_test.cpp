@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "error.h"
-#include "host.h"
-#include "source.h"
-#include "temp_folder.h"
-#include "text.h"
+#include "engine/error.h"
+#include "engine/host.h"
+#include "engine/source.h"
+#include "tests/engine/temp_folder.h"
+#include "engine/text.h"
 
 namespace {
 

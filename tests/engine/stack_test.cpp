@@ -1,8 +1,8 @@
 #include <cerrno>
 #include <cmath>
 
-#include "cell_helpers.h"
-#include "datetime.h"
+#include "tests/engine/cell_helpers.h"
+#include "engine/datetime.h"
 
 using namespace cells;
 

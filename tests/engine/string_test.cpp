@@ -1,4 +1,4 @@
-#include "cell_helpers.h"
+#include "tests/engine/cell_helpers.h"
 
 using namespace cells;
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "cell_helpers.h"
-#include "code.h"
-#include "error.h"
-#include "symbol.h"
-#include "text.h"
+#include "tests/engine/cell_helpers.h"
+#include "engine/code.h"
+#include "engine/error.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text.h"
+#include "engine/text.h"
 
 TEST(Text, LiteralsAreCp1252) {
     EXPECT_STREQ("canción"_cp, "canci\xF3n");

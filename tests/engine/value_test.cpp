@@ -1,7 +1,7 @@
 #include <cmath>
 #include <functional>
 
-#include "cell_helpers.h"
+#include "tests/engine/cell_helpers.h"
 
 using namespace cells;
 

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "builtins.h"
-#include "call.h"
-#include "cell_helpers.h"
-#include "code.h"
-#include "compiler.h"
-#include "error.h"
-#include "lexer.h"
-#include "literal.h"
-#include "object.h"
-#include "source.h"
-#include "startup.h"
-#include "symbol.h"
-#include "text.h"
-#include "vm.h"
+#include "engine/builtins.h"
+#include "engine/call.h"
+#include "tests/engine/cell_helpers.h"
+#include "engine/code.h"
+#include "engine/compiler.h"
+#include "engine/error.h"
+#include "engine/lexer.h"
+#include "engine/literal.h"
+#include "engine/object.h"
+#include "engine/source.h"
+#include "engine/startup.h"
+#include "engine/symbol.h"
+#include "engine/text.h"
+#include "engine/vm.h"
 
 namespace {
 

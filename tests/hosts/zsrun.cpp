@@ -7,8 +7,8 @@
 // Used by the script tests and the benchmark; it is not installed.
 #include <cstdio>
 
-#include "driver.h"
-#include "options.h"
+#include "player/driver.h"
+#include "player/options.h"
 
 int main(int argc, char **argv) {
     if (ejecutarScript(argc, argv) == 0) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
-#include "memory.h"
-#include "options.h"
+#include "engine/host.h"
+#include "engine/memory.h"
+#include "player/options.h"
 
 namespace {
 

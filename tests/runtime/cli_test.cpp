@@ -1,7 +1,7 @@
 // The runtime's informational options, run as a user would, without a display.
 #include <gtest/gtest.h>
 
-#include "process.h"
+#include "tests/support/process.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <cstring>
 #include <string>
 
-#include "error.h"
-#include "host.h"
-#include "lexer.h"
-#include "source.h"
-#include "text.h"
+#include "engine/error.h"
+#include "engine/host.h"
+#include "engine/lexer.h"
+#include "engine/source.h"
+#include "engine/text.h"
 
 namespace {
 
