@@ -11,6 +11,7 @@
 #include "engine/source.h"
 #include "engine/startup.h"
 #include "engine/text.h"
+#include "player/metadatos.h"
 #include "player/options.h"
 
 char **argumentosRuntime = nullptr;
@@ -61,4 +62,16 @@ int ejecutarScript(int argc, char **argv) {
         wCompileAndRun();
     });
     return 1;
+}
+
+int ejecutarMetadatos(int argc, char **argv, void (*registrar)()) {
+    char **args = argumentosCp1252(argc, argv);
+    // The program's folder is taken before the script folder becomes the working folder.
+    std::string ruta = rutaMetadatos(args[0]);
+    prepararRuntime(argc, args);
+    wErrorGuard([registrar] {
+        wEngineStart();
+        if (registrar) registrar();
+    });
+    return guardarMetadatos(ruta);
 }

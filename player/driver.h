@@ -25,3 +25,11 @@ int prepararRuntime(int argc, char **argv);
 // a book or metadata mode (not this road; nothing is started). `argv` is as the system
 // gave it.
 int ejecutarScript(int argc, char **argv);
+
+// The metadata road ("-c"): prepares the command line as the other roads do, starts the
+// engine, lets the host register what it adds to the language (`registrar`, may be null:
+// the runtime's script classes, so that "datamet" lists them), then writes "datamet" beside
+// the program. Needs no window. Returns the exit code: 0 written, 1 not written (said on
+// standard error); an engine error on the way ends the process the engine's way. `argv` is
+// as the system gave it.
+int ejecutarMetadatos(int argc, char **argv, void (*registrar)());
