@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "engine/memory.h"
 #include "engine/symbol.h"
 #include "player/driver.h"
 #include "player/options.h"
@@ -53,9 +54,13 @@ TEST(Metadatos, ListsTheClassesTheHostRegisters) {
     std::vector<char *> argv;
     for (auto &a : args) argv.push_back(a.data());
     int codigo = ejecutarMetadatos(static_cast<int>(argv.size()), argv.data(), registrarClases);
-    // The command line's state goes back as the other tests of this process expect it.
+    // The command line's state goes back as the other tests of this process expect it
+    // (entry 1 is the program path, not a copy).
+    for (int n = 2; n <= wScriptArgs->count; ++n) wMemFree(wPtrArrayGet(wScriptArgs, n));
     wPtrArrayFree(wScriptArgs);
     wScriptArgs = nullptr;
+    wMemFree(wScriptFileName);
+    wScriptFileName = nullptr;
     modoMetadatos = 0;
     ASSERT_EQ(codigo, 0);
 
