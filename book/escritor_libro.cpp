@@ -1,17 +1,12 @@
 // The book writer: the text of the book file, of each page file or of the single file,
 // in the exact key order of the format, then written so that every file is replaced whole
 // or not at all.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "engine/builtin_table.h"
 #include "book/codificar.h"
+#include "book/fichero_atomico.h"
 #include "book/formato.h"
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
@@ -123,73 +118,6 @@ private:
     int forma_;
 };
 
-// ---- Writing files ----
-
-std::string carpetaDe(const std::string &ruta) {
-    size_t p = ruta.rfind('/');
-    return p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
-}
-
-// Permissions of a new file: those of the file it replaces, else what the umask allows.
-mode_t permisosPara(const std::string &destino) {
-    struct stat st;
-    if (stat(destino.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mascara = umask(0);
-    umask(mascara);
-    return 0666 & ~mascara;
-}
-
-bool escribirTodo(int fd, const std::string &bytes) {
-    size_t hecho = 0;
-    while (hecho < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + hecho, bytes.size() - hecho);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        hecho += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// One file to replace: its final path and the temporary beside it (operating-system
-// paths, UTF-8).
-struct FicheroPendiente {
-    std::string destino;
-    std::string temporal;
-};
-
-// The content in a new temporary file in the destination's folder, written and synced.
-bool prepararFichero(const std::string &destinoCp, const std::string &contenido, FicheroPendiente &f) {
-    f.destino = wCp1252ToUtf8(destinoCp);
-    const std::string carpeta = carpetaDe(f.destino);
-    std::string plantilla = carpeta + "." + f.destino.substr(carpeta.size()) + ".XXXXXX";
-    int fd = mkstemp(plantilla.data());
-    if (fd < 0) return false;
-    f.temporal = plantilla;
-    bool ok = fchmod(fd, permisosPara(f.destino)) == 0 && escribirTodo(fd, contenido) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (!ok) {
-        unlink(f.temporal.c_str());
-        f.temporal.clear();
-    }
-    return ok;
-}
-
-void descartar(std::vector<FicheroPendiente> &pendientes) {
-    for (FicheroPendiente &f : pendientes)
-        if (!f.temporal.empty()) unlink(f.temporal.c_str());
-    pendientes.clear();
-}
-
-void sincronizarCarpeta(const std::string &destino) {
-    std::string carpeta = carpetaDe(destino);
-    int fd = open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    fsync(fd);  // best effort: the renames are done either way
-    close(fd);
-}
-
 // What a file holds: its text, scrambled when asked, and the platform's line end.
 std::string contenido(const TextoFichero &t, bool codificar) {
     return (codificar ? codificarTexto(t.texto, claveLibro, MODO_CODIFICAR) : t.texto) + "\n";
@@ -293,53 +221,46 @@ bool RegistroLibro::guardar(const char *rutaDada, int forma, bool codificar) con
         }
     }
 
-    std::vector<FicheroPendiente> pendientes;
     if (unico) {
         libro.finFichero();
-        FicheroPendiente f;
-        if (!prepararFichero(ruta, contenido(libro, codificar), f) || std::rename(f.temporal.c_str(), f.destino.c_str()) != 0) {
-            if (!f.temporal.empty()) unlink(f.temporal.c_str());
+        if (!escribirFicheroEntero(ruta, contenido(libro, codificar))) {
             fallo(kErrorFichero);
             return false;
         }
-        sincronizarCarpeta(f.destino);
         return true;
     }
 
     // Every file is written before any is replaced, and the book file is replaced last:
-    // a failure leaves the old book whole and readable.
+    // a failure leaves the old book whole and readable (a file not confirmed is removed).
     FicheroPendiente fLibro;
-    if (!prepararFichero(ruta, contenido(libro, codificar), fLibro)) {
+    if (!fLibro.preparar(ruta, contenido(libro, codificar))) {
         fallo(kErrorLibro);
         return false;
     }
-    pendientes.push_back(fLibro);
-    const std::string carpeta = carpetaDe(ruta);
+    std::vector<FicheroPendiente> pendientes;
+    const size_t p = ruta.rfind('/');
+    const std::string carpeta = p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
     for (size_t i = 0; i < textosPaginas.size(); ++i) {
         const char *nombrePagina = paginas.obt(static_cast<int>(i) + 1)->nombre.c_str();
         FicheroPendiente f;
         if (!nombrePaginaValido(nombrePagina) ||
-            !prepararFichero(carpeta + nombrePagina, contenido(textosPaginas[i], codificar), f)) {
-            descartar(pendientes);
+            !f.preparar(carpeta + nombrePagina, contenido(textosPaginas[i], codificar))) {
             fallo(kErrorPagina);
             return false;
         }
-        pendientes.push_back(f);
+        pendientes.push_back(std::move(f));
     }
-    for (size_t i = 1; i < pendientes.size(); ++i) {
-        if (std::rename(pendientes[i].temporal.c_str(), pendientes[i].destino.c_str()) != 0) {
-            descartar(pendientes);  // files already renamed have no temporary left
+    for (FicheroPendiente &f : pendientes) {
+        if (!f.confirmar()) {
             fallo(kErrorPagina);
             return false;
         }
-        pendientes[i].temporal.clear();
     }
-    if (std::rename(fLibro.temporal.c_str(), fLibro.destino.c_str()) != 0) {
-        descartar(pendientes);
+    if (!fLibro.confirmar()) {
         fallo(kErrorLibro);
         return false;
     }
-    sincronizarCarpeta(fLibro.destino);
+    fLibro.sincronizarCarpeta();
     avisarLibroGuardado(ruta.c_str());
     return true;
 }
