@@ -177,6 +177,13 @@ public:
     void agregar(const char *texto) { wPtrArrayPush(a_, wCStrDup(texto)); }
     // Appends a string of the engine heap, taken over.
     void tomar(char *heap) { wPtrArrayPush(a_, heap); }
+    // Replaces text n by a copy of the text; nothing outside 1..count.
+    void reemplazar(int n, const char *texto) {
+        if (n < 1 || n > a_->count) return;
+        char *nuevo = wCStrDup(texto);
+        wMemFree(a_->slots[n - 1]);
+        a_->slots[n - 1] = nuevo;
+    }
     void eliminar(int n) {
         if (n < 1 || n > a_->count) return;
         wMemFree(wPtrArrayGet(a_, n));

@@ -14,6 +14,7 @@
 enum class ClaseMensaje {
     ErrorLectura,    // a book file could not be read: shown as an error of the log
     ErrorEscritura,  // a book file could not be written: shown in a box titled "Error"
+    ErrorRecurso,    // a file the book refers to is missing: shown in a box titled "Error"
 };
 
 using ReceptorMensajes = std::function<void(ClaseMensaje clase, const char *texto)>;

@@ -1,0 +1,211 @@
+// Copying a book's files into another folder (binding, export) and moving list entries,
+// as library calls. Collecting into "datos" is driven through the model builtins by the
+// script tests.
+#include "book/recursos_libro.h"
+
+#include <functional>
+
+#include "tests/book/ficheros_prueba.h"
+
+namespace {
+
+using namespace prueba;
+
+struct Recursos : ConMensajes {
+    CarpetaTemporal libroDir;
+    CarpetaTemporal destino;
+    RegistroLibro libro;
+    RegistroPagina *portada = nullptr;
+
+    void SetUp() override {
+        ConMensajes::SetUp();
+        escribir(libroDir.ruta / "fotos" / "foto.png", "A");
+        escribir(libroDir.ruta / "fotos" / "boton2.png", "B2");
+        escribir(libroDir.ruta / "fondo.png", "F");
+        escribir(libroDir.ruta / "tabla.txt", "datos");
+        escribir(libroDir.ruta / "util.inc", "Sub util\nEnd Sub\n");
+        carpetaLibro = libroDir.carpeta();
+        fs::current_path(libroDir.ruta);
+        portada = libro.agregarPagina();
+        libro.estNombrePagina(portada, "portada");
+        libro.estFondoPagina(portada, "fondo.png");
+        libro.agregarRecursoDato("tabla.txt");
+        libro.agregarRecursoCodigo("util.inc");
+    }
+    RegistroObjeto *objeto(const char *nombre, int32_t tipo) {
+        RegistroObjeto *o = libro.crearObjeto(portada);
+        libro.estNombreObjeto(portada, o, nombre);
+        libro.estTipoObjeto(o, tipo);
+        return o;
+    }
+    std::vector<std::string> errores() const {
+        std::vector<std::string> r;
+        for (const Mensaje &m : mensajes) {
+            EXPECT_EQ(m.clase, ClaseMensaje::ErrorRecurso);
+            r.push_back(m.texto);
+        }
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(Recursos, VerifyingCopiesEveryFileAndKeepsTheRecords) {
+    RegistroObjeto *b = objeto("b1", TIPO_BOTON);
+    libro.estImagen1Boton(b, "fotos\\foto.png");
+    libro.estImagen2Boton(b, "fotos/boton2.png");
+    RegistroObjeto *t = objeto("t1", TIPO_ETIQUETA);
+    (void)t;
+
+    fs::current_path("/");
+    EXPECT_EQ(verificarFicheros(libro, destino.carpeta().c_str()), 1);
+    EXPECT_EQ(fs::current_path(), fs::path("/")) << "the working folder comes back";
+    EXPECT_EQ(destino.ficheros(), (std::vector<std::string>{"boton2.png", "fondo.png", "foto.png", "tabla.txt"}));
+    EXPECT_EQ(leer(destino.ruta / "foto.png"), "A");
+    EXPECT_STREQ(libro.obtPagina(1)->fondo, "fondo.png");
+    EXPECT_STREQ(b->propiedadesDe<PropiedadesBoton>()->imagen1, "fotos/foto.png");
+    EXPECT_TRUE(errores().empty());
+    EXPECT_TRUE(textoMensajes.empty());
+}
+
+TEST_F(Recursos, AMissingFileIsNamedInABoxAndStopsTheCopy) {
+    struct Caso {
+        const char *que;
+        std::function<void(Recursos &)> preparar;
+        std::string mensaje;
+        std::vector<std::string> copiados;
+    };
+    const std::vector<Caso> casos = {
+        {"second image of a button, after the first was copied",
+         [](Recursos &r) {
+             RegistroObjeto *b = r.objeto("b1", TIPO_BOTON);
+             r.libro.estImagen1Boton(b, "fotos/foto.png");
+             r.libro.estImagen2Boton(b, "fotos/falta.png");
+         },
+         "El fichero \"fotos/falta.png\" perteneciente al objeto \"b1\" no existe", {"fondo.png", "foto.png"}},
+        {"background",
+         [](Recursos &r) { r.libro.estFondoPagina(r.portada, "nofondo.png"); },
+         "El fichero \"nofondo.png\" perteneciente al fondo de la p\xE1gina \"portada\" no existe", {}},
+        {"data resource, named with the book folder",
+         [](Recursos &r) { r.libro.agregarRecursoDato("falta.txt"); },
+         "", {"fondo.png", "tabla.txt"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        libro.limpiar();
+        portada = libro.agregarPagina();
+        libro.estNombrePagina(portada, "portada");
+        libro.estFondoPagina(portada, "fondo.png");
+        libro.agregarRecursoDato("tabla.txt");
+        mensajes.clear();
+        for (const std::string &f : destino.ficheros()) fs::remove(destino.ruta / f);
+        c.preparar(*this);
+        EXPECT_EQ(verificarFicheros(libro, destino.carpeta().c_str()), 0);
+        const std::string esperado = c.mensaje.empty()
+            ? "El fichero \"" + carpetaLibro + "falta.txt\" de la lista de recursos de datos no existe"
+            : c.mensaje;
+        EXPECT_EQ(errores(), std::vector<std::string>{esperado});
+        EXPECT_EQ(destino.ficheros(), c.copiados);
+    }
+}
+
+TEST_F(Recursos, VerifyingNeedsAnExistingTargetFolder) {
+    EXPECT_EQ(verificarFicheros(libro, (destino / "no").c_str()), 0);
+    EXPECT_EQ(copiarFicherosInclude(libro, (destino / "no").c_str()), 0);
+    EXPECT_TRUE(destino.ficheros().empty());
+}
+
+TEST_F(Recursos, ModeOnePointsTheFieldsAtBareFileNames) {
+    RegistroObjeto *i = objeto("i1", TIPO_IMAGEN);
+    libro.estImagen1Imagen(i, "fotos/foto.png");
+    libro.estImagen2Imagen(i, "");
+    RegistroObjeto *v = objeto("v1", TIPO_VIDEO);
+    libro.estFicheroVideo(v, "fotos/../tabla.txt");
+    EXPECT_EQ(verificarFicherosObjeto(libro, i, destino.carpeta().c_str(), 1), 1);
+    EXPECT_EQ(verificarFicherosObjeto(libro, v, destino.carpeta().c_str(), 1), 1);
+    EXPECT_STREQ(i->propiedadesDe<PropiedadesImagen>()->imagen1, "foto.png");
+    EXPECT_STREQ(i->propiedadesDe<PropiedadesImagen>()->imagen2, "");
+    EXPECT_STREQ(v->propiedadesDe<PropiedadesVideo>()->video, "tabla.txt");
+    EXPECT_EQ(destino.ficheros(), (std::vector<std::string>{"foto.png", "tabla.txt"}));
+
+    // Mode 0 copies the same and leaves the record alone.
+    RegistroObjeto *h = objeto("h1", TIPO_HTML);
+    libro.estPaginaHtml(h, "fotos/boton2.png");
+    EXPECT_EQ(verificarFicherosObjeto(libro, h, destino.carpeta().c_str(), 0), 1);
+    EXPECT_STREQ(h->propiedadesDe<PropiedadesHtml>()->pagina, "fotos/boton2.png");
+}
+
+TEST_F(Recursos, IncludeFilesAreCopiedFromTheBookFolder) {
+    libro.agregarRecursoCodigo("otra/lib.inc");  // missing here, found in the book folder
+    escribir(libroDir.ruta / "otra" / "lib.inc", "' lib\n");
+    fs::current_path("/");
+    EXPECT_EQ(copiarFicherosInclude(libro, destino.carpeta().c_str()), 1);
+    EXPECT_EQ(destino.ficheros(), (std::vector<std::string>{"lib.inc", "util.inc"}));
+
+    libro.agregarRecursoCodigo("nada.inc");
+    EXPECT_EQ(copiarFicherosInclude(libro, destino.carpeta().c_str()), 0);
+    EXPECT_TRUE(libro.recursosCodigo.cantidad() == 3 && std::string(libro.recursosCodigo.obt(1)) == "util.inc");
+}
+
+TEST_F(Recursos, AFailedCopyKeepsTheEarlierTarget) {
+    // A file that opens but cannot be read: the copy fails after the target was chosen.
+    libro.recursosCodigo.vaciar();
+    libro.agregarRecursoCodigo("/proc/self/mem");
+    escribir(destino.ruta / "mem", "antes");
+    EXPECT_EQ(copiarFicherosInclude(libro, destino.carpeta().c_str()), 1);  // the copy's outcome is not the answer
+    EXPECT_EQ(leer(destino.ruta / "mem"), "antes");
+    EXPECT_EQ(destino.ficheros(), std::vector<std::string>{"mem"}) << "no temporary file is left";
+
+    libro.recursosDatos.vaciar();
+    libro.agregarRecursoDato("/proc/self/mem");
+    EXPECT_EQ(verificarFicheros(libro, destino.carpeta().c_str()), 0);
+    EXPECT_EQ(leer(destino.ruta / "mem"), "antes");
+}
+
+TEST_F(Recursos, ASourceThatIsItsOwnTargetIsNotEmptied) {
+    libro.estFondoPagina(portada, (libroDir / "fondo.png").c_str());
+    libro.recursosDatos.vaciar();
+    EXPECT_EQ(verificarFicheros(libro, libroDir.carpeta().c_str()), 1);
+    EXPECT_EQ(leer(libroDir.ruta / "fondo.png"), "F");
+}
+
+TEST_F(Recursos, ObjectFilesArePointedIntoAGivenFolderWithoutCopying) {
+    RegistroObjeto *b = objeto("b1", TIPO_BOTON);
+    libro.estImagen1Boton(b, "foto.png");
+    libro.estImagen3Boton(b, "nada.png");
+    EXPECT_EQ(copiarRecursosObjeto(libro, b, "/galeria/objeto"), 1);
+    const auto *p = b->propiedadesDe<PropiedadesBoton>();
+    EXPECT_STREQ(p->imagen1, "/galeria/objeto/foto.png");
+    EXPECT_STREQ(p->imagen2, "");
+    EXPECT_STREQ(p->imagen3, "/galeria/objeto/nada.png");
+    EXPECT_TRUE(textoMensajes.empty());
+}
+
+TEST_F(Recursos, CollectingStopsWhenDatosCannotBeMade) {
+    escribir(libroDir.ruta / "datos", "un fichero, no una carpeta");
+    fs::current_path(libroDir.ruta);
+    EXPECT_EQ(gestionarRecursos(libro, "/"), 0);
+    EXPECT_EQ(textoMensajes, "No se ha podido crear la carpeta \"datos\"\n");
+    EXPECT_EQ(fs::current_path(), fs::path("/"));
+    EXPECT_STREQ(libro.recursosCodigo.obt(1), "util.inc");
+}
+
+TEST(ListaRecursos, EntriesMoveOnePlaceWithinTheList) {
+    struct {
+        bool subir;
+        int n;
+        int resultado;
+        const char *orden;
+    } casos[] = {
+        {true, 2, 1, "b,a,c"}, {true, 3, 1, "a,c,b"}, {true, 1, 0, "a,b,c"}, {true, 4, 0, "a,b,c"}, {true, 0, 0, "a,b,c"},
+        {false, 1, 1, "b,a,c"}, {false, 2, 1, "a,c,b"}, {false, 3, 0, "a,b,c"}, {false, 0, 0, "a,b,c"}, {false, -1, 0, "a,b,c"},
+    };
+    for (const auto &c : casos) {
+        ListaTextos l;
+        for (const char *t : {"a", "b", "c"}) l.agregar(t);
+        EXPECT_EQ(c.subir ? subirElementoLista(l, c.n) : bajarElementoLista(l, c.n), c.resultado) << c.subir << c.n;
+        std::string orden;
+        for (int i = 1; i <= l.cantidad(); ++i) orden += (i > 1 ? "," : "") + std::string(l.obt(i));
+        EXPECT_EQ(orden, c.orden) << c.subir << c.n;
+    }
+}
