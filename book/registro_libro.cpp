@@ -55,6 +55,14 @@ bool nombrePaginaValido(const char *nombre) {
     return true;
 }
 
+bool nombrePaginaLibre(const RegistroLibro &libro, const char *nombre, const RegistroPagina *salvo) {
+    if (!nombrePaginaValido(nombre)) return false;
+    const CadenaC minuscula = minusculas(nombre);
+    for (const RegistroPagina *p : libro.paginas)
+        if (p != salvo && p->nombre == minuscula) return false;
+    return true;
+}
+
 // ---- Creation and reset ----
 
 RegistroLibro::RegistroLibro() : lector(std::make_unique<LectorLibro>(this)) {}

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "book/mensajes.h"
 #include "engine/error.h"
 #include "engine/host.h"
 #include "engine/memory.h"
@@ -46,6 +47,7 @@ int prepararRuntime(int argc, char **argv) {
             wScriptFolder = wCStrDup(absoluta.c_str());
         }
     }
+    carpetaLibro = wScriptFolder;
     estArgumentosScript(argc, argv, f);
     return f;
 }

@@ -1,4 +1,4 @@
-' Builtins of the player and the book model reserve their names in a plain script, and
+' Builtins of the player and the object kinds reserve their names in a plain script, and
 ' calling one is an internal error; the editor's pseudo-actions cannot be called at all.
 Try
   zsnavegar(2)
@@ -6,9 +6,9 @@ Catch 2
   Print "zsnavegar: error interno"
 End Try
 Try
-  x = regobtcantidadobj(1)
+  x = zsbotonobttexto("b")
 Catch 2
-  Print "regobtcantidadobj: error interno"
+  Print "zsbotonobttexto: error interno"
 End Try
 Print "antes"
 zscodigo("Print 1")
