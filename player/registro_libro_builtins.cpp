@@ -73,12 +73,12 @@ void fuente(Llamada &ll) {
 
 // ---- Pages ----
 
-// A new page named `nombre` at position n (the end when n is 0): none when the name is not
-// a page name or another page has it, or n is outside 1..count.
-void nuevaPagina(Llamada &ll, const char *nombre, int n) {
+// A new page named `nombre`, at the end or before position n: none when the name is not a
+// page name or another page has it, or n is outside 1..count.
+void nuevaPagina(Llamada &ll, const char *nombre, std::optional<int> n) {
     if (!nombrePaginaLibre(ll.libro, nombre, nullptr)) return;
-    if (n != 0 && (n < 1 || n > ll.libro.obtCantidadPaginas())) return;
-    RegistroPagina *p = n == 0 ? ll.libro.agregarPagina() : ll.libro.insertarPagina(n);
+    if (n && (*n < 1 || *n > ll.libro.obtCantidadPaginas())) return;
+    RegistroPagina *p = n ? ll.libro.insertarPagina(*n) : ll.libro.agregarPagina();
     ll.libro.estNombrePagina(p, nombre);
 }
 
@@ -177,7 +177,7 @@ constexpr Fila kFilas[] = {
     {"regagregarrecdato", "t", TIPO_SIN_DEFINIR, [](Llamada &ll) { ll.libro.agregarRecursoDato(ll.t(0)); }},
     {"regfuente", "", TIPO_SIN_DEFINIR, fuente},
 
-    {"regagregarpag", "t", TIPO_SIN_DEFINIR, [](Llamada &ll) { nuevaPagina(ll, ll.t(0), 0); }},
+    {"regagregarpag", "t", TIPO_SIN_DEFINIR, [](Llamada &ll) { nuevaPagina(ll, ll.t(0), std::nullopt); }},
     {"reginsertarpag", "tn", TIPO_SIN_DEFINIR, [](Llamada &ll) { nuevaPagina(ll, ll.t(0), ll.n(0)); }},
     {"regduplicarpag", "tt", TIPO_SIN_DEFINIR, duplicarPagina},
     {"regeliminarpag", "t", TIPO_SIN_DEFINIR, [](Llamada &ll) { ll.libro.eliminarPagina(ll.t(0)); }},
