@@ -209,3 +209,86 @@ TEST(ListaRecursos, EntriesMoveOnePlaceWithinTheList) {
         EXPECT_EQ(orden, c.orden) << c.subir << c.n;
     }
 }
+
+TEST_F(Recursos, CollectingReportsEachCopyAndPointsTheRecordsIntoDatos) {
+    escribir(libroDir.ruta / "otras" / "foto.png", "B");
+    escribir(libroDir.ruta / "datos" / "tabla.txt", "viejo");
+    RegistroObjeto *i = objeto("i1", TIPO_IMAGEN);
+    libro.estImagen1Imagen(i, "fotos/foto.png");
+    RegistroPagina *final = libro.agregarPagina();
+    libro.estNombrePagina(final, "final");
+    libro.estFondoPagina(final, "otras/foto.png");
+
+    EXPECT_EQ(gestionarRecursos(libro, "/"), 1);
+    EXPECT_EQ(textoMensajes,
+              "Copiado: \"util.inc\"\n"
+              "Copiado: \"fondo.png\"\n"
+              "Copiado: \"fotos/foto.png\"\n");
+    EXPECT_EQ(fs::current_path(), libroDir.ruta) << "success leaves the book folder";
+    EXPECT_STREQ(libro.recursosCodigo.obt(1), "datos/include/util.inc");
+    EXPECT_STREQ(libro.recursosDatos.obt(1), "datos/tabla.txt");
+    EXPECT_STREQ(portada->fondo, "datos/fondo.png");
+    EXPECT_STREQ(final->fondo, "datos/foto.png");
+    EXPECT_STREQ(i->propiedadesDe<PropiedadesImagen>()->imagen1, "datos/foto.png");
+    EXPECT_EQ(leer(libroDir.ruta / "datos" / "foto.png"), "A");
+    EXPECT_EQ(leer(libroDir.ruta / "datos" / "tabla.txt"), "viejo");
+    EXPECT_EQ(leer(libroDir.ruta / "otras" / "foto.png"), "B");
+    EXPECT_EQ(leer(libroDir.ruta / "datos" / "include" / "util.inc"), "Sub util\nEnd Sub\n");
+}
+
+TEST_F(Recursos, CollectingStopsAtTheFirstFailedCopyWithItsLine) {
+    struct Caso {
+        const char *que;
+        std::function<void(Recursos &)> preparar;
+        const char *lineas;
+    };
+    const std::vector<Caso> casos = {
+        {"empty data entry", [](Recursos &r) { r.libro.recursosDatos.agregar(""); },
+         "Copiado: \"util.inc\"\nCopiado: \"tabla.txt\"\nProblemas copiando...\"\" en datos/\n"},
+        {"data entry named ..", [](Recursos &r) { r.libro.recursosDatos.agregar("fotos/.."); },
+         "Copiado: \"util.inc\"\nCopiado: \"tabla.txt\"\nProblemas copiando...\"fotos/..\" en datos/..\n"},
+        {"missing background", [](Recursos &r) { r.libro.estFondoPagina(r.portada, "nada.png"); },
+         "Copiado: \"util.inc\"\nCopiado: \"tabla.txt\"\n"
+         "Problemas al copiar el fichero \"nada.png\" perteneciente al fondo de la p\xE1gina \"portada\"\n"},
+        {"missing second object image: the line has no end",
+         [](Recursos &r) {
+             RegistroObjeto *b = r.objeto("b1", TIPO_BOTON);
+             r.libro.estImagen1Boton(b, "fotos/foto.png");
+             r.libro.estImagen2Boton(b, "fotos/nada.png");
+         },
+         "Copiado: \"util.inc\"\nCopiado: \"tabla.txt\"\nCopiado: \"fondo.png\"\nCopiado: \"fotos/foto.png\"\n"
+         "Problemas copiando...\"fotos/nada.png\" perteneciente al objeto \"b1\""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove_all(libroDir.ruta / "datos");
+        fs::current_path(libroDir.ruta);
+        textoMensajes.clear();
+        libro.limpiar();
+        portada = libro.agregarPagina();
+        libro.estNombrePagina(portada, "portada");
+        libro.estFondoPagina(portada, "fondo.png");
+        libro.agregarRecursoCodigo("util.inc");
+        libro.agregarRecursoDato("tabla.txt");
+        c.preparar(*this);
+        EXPECT_EQ(gestionarRecursos(libro, "/"), 0);
+        EXPECT_EQ(textoMensajes, c.lineas);
+        EXPECT_EQ(fs::current_path(), fs::path("/")) << "failure goes back to the folder given";
+        EXPECT_EQ(libroDir.ficheros(), (std::vector<std::string>{"datos", "fondo.png", "fotos", "tabla.txt", "util.inc"}))
+            << "nothing is written outside datos";
+    }
+    // Fields visited before the failure keep their new paths.
+    EXPECT_STREQ(libro.obtObjeto(portada, 1)->propiedadesDe<PropiedadesBoton>()->imagen1, "datos/foto.png");
+}
+
+TEST_F(Recursos, TheBuiltinsJobEntersTheBookFolderAndComesBack) {
+    fs::current_path("/");
+    EXPECT_EQ(gestionarRecursosEnCarpetaLibro(libro), 1);
+    EXPECT_EQ(fs::current_path(), fs::path("/"));
+    EXPECT_TRUE(fs::exists(libroDir.ruta / "datos" / "include" / "util.inc"));
+
+    carpetaLibro = (libroDir / "no-existe") + "/";
+    EXPECT_EQ(gestionarRecursosEnCarpetaLibro(libro), 0);
+    EXPECT_EQ(fs::current_path(), fs::path("/"));
+    EXPECT_FALSE(fs::exists("/datos"));
+}

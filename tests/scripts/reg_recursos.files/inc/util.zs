@@ -1,0 +1,2 @@
+Sub util()
+End Sub
