@@ -1,0 +1,122 @@
+// The launcher in a bound folder (launcher under a chosen name, "runtime", "pro",
+// "datos/include"), with a runtime stand-in that records how it was started.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "book/formato.h"
+#include "book/registro_libro.h"
+#include "tests/support/process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string leer(const fs::path &p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Encuadernado : ::testing::Test {
+    fs::path raiz;
+    fs::path carpeta;   // the bound folder, with a blank in its path
+    fs::path lanzador;  // the launcher under the book's chosen name
+    fs::path otra;      // where the reader starts it from
+
+    void SetUp() override {
+        std::string plantilla = (fs::temp_directory_path() / "tarvo-lanzador-XXXXXX").string();
+        raiz = mkdtemp(plantilla.data());
+        carpeta = raiz / "Mis libros" / "El cuento";
+        otra = raiz / "otra";
+        fs::create_directories(carpeta / "datos" / "include");
+        fs::create_directories(otra);
+        lanzador = carpeta / "El cuento";
+        fs::copy_file(builtProgram("larran"), lanzador);
+        fs::copy_file(builtProgram("runtime_falso"), carpeta / "runtime");
+
+        // "pro": a book written whole in one scrambled file by the project's writer.
+        RegistroLibro libro;
+        libro.estNombre("cuento");
+        libro.estDimensiones(320, 240);
+        libro.agregarRecursoCodigo("util.zs");
+        RegistroPagina *p = libro.agregarPagina();
+        libro.estNombrePagina(p, "portada");
+        ASSERT_TRUE(libro.guardar((carpeta / "pro").c_str(), FORMA_FICHERO_UNICO, true));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(raiz, ec);
+    }
+
+    ProcessResult lanzar(const fs::path &programa, std::vector<std::string> unset = {}) {
+        ProcessOptions o;
+        o.workDir = otra.string();
+        o.setEnv = {"TARVO_PRUEBA=heredada"};
+        o.unsetEnv = std::move(unset);
+        return runProcess({programa.string(), "-pag", "3", "extra"}, o);
+    }
+
+    std::string arranqueEsperado() const {
+        const std::string f = carpeta.string();
+        return "argv " + f + "/runtime\nargv -p\nargv " + f + "/pro\ncarpeta " + f +
+               "\nsesion propia\nentorno heredada\nlanzador terminado\n";
+    }
+};
+
+}  // namespace
+
+TEST_F(Encuadernado, StartsTheRuntimeBesideItOnProAndEnds) {
+    ProcessResult r = lanzar(lanzador);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "runtime en marcha\n") << "the runtime keeps the launcher's streams";
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(leer(carpeta / "arranque.txt"), arranqueEsperado());
+    EXPECT_NE(leer(carpeta / "pro").rfind("<file>", 0), 0u) << "pro is scrambled";
+}
+
+TEST_F(Encuadernado, ASymbolicLinkStartsTheRuntimeOfTheLaunchersFolder) {
+    fs::create_symlink(lanzador, otra / "acceso");
+    ProcessResult r = lanzar(otra / "acceso");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(leer(carpeta / "arranque.txt"), arranqueEsperado());
+    EXPECT_FALSE(fs::exists(otra / "arranque.txt"));
+}
+
+TEST_F(Encuadernado, ARuntimeThatCannotStartIsReported) {
+    struct Caso {
+        const char *que;
+        void (*preparar)(const fs::path &runtime);
+        const char *razon;
+    } casos[] = {
+        {"missing", [](const fs::path &rt) { fs::remove(rt); }, "no existe"},
+        {"a folder", [](const fs::path &rt) { fs::remove(rt); fs::create_directory(rt); }, "no es un fichero"},
+        {"not executable",
+         [](const fs::path &rt) { fs::permissions(rt, fs::perms::owner_read | fs::perms::owner_write); },
+         "no es ejecutable"},
+        {"not a program",
+         [](const fs::path &rt) {
+             fs::remove(rt);
+             std::ofstream(rt) << "esto no es un programa\n";
+             fs::permissions(rt, fs::perms::owner_all);
+         },
+         "no es un programa"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        const fs::path runtime = carpeta / "runtime";
+        fs::remove_all(runtime);
+        fs::copy_file(builtProgram("runtime_falso"), runtime);
+        c.preparar(runtime);
+        ProcessResult r = lanzar(lanzador, {"DISPLAY", "WAYLAND_DISPLAY"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "No se puede iniciar \"" + carpeta.string() + "/runtime\": " + c.razon + "\n");
+        EXPECT_FALSE(fs::exists(carpeta / "arranque.txt"));
+    }
+}
