@@ -108,6 +108,13 @@ void cantidadObjetos(Llamada &ll) {
 
 // ---- Files ----
 
+std::string rutaNormal(const char *ruta) {
+    char *normal = normalizarRuta(ruta);
+    std::string r = normal;
+    wMemFree(normal);
+    return r;
+}
+
 std::string carpetaTrabajo() {
     char actual[4096];
     const char *cwd = getcwd(actual, sizeof actual);
@@ -119,9 +126,7 @@ std::string carpetaTrabajo() {
 // page files there. A relative path names a file of the current book folder, as the
 // reader takes it; so does a bare file name, which changes no folder.
 void abrirLibro(Llamada &ll) {
-    char *normal = normalizarRuta(ll.t(0));
-    std::string ruta = normal;
-    wMemFree(normal);
+    std::string ruta = rutaNormal(ll.t(0));
     const size_t corte = ruta.rfind(SEPARADOR_RUTA);
     if (corte != std::string::npos) {
         std::string carpeta = ruta.substr(0, corte + 1);
@@ -150,9 +155,7 @@ void importarObjeto(Llamada &ll) {
 // be entered fails the save instead of saving into another folder. 1 when every file was
 // written.
 void guardar(Llamada &ll) {
-    char *normal = normalizarRuta(ll.t(0));
-    std::string ruta = normal;
-    wMemFree(normal);
+    std::string ruta = rutaNormal(ll.t(0));
     const size_t corte = ruta.rfind(SEPARADOR_RUTA);
     if (corte != std::string::npos) {
         if (ruta[0] != SEPARADOR_RUTA) ruta = carpetaTrabajo() + SEPARADOR_RUTA + ruta;

@@ -128,6 +128,16 @@ constexpr Fila color(const char *nombre, int32_t tipo) { return valor<RegistroCo
 template <Setter<const RegistroFuente &> S>
 constexpr Fila fuente(const char *nombre, int32_t tipo) { return valor<const RegistroFuente &, S>(nombre, tipo); }
 
+// A row that stores two numbers through a model setter: page, object, a, b.
+template <int (RegistroLibro::*S)(RegistroObjeto *, int32_t, int32_t)>
+void fijarPar(Llamada &ll) {
+    if (RegistroObjeto *o = ll.objeto()) (ll.libro.*S)(o, ll.n(0), ll.n(1));
+}
+template <int (RegistroLibro::*S)(RegistroObjeto *, int32_t, int32_t)>
+constexpr Fila par(const char *nombre, int32_t tipo) {
+    return {nombre, "ttnn", tipo, &fijarPar<S>};
+}
+
 // ---- Rows with two or more values ----
 
 void agregarScriptObjeto(Llamada &ll) {
@@ -171,14 +181,8 @@ constexpr Fila kFilas[] = {
      }},
     texto<&L::estScriptObjeto>("regestscriptobj", kCualquiera),
     {"regagregarscriptobj", "ttt", kCualquiera, agregarScriptObjeto},
-    {"regestposicionobj", "ttnn", kCualquiera,
-     [](Llamada &ll) {
-         if (RegistroObjeto *o = ll.objeto()) ll.libro.estPosicionObjeto(o, ll.n(0), ll.n(1));
-     }},
-    {"regestdimensionobj", "ttnn", kCualquiera,
-     [](Llamada &ll) {
-         if (RegistroObjeto *o = ll.objeto()) ll.libro.estDimensionesObjeto(o, ll.n(0), ll.n(1));
-     }},
+    par<&L::estPosicionObjeto>("regestposicionobj", kCualquiera),
+    par<&L::estDimensionesObjeto>("regestdimensionobj", kCualquiera),
     entero<&L::estVisibleObjeto>("regestvisibleobj", kCualquiera),
     entero<&L::estCursorObjeto>("regestpunteroobj", kCualquiera),
     entero<&L::estOpacidadObjeto>("regestopacidadobj", kCualquiera),
@@ -236,10 +240,7 @@ constexpr Fila kFilas[] = {
     entero<&L::estGrosorPoligono>("regpoligonoestgrosor", TIPO_POLIGONO),
     color<&L::estColorFondoPoligono>("regpoligonoestcolorfondo", TIPO_POLIGONO),
     color<&L::estColorLineaPoligono>("regpoligonoestcolorlinea", TIPO_POLIGONO),
-    {"regpoligonoaddpunto", "ttnn", TIPO_POLIGONO,
-     [](Llamada &ll) {
-         if (RegistroObjeto *o = ll.objeto()) ll.libro.agregarPuntoPoligono(o, ll.n(0), ll.n(1));
-     }},
+    par<&L::agregarPuntoPoligono>("regpoligonoaddpunto", TIPO_POLIGONO),
     {"regpoligonoestpunto", "ttnnn", TIPO_POLIGONO,
      [](Llamada &ll) {
          if (RegistroObjeto *o = ll.objeto()) ll.libro.estPuntoPoligono(o, ll.n(1), ll.n(2), ll.n(0));
@@ -249,10 +250,7 @@ constexpr Fila kFilas[] = {
          if (RegistroObjeto *o = ll.objeto()) ll.libro.eliminarPuntoPoligono(o, ll.n(0));
      }},
     // Table.
-    {"regtablaestfilcol", "ttnn", TIPO_TABLA,
-     [](Llamada &ll) {
-         if (RegistroObjeto *o = ll.objeto()) ll.libro.estFilasColumnasTabla(o, ll.n(0), ll.n(1));
-     }},
+    par<&L::estFilasColumnasTabla>("regtablaestfilcol", TIPO_TABLA),
     entero<&L::estEditableTabla>("regtablaesteditable", TIPO_TABLA),
     entero<&L::estFilasTabla>("regtablaagregarinfofilas", TIPO_TABLA),
     entero<&L::estColumnasTabla>("regtablaagregarinfocolumnas", TIPO_TABLA),

@@ -8,13 +8,11 @@
 #include <wx/init.h>
 #include <wx/menu.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-namespace fs = std::filesystem;
+#include "tests/book/ficheros_prueba.h"
 
 namespace {
+
+using namespace prueba;
 
 // The toolkit, started once for the whole binary; an assertion of the toolkit fails the
 // test that caused it.
@@ -36,22 +34,13 @@ public:
 };
 const auto *const kToolkit = ::testing::AddGlobalTestEnvironment(new Toolkit);
 
-std::string leer(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct Recientes : ::testing::Test {
-    fs::path carpeta;
+    CarpetaTemporal carpeta;
     wxFrame *marco = nullptr;
     MenuRecientes menu;
 
     void SetUp() override {
-        std::string plantilla = (fs::temp_directory_path() / "tarvo-recientes-XXXXXX").string();
-        carpeta = mkdtemp(plantilla.data());
-        menu.fichero = (carpeta / "reciente.log").string();
+        menu.fichero = carpeta / "reciente.log";
         // The book menu as the editor builds it: "Recientes" holds "Borrar recientes".
         marco = new wxFrame(nullptr, wxID_ANY, wxString::FromAscii("Editor"));
         auto *libro = new wxMenu;
@@ -69,8 +58,6 @@ struct Recientes : ::testing::Test {
     void TearDown() override {
         marco->Destroy();
         wxTheApp->ProcessIdle();
-        std::error_code ec;
-        fs::remove_all(carpeta, ec);
     }
 
     void escribir(const std::string &bytes) { std::ofstream(menu.fichero, std::ios::binary) << bytes; }

@@ -10,30 +10,22 @@
 
 #include "book/formato.h"
 #include "book/registro_libro.h"
+#include "tests/book/ficheros_prueba.h"
 #include "tests/support/process.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-std::string leer(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using namespace prueba;
 
 struct Encuadernado : ::testing::Test {
-    fs::path raiz;
+    CarpetaTemporal raiz;
     fs::path carpeta;   // the bound folder, with a blank in its path
     fs::path lanzador;  // the launcher under the book's chosen name
     fs::path otra;      // where the reader starts it from
 
     void SetUp() override {
-        std::string plantilla = (fs::temp_directory_path() / "tarvo-lanzador-XXXXXX").string();
-        raiz = mkdtemp(plantilla.data());
-        carpeta = raiz / "Mis libros" / "El cuento";
-        otra = raiz / "otra";
+        carpeta = raiz.ruta / "Mis libros" / "El cuento";
+        otra = raiz.ruta / "otra";
         fs::create_directories(carpeta / "datos" / "include");
         fs::create_directories(otra);
         lanzador = carpeta / "El cuento";
@@ -49,11 +41,6 @@ struct Encuadernado : ::testing::Test {
         libro.estNombrePagina(p, "portada");
         ASSERT_TRUE(libro.guardar((carpeta / "pro").c_str(), FORMA_FICHERO_UNICO, true));
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(raiz, ec);
-    }
-
     ProcessResult lanzar(const fs::path &programa, std::vector<std::string> unset = {}) {
         ProcessOptions o;
         o.workDir = otra.string();
