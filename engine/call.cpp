@@ -520,6 +520,10 @@ void wEventClassSet(int32_t eventType, wSymbol *cls) {
     (*eventClasses)[eventType] = cls;
 }
 
+void wEventClassesClear() {
+    if (eventClasses) eventClasses->clear();
+}
+
 wSymbol *wEventClassOf(int32_t eventType) {
     if (!eventClasses) return nullptr;
     auto it = eventClasses->find(eventType);

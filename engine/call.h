@@ -83,6 +83,8 @@ void wPushNativeObject(wSymbol *classHolder, int32_t managed, void *pointer);
 // Type -1 names the class used for a type that has none of its own.
 void wEventClassSet(int32_t eventType, wSymbol *cls);
 wSymbol *wEventClassOf(int32_t eventType);
+// Forgets every event class (the engine's reset: the classes are symbols).
+void wEventClassesClear();
 
 // A script routine bound to a toolkit event (what connect records).
 struct wEventCallback {

@@ -325,12 +325,18 @@ void *wStackPopObject(wSymbol *cls) {
     return o->native;
 }
 
-void wObjectReset() {
-    // Unmanaged first, every one of them: clearing the properties of one instance then
-    // releases nothing that another still needs, and no finalizer runs.
+void wObjectUnmanageAll() {
     for (wObject *o = liveHead; o; o = o->nextLive) o->managed = 0;
-    while (wObject *o = liveHead) {
+}
+
+void wObjectReset() {
+    // Unmanaged first, every one of them, so that no finalizer runs. Every property is
+    // cleared before any instance is freed: a property may name an instance met earlier in
+    // the list (a cycle), and its release reads that instance.
+    wObjectUnmanageAll();
+    for (wObject *o = liveHead; o; o = o->nextLive)
         for (int32_t i = 0; i < o->propertyCount; ++i) wCellClear(wObjectProperties(o) + i);
+    while (wObject *o = liveHead) {
         unlinkLive(o);
         wMemFree(o);
     }

@@ -102,7 +102,11 @@ void wObjectStackUnwind(int32_t depth);
 // "Se esperaba %s, no %s". The popped cell keeps its value (see stack.h on ownership).
 void *wStackPopObject(wSymbol *cls);
 
-// Frees every instance (without finalizers), empties the current-object stack and forgets
-// the window class (tests, engine shutdown). Cells that still hold instances must be
-// cleared first (the literal pool's with wLiteralReset).
+// Makes every live instance unmanaged: from then on a release neither runs a finalizer nor
+// frees an instance. The first step of the engine's reset (startup.h).
+void wObjectUnmanageAll();
+// Frees every instance (without finalizers, cycles included), empties the current-object
+// stack and forgets the window class: a step of the engine's reset. Cells outside the
+// instances that still hold instances must be cleared first (the literal pool's with
+// wLiteralReset).
 void wObjectReset();

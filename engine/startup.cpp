@@ -46,6 +46,40 @@ void wEngineStart() {
     wJsrStackInit();
 }
 
+// The order matters, each step for the ones after it:
+// - Instances unmanaged first: from then on a release runs no finalizer (which could
+//   raise, or read globals of a frame being freed) and frees no instance that a frame, a
+//   container or another instance (a cycle) still names. They are all freed together,
+//   once nothing else holds them.
+// - The data stack before the frames: what an error left there may point into them.
+// - The frames, the global frame and the Try records; the data files; the literal pool,
+//   whose object constants are instances too.
+// - The instances; then the machine's prepared code and the event classes, which point to
+//   symbols; then the symbols, which own the code.
+// - Last the modules that hold no values: source lines, lexer, compiler, and the settings
+//   a script can change.
+void wEngineReset() {
+    wObjectUnmanageAll();
+    wStackDropCells(wStackHeight());
+    wVmReset();
+    try {
+        wFileCloseAll();
+    } catch (const wError &) {
+        // A file that fails to close is closed all the same; nobody is left to tell.
+    }
+    wLiteralReset();
+    wObjectReset();
+    wVmForgetPrepared();
+    wEventClassesClear();
+    wSymbolReset();
+    wSourceInit();
+    wLexerInit();
+    wParserInit();
+    wMaxCallDepth = 1024;  // Option Stack
+    wVmBudget = -1;
+    wTraceSource = 0;
+}
+
 wSymbol *wCompileProgram() {
     wScanDeclarations();
     wCode *code = wCompileMain();

@@ -7,8 +7,12 @@
 //     wCompileAndRun();            // the main program runs to its end
 //
 // Afterwards the engine stays ready: the symbol table, the literal pool, the compiled
-// routines and the global frame live until the process ends, and the host calls routines
-// by name. Nothing is torn down.
+// routines and the global frame live on, and the host calls routines by name. A host that
+// compiles afresh in the same process (the editor, the tests, the fuzz targets) tears it
+// all down with wEngineReset and starts again:
+//
+//     wEngineReset();              // back to the state before wEngineStart
+//     wEngineStart();
 #pragma once
 
 struct wSymbol;
@@ -25,6 +29,14 @@ void wBindEngineBuiltins();
 // the current-object stack; the return stack of Finally blocks.
 // A second start in the same process is refused by the symbol table (category 2).
 void wEngineStart();
+
+// The one tear-down: every module back to its state before wEngineStart, whatever a script
+// or an error left behind (frames, values on the data stack, Try records, open data files,
+// instances in cycles, instances whose finalizer would raise). No script code runs and
+// nothing raises. The builtin families stay bound, and what the host set (script folder,
+// arguments, hooks, modes) stays as it is. Never called while script code runs. Safe on
+// an engine that never started.
+void wEngineReset();
 
 // Compiles the loaded source lines and runs the main program: declarations scanned, the
 // main program compiled and ended with END, its code given to the global scope, the crash

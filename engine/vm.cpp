@@ -833,8 +833,10 @@ wSymbol *methodAt(MethodSite *site, const wSymbol *cls) {
 void *const *handlers = nullptr;  // by opcode and Extra, filled by execute's first call
 
 // Prepared forms by number (1-based); a code array keeps its number in its spare word.
-// Never freed: the forms of the code a program runs live as long as the program.
+// The forms of the code a program runs, and their method sites, live as long as the
+// program: the engine's reset frees them with the symbols whose code they were made from.
 wPtrArray *prepared = nullptr;
+wPtrArray *methodSites = nullptr;
 
 void execute(void *const *code, void *const *src, int32_t pc, wFrame *entry, int32_t self);
 
@@ -940,6 +942,8 @@ void *const *prepareSlow(wPtrArray *words) {
         case wOp::MYVIRTUAL: {
             auto *site = static_cast<MethodSite *>(wMemAlloc(sizeof(MethodSite)));
             site->literal = wordAt(src, pc + 1);
+            if (!methodSites) methodSites = wPtrArrayNew(64);
+            wPtrArrayPush(methodSites, site);
             code[pc + 1] = site;
             h = op == wOp::VIRTUAL ? X_VIRTUAL : X_MYVIRTUAL;
             break;
@@ -1969,3 +1973,12 @@ wCell *wVariableCell(int32_t slot) {
 }
 
 int32_t wVmRunDepth() { return runDepth; }
+
+void wVmForgetPrepared() {
+    for (wPtrArray **table : {&prepared, &methodSites}) {
+        if (!*table) continue;
+        for (int32_t i = 0; i < (*table)->count; ++i) wMemFree((*table)->slots[i]);
+        wPtrArrayFree(*table);
+        *table = nullptr;
+    }
+}

@@ -65,3 +65,7 @@ wCell *wVariableCell(int32_t slot);
 
 // wRunCode invocations active on the native stack (0 when no script code runs).
 int32_t wVmRunDepth();
+
+// Frees the prepared forms of every code array run so far (the engine's reset, before the
+// symbols that own the code are freed). Code must not be running.
+void wVmForgetPrepared();

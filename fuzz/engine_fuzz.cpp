@@ -6,20 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/call.h"
-#include "fuzz/carpeta_fuzz.h"
-#include "engine/compiler.h"
 #include "engine/error.h"
-#include "engine/files.h"
-#include "engine/lexer.h"
-#include "engine/literal.h"
 #include "engine/memory.h"
-#include "engine/object.h"
 #include "engine/source.h"
-#include "engine/stack.h"
 #include "engine/startup.h"
-#include "engine/symbol.h"
-#include "engine/vm.h"
+#include "fuzz/carpeta_fuzz.h"
 
 namespace fs = std::filesystem;
 
@@ -60,24 +51,7 @@ bool motorFuzzCargar(std::string_view texto) {
 }
 
 void motorFuzzParar() {
-    // What an error left on the data stack may point into frames: it goes first; then the
-    // frames, the values that hold instances, the instances, and the symbols their
-    // classes are.
-    wStackDropCells(wStackHeight());
-    wVmReset();
-    try {
-        wFileCloseAll();
-    } catch (const wError &) {
-    }
-    wTraceSource = 0;
-    wLiteralReset();
-    wObjectReset();
-    wSymbolReset();
-    wSourceInit();
-    wLexerInit();
-    wParserInit();
-    wMaxCallDepth = 1024;  // Option Stack
-
+    wEngineReset();
     std::error_code ec;
     for (const auto &e : fs::directory_iterator(carpeta, ec)) fs::remove_all(e.path(), ec);
     if (chdir(carpetaInicial.c_str()) != 0) std::abort();

@@ -17,6 +17,7 @@ void motorFuzzArrancar();
 // folder, loaded with its include files. False when loading raised an error (a missing
 // include file).
 bool motorFuzzCargar(std::string_view texto);
-// After each input: every module back to its state before the start-up, data files
-// closed, the work folder emptied, and the working folder the fuzzer started in again.
+// After each input: the engine's reset (every module back to its state before the
+// start-up, data files closed), the work folder emptied, and the working folder the fuzzer
+// started in again.
 void motorFuzzParar();

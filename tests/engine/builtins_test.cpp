@@ -159,16 +159,11 @@ class EngineStartUp : public ::testing::Test {
 
     void SetUp() override {
         for (int i = 0; i < 3; ++i) sigaction(kSignals[i], nullptr, &saved[i]);
-        wSymbolReset();
+        wEngineReset();
         wEngineStart();
     }
     void TearDown() override {
-        wVmReset();
-        wLiteralReset();
-        wObjectReset();
-        wSymbolReset();
-        wSourceInit();
-        wStackDropCells(wStackHeight());
+        wEngineReset();
         for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &saved[i], nullptr);
     }
 

@@ -13,6 +13,7 @@
 #include "engine/lexer.h"
 #include "engine/literal.h"
 #include "engine/source.h"
+#include "engine/startup.h"
 #include "engine/symbol.h"
 #include "engine/text.h"
 
@@ -38,15 +39,7 @@ public:
         wInitConstants();
     }
 
-    static void reset() {
-        wSymbolReset();
-        wLiteralReset();
-        wSourceInit();
-        wLexerInit();
-        wParserInit();
-        wMaxCallDepth = 1024;
-        wOptionBackslash = 1;
-    }
+    static void reset() { wEngineReset(); }
 
     static void load(const std::string &text) {
         std::istringstream in(text);

@@ -9,6 +9,7 @@
 #include "engine/host.h"
 #include "engine/lib_program.h"
 #include "engine/object.h"
+#include "engine/startup.h"
 #include "engine/symbol.h"
 #include "engine/text.h"
 
@@ -368,8 +369,7 @@ class ConnectTest : public ProgramTest {
     void TearDown() override {
         wConnectHook = nullptr;
         wDisconnectHook = nullptr;
-        wObjectReset();
-        wSymbolReset();
+        wEngineReset();
         ProgramTest::TearDown();
     }
     void installHooks() {

@@ -8,6 +8,7 @@
 #include "engine/host.h"
 #include "engine/literal.h"
 #include "engine/object.h"
+#include "engine/startup.h"
 #include "engine/symbol.h"
 #include "engine/text.h"
 
@@ -20,17 +21,13 @@ using cells::Caught;
 class Literals : public ::testing::Test {
 protected:
     void SetUp() override {
-        wLiteralReset();
-        wObjectReset();
-        wSymbolReset();
+        wEngineReset();
         wSymbolInit();
         wDefineTypeClasses();
     }
     void TearDown() override {
         std::memset(textoVersion, 0, sizeof textoVersion);
-        wLiteralReset();
-        wObjectReset();
-        wSymbolReset();
+        wEngineReset();
     }
 
     // The pool cell a constant name stands for, looked up as a script would.

@@ -8,6 +8,7 @@
 #include "tests/engine/cell_helpers.h"
 #include "engine/literal.h"
 #include "engine/object.h"
+#include "engine/startup.h"
 #include "engine/symbol.h"
 #include "engine/text.h"
 
@@ -46,9 +47,8 @@ protected:
         EXPECT_EQ(wObjectStackDepth(), 0);
         wObjectCallFinalize = nullptr;
         finalizerBody = nullptr;
-        wObjectReset();
+        wEngineReset();
         EXPECT_EQ(wObjectLiveCount(), 0);
-        wSymbolReset();
     }
 
     // A script class with properties (name, declared class number) and, when asked, a

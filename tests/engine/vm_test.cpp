@@ -30,26 +30,12 @@ using cells::caught;
 class Machine : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
+        wEngineReset();
         wEngineStart();
     }
     void TearDown() override {
         EXPECT_EQ(wVmRunDepth(), 0);
-        reset();
-    }
-
-    static void reset() {
-        wVmReset();
-        wStackDropCells(wStackHeight());
-        wObjectReset();
-        wLiteralReset();
-        wSymbolReset();
-        wSourceInit();
-        wLexerInit();
-        wParserInit();
-        wEventClassSet(-1, nullptr);
-        wMaxCallDepth = 1024;
-        wVmBudget = -1;
+        wEngineReset();
     }
 
     // Compiles the program (lines of "prueba.zs") and runs its main program as the driver
@@ -356,6 +342,44 @@ TEST_F(Machine, CodeIsCheckedBeforeItRuns) {
 
 }  // namespace
 
+// The reset frees whatever a script left without running any of it: instances in cycles,
+// instances whose finalizer would raise, and the frames, Try records and values in flight
+// of an error that reached the host. The sanitizer build checks that nothing freed is read
+// and nothing leaks; the engine then starts and runs again.
+TEST_F(Machine, TheResetFreesWhatAScriptLeftWithoutRunningIt) {
+    const char *programs[] = {
+        "Class Nodo\n  Dim otro\nEnd Class\n"
+        "a = Nodo()\na.otro = Nodo()\na.otro.otro = a\n"
+        "b = Nodo()\nb.otro = [b, {\"b\": b}]\nb = Nothing\n",
+
+        "Class Mala\n  Sub finalize()\n    x = 1 / 0\n  End Sub\nEnd Class\n"
+        "m = Mala()\nl = [Mala(), Mala()]\n",
+
+        "Class Mala\n  Dim otra\n  Sub finalize()\n    x = 1 / 0\n  End Sub\nEnd Class\n"
+        "Sub f(n)\n  local = Mala()\n  local.otra = Mala()\n  local.otra.otra = local\n"
+        "  Try\n    Print [Mala(), n], 1 / 0\n  Finally\n    x = 0\n  End Try\nEnd Sub\n"
+        "f(Mala())\n",
+    };
+    for (const char *program : programs) {
+        wEngineReset();
+        wEngineStart();
+        try {
+            run(program);
+        } catch (const wError &) {
+        }
+        testing::internal::CaptureStdout();
+        wEngineReset();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << program;
+        EXPECT_EQ(wObjectLiveCount(), 0) << program;
+        EXPECT_EQ(wSymbolCount(), 0) << program;
+        expectIdle();
+
+        wEngineStart();
+        run("Class Nodo\n  Dim otro\nEnd Class\nn = Nodo()\nn.otro = 7\n");
+        EXPECT_EQ(number(wObjectProperty(global("n")->object, 1)), 7) << program;
+    }
+}
+
 // A host that runs untrusted scripts bounds their work: loops and recursion end with the
 // budget error, and a Try cannot keep a loop going once the budget is spent.
 TEST_F(Machine, TheBudgetEndsEndlessLoopsAndRecursion) {
@@ -365,7 +389,7 @@ TEST_F(Machine, TheBudgetEndsEndlessLoopsAndRecursion) {
         "While 1\n  Try\n    While 1\n    Wend\n  Catch\n  End Try\nWend",
     };
     for (const char *program : programs) {
-        reset();
+        wEngineReset();
         wEngineStart();
         wMaxCallDepth = 100000;
         wVmBudget = 5000;
