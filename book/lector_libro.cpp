@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/builtin_table.h"
 #include "book/codificar.h"
 #include "book/mensajes.h"
 #include "engine/source.h"
 #include "engine/text.h"
+#include "engine/text_lines.h"
 
 namespace {
 
@@ -66,8 +68,6 @@ const char *LectorLibro::lineaAnterior() {
     return obtLinea(lineaActual_);
 }
 
-void LectorLibro::normalizarFinLinea(std::string &texto) { wLineNormalizeEnd(texto); }
-
 std::string LectorLibro::quitarFinLinea(const char *texto) {
     std::string s = texto ? texto : "";
     if (!s.empty() && s.back() == '\n') s.pop_back();
@@ -91,32 +91,18 @@ std::string LectorLibro::leerValor() {
 bool LectorLibro::cargarFichero(const char *ruta, bool descodificar) {
     entrarEnCarpetaLibro();
     std::string camino = ruta ? ruta : "";
-    std::string bytes;
-    if (!wReadFile(camino, bytes)) {
+    std::vector<std::string> lineas;
+    if (!wReadTextLines(camino, lineas)) {
         if (carpetaLibro.empty()) return false;
         camino = unirRuta(carpetaLibro, camino);
-        if (!wReadFile(camino, bytes)) return false;
+        if (!wReadTextLines(camino, lineas)) return false;
     }
     ruta_ = camino;
 
-    const std::string texto = wFileTextToCp1252(bytes);
     std::string ultima;
     int32_t numero = 0;
-    for (size_t inicio = 0; inicio < texto.size();) {
-        size_t fin = texto.find('\n', inicio);
-        if (fin == std::string::npos) {
-            fin = texto.size();
-        } else {
-            ++fin;
-            // An "LF CR" line end: the CR after the LF is part of this line's end, unless
-            // the line already ended in "CR LF".
-            bool crlf = fin - inicio >= 2 && texto[fin - 2] == '\r';
-            if (!crlf && fin < texto.size() && texto[fin] == '\r') ++fin;
-        }
-        std::string linea = texto.substr(inicio, fin - inicio);
-        inicio = fin;
-        linea.resize(std::strlen(linea.c_str()));  // a NUL ends the line's text
-        normalizarFinLinea(linea);
+    for (std::string &linea : lineas) {
+        linea += '\n';
         if (descodificar) linea = codificarTexto(linea, claveLibro, MODO_DESCODIFICAR);
         if (++numero == 1 && linea != tablaEtiquetas[S_FILE]) {
             comunicarMensaje(ClaseMensaje::ErrorLectura,

@@ -13,8 +13,8 @@
 #include "book/formato.h"
 #include "book/registro_libro.h"
 
-// One line of a loaded file: its 1-based number in that file and its text, with its line
-// end made one LF and unscrambled when the file was scrambled.
+// One line of a loaded file (cut by the rule of engine/text_lines.h): its 1-based number in
+// that file and its text, ended by one LF and unscrambled when the file was scrambled.
 struct LineaLibro {
     int32_t numero = 0;
     CadenaC texto;
@@ -42,9 +42,6 @@ public:
     // The next line (the last one again once there), or the previous one (never before 1).
     const char *siguienteLinea();
     const char *lineaAnterior();
-    // The line-end rule: a final CR LF or LF CR becomes LF; then a text that does not end
-    // in CR or LF gets an LF.
-    static void normalizarFinLinea(std::string &texto);
     static std::string quitarFinLinea(const char *texto);
 
     const ListaTextos &ficherosPaginas() const { return ficherosPaginas_; }

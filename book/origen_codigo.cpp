@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "book/formato.h"
 #include "engine/source.h"
 #include "engine/text.h"
+#include "engine/text_lines.h"
 
 const char *origenTipo = "";
 int32_t origenPagina = -1;
@@ -18,26 +20,6 @@ namespace {
 const char *const kLibro = "libro";
 const char *const kPagina = "página"_cp;
 const char *const kObjeto = "objeto";
-
-
-// The 1-based number of the first line of the text equal to `linea`, or 0. Lines are
-// split and numbered as the engine's source loader does, so the number is the one the
-// engine knows the line by.
-int32_t buscarLinea(const std::string &texto, const char *linea) {
-    int32_t numero = 0;
-    for (size_t inicio = 0; inicio < texto.size();) {
-        size_t fin = texto.find('\n', inicio);
-        fin = fin == std::string::npos ? texto.size() : fin + 1;
-        std::string l = texto.substr(inicio, fin - inicio);
-        inicio = fin;
-        l.resize(std::strlen(l.c_str()));
-        wLineNormalizeEnd(l);
-        if (!l.empty() && l.back() == '\n') l.pop_back();
-        ++numero;
-        if (l == linea) return numero;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -51,18 +33,18 @@ void reiniciarOrigenCodigo() {
 std::string RegistroLibro::buscarEnIncluidos(const char *linea) const {
     if (!linea) return {};
     for (int i = 1; i <= recursosCodigo.cantidad(); ++i) {
-        // Opened as the engine's loader opens it: as stored, else in the script folder. A
-        // file that opens neither way is passed over: the search must never end the editor.
+        // Opened and cut into lines as the engine's loader does it (as stored, else in the
+        // script folder), so the number is the one the engine knows the line by. A file
+        // that opens neither way is passed over: the search must never end the editor.
         std::string ruta = recursosCodigo.obt(i);
-        std::string bytes;
-        if (!wReadFile(ruta, bytes)) {
+        std::vector<std::string> lineas;
+        if (!wReadTextLines(ruta, lineas)) {
             if (!wScriptFolder) continue;
             ruta = std::string(wScriptFolder) + ruta;
-            bytes.clear();
-            if (!wReadFile(ruta, bytes)) continue;
+            if (!wReadTextLines(ruta, lineas)) continue;
         }
-        const int32_t numero = buscarLinea(wFileTextToCp1252(bytes), linea);
-        if (numero > 0) return "fichero incluido \"" + ruta + "\"\nLinea: " + std::to_string(numero);
+        for (size_t n = 0; n < lineas.size(); ++n)
+            if (lineas[n] == linea) return "fichero incluido \"" + ruta + "\"\nLinea: " + std::to_string(n + 1);
     }
     return {};
 }

@@ -1,18 +1,15 @@
 #include "engine/source.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/error.h"
 #include "engine/host.h"
 #include "engine/text.h"
+#include "engine/text_lines.h"
 
 wPtrArray *wSourceLines = nullptr;
 wPtrArray *wSourceFiles = nullptr;
@@ -43,31 +40,6 @@ void freeTables() {
 void ensureTables() {
     if (!wSourceLines) wSourceInit();
 }
-
-}  // namespace
-
-// Only a regular file is read: a folder cannot be read, a device (/dev/zero) never ends and
-// a pipe or a terminal waits for ever. Opening does not wait either: a FIFO without a writer
-// would.
-bool wReadFile(const std::string &cpPath, std::string &bytes) {
-    std::string osPath = wCp1252ToUtf8(cpPath);
-    const int fd = open(osPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return false;
-    }
-    bytes.clear();
-    char buf[8192];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0) bytes.append(buf, static_cast<size_t>(n));
-    close(fd);
-    return n == 0;
-}
-
-namespace {
 
 void pushLine(int32_t number, const char *fileName, std::string text) {
     wLineNormalizeEnd(text);
@@ -108,24 +80,6 @@ char *storeInput(std::string line) {
 
 }  // namespace
 
-void wLineNormalizeEnd(std::string &text) {
-    size_t n = text.size();
-    if (n >= 2 && ((text[n - 2] == '\r' && text[n - 1] == '\n') || (text[n - 2] == '\n' && text[n - 1] == '\r'))) {
-        text.resize(n - 2);
-        text += '\n';
-        return;
-    }
-    if (n >= 1 && (text[n - 1] == '\r' || text[n - 1] == '\n')) return;
-    text += '\n';
-}
-
-size_t wLineNormalizeEnd(char *buffer) {
-    std::string s(buffer);
-    wLineNormalizeEnd(s);
-    std::memcpy(buffer, s.c_str(), s.size() + 1);
-    return s.size();
-}
-
 void wSourceInit() {
     freeTables();
     wSourceFiles = wPtrArrayNew(8);
@@ -152,11 +106,12 @@ void wSourceAddLine(int32_t number, const char *fileName, const char *text) {
 void wSourceLoad(const char *path, long offset) {
     ensureTables();
     std::string name = path;
-    std::string bytes;
-    if (!wReadFile(name, bytes)) {
+    std::vector<std::string> lines;
+    const size_t skip = offset > 0 ? static_cast<size_t>(offset) : 0;
+    if (!wReadTextLines(name, lines, skip)) {
         if (!wScriptFolder) wErrorRaise(W_ERR_FILE, "Imposible acceder a \"%s\"", path);
         name = std::string(wScriptFolder) + path;
-        if (!wReadFile(name, bytes))
+        if (!wReadTextLines(name, lines, skip))
             wErrorRaise(W_ERR_FILE, "Imposible acceder a \"%s\" o \"%s\"", path, name.c_str());
     }
     for (int i = 1; i <= wSourceFiles->count; ++i)
@@ -164,22 +119,12 @@ void wSourceLoad(const char *path, long offset) {
     char *fileName = wCStrDup(name.c_str());
     wPtrArrayPush(wSourceFiles, fileName);
 
-    if (offset > 0) bytes.erase(0, std::min(bytes.size(), static_cast<size_t>(offset)));
-    std::string text = wFileTextToCp1252(bytes);
-
-    // A physical line is everything up to and including its LF; the last may lack one.
     int32_t number = 0;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        std::string line = text.substr(start, end - start);
-        start = end;
-        // A NUL ends the line's text, as it would for any C string.
-        line.resize(std::strlen(line.c_str()));
-        wLineNormalizeEnd(line);
+    for (std::string &line : lines) {
+        line += '\n';
         ++number;
         if (wSourceInclude(line.c_str())) continue;
-        pushLine(number, fileName, line);
+        pushLine(number, fileName, std::move(line));
     }
 }
 

@@ -2,8 +2,8 @@
 // script file with the files its `include` lines name, spliced in where they stand, or the
 // lines of a book's program text pushed by the driver. The lexer reads characters only
 // from this table and error reports quote its records, so records live for the process.
-// The two line readers of `Input` and `Line Input` live here too: they share the line-end
-// rule.
+// Files are cut into lines by text_lines.h. The two line readers of `Input` and
+// `Line Input` live here too.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +31,8 @@ extern char *wInputLine;         // what the last line reader read, without its 
 // process calls it once; tests call it per case).
 void wSourceInit();
 
-// Loads a script file and, recursively, the files its include lines name. A file is loaded
-// at most once per process. `path` is CP1252; `offset` is a byte offset into the file.
+// Loads a script file and, recursively, the files its include lines name, cut into lines
+// by the one rule of text_lines.h. A file is loaded at most once per process. `path` is CP1252; `offset` is a byte offset into the file.
 void wSourceLoad(const char *path, long offset);
 
 // 1 when `text` is an include line (and has been handled), 0 for an ordinary line.
@@ -46,12 +46,6 @@ int32_t wSourceCount();
 wSourceLine *wSourceGetLine(int32_t n);  // null when n is out of range
 const char *wSourceLineText(int32_t n);  // null when n is out of range
 
-// The line-end rule, in place: a final CR LF or LF CR becomes one LF; a text that then ends
-// in CR or LF stays; any other text gets an LF. The buffer needs room for one more byte.
-// Returns the new length.
-size_t wLineNormalizeEnd(char *buffer);
-void wLineNormalizeEnd(std::string &text);
-
 // Reads one line of the standard input into wInputLine, without its line end; a UTF-8
 // line typed at a terminal becomes CP1252. Raises a file error when nothing can be read.
 char *wKeyboardInputLine();
@@ -60,7 +54,3 @@ char *wKeyboardInputLine();
 // byte for byte. Raises a file error at end of file or on a read error. The data-file
 // table checks the file number and its Input mode before it hands the file over.
 char *wFileInputLine(std::FILE *file);
-
-// The whole content of a regular file named by a CP1252 path; false when it is no regular
-// file or cannot be read. Folders are refused: on this platform they open like files.
-bool wReadFile(const std::string &cpPath, std::string &bytes);

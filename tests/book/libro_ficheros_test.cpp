@@ -158,6 +158,7 @@ TEST_F(FicherosLibro, LineEndsOfAnyKindAndAMissingFinalLineEndReadAlike) {
     const Caso casos[] = {
         {"CR LF", libroPequeno("\r\n")},
         {"LF CR", libroPequeno("\n\r")},
+        {"CR", libroPequeno("\r")},
         {"sin LF final", sinFinal},
         {"con BOM", "\xEF\xBB\xBF" + esperado},
     };

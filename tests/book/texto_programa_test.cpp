@@ -192,7 +192,8 @@ TEST_F(Programa, FailingLinesMapBackToTheScriptThatHoldsThem) {
 
 TEST_F(Programa, AnIncludeFileThatCannotBeOpenedIsPassedOver) {
     CarpetaTemporal carpeta;
-    escribir(carpeta.ruta / "b.inc", "uno\ndos\r\n");
+    // Lines are numbered as the engine's loader numbers them, whatever their ends.
+    escribir(carpeta.ruta / "b.inc", "uno\rdos\r\n");
     libro.agregarRecursoCodigo("a.inc");
     libro.agregarRecursoCodigo("b.inc");
     libro.estScript("tres\n");

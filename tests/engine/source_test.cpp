@@ -10,6 +10,7 @@
 #include "engine/source.h"
 #include "tests/engine/temp_folder.h"
 #include "engine/text.h"
+#include "engine/text_lines.h"
 
 namespace {
 
@@ -57,7 +58,29 @@ protected:
     }
 };
 
-TEST(LineEnd, RuleFoldsPairsAndAddsMissingEnd) {
+TEST(LineEnd, TextsAreCutByOneRule) {
+    struct Case {
+        std::string in;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\nb", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\n\rb\n\r", {"a", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},  // LF CR, then LF
+        {"a\r\n\rb", {"a", "", "b"}},  // CR LF, then CR
+        {"", {}},
+        {"\n", {""}},
+        {"a", {"a"}},
+        {std::string("a\0b\rc", 5), {"a", "c"}},  // a NUL ends the line's text
+    };
+    for (const Case &c : cases) EXPECT_EQ(wTextLines(c.in), c.lines) << c.in;
+}
+
+TEST(LineEnd, OneLineKeepsOneEnd) {
     struct Case {
         const char *in, *out;
     } cases[] = {
@@ -65,10 +88,9 @@ TEST(LineEnd, RuleFoldsPairsAndAddsMissingEnd) {
         {"abc\n", "abc\n"},   {"abc\r", "abc\r"},   {"\r\n", "\n"},     {"a\r\r", "a\r\r"},
     };
     for (const Case &c : cases) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%s", c.in);
-        EXPECT_EQ(wLineNormalizeEnd(buf), std::string(c.out).size()) << c.in;
-        EXPECT_STREQ(buf, c.out) << c.in;
+        std::string text = c.in;
+        wLineNormalizeEnd(text);
+        EXPECT_EQ(text, c.out) << c.in;
     }
 }
 
@@ -144,7 +166,7 @@ TEST_F(Source, FileTextBecomesCp1252Lines) {
         {"utf8.bas", "\xEF\xBB\xBFprint \"canci\xC3\xB3n\"\r\n", {"print \"canci\xF3n\"\n"}},
         {"cp1252.bas", "a = \"\xF1\"\n\xE9", {"a = \"\xF1\"\n", "\xE9\n"}},
         {"long.bas", longLine + "\nfin", {longLine + "\n", "fin\n"}},
-        {"ends.bas", "a\r\nb\n\rc\r", {"a\n", "b\n", "\rc\r"}},
+        {"ends.bas", "a\r\nb\n\rc\rd", {"a\n", "b\n", "c\n", "d\n"}},
         {"nul.bas", std::string("a\0b\nc\n", 6), {"a\n", "c\n"}},
     };
     for (const Case &c : cases) {

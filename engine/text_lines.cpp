@@ -1,0 +1,71 @@
+#include "engine/text_lines.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "engine/text.h"
+
+size_t wLineEndAt(std::string_view text, size_t i) {
+    if (i >= text.size()) return 0;
+    const char c = text[i];
+    if (c != '\n' && c != '\r') return 0;
+    const char pair = c == '\n' ? '\r' : '\n';
+    return i + 1 < text.size() && text[i + 1] == pair ? 2 : 1;
+}
+
+std::vector<std::string> wTextLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        std::string_view line = text.substr(start, end - start);
+        lines.emplace_back(line.substr(0, std::min(line.size(), line.find('\0'))));
+        start = end + wLineEndAt(text, end);
+    }
+    return lines;
+}
+
+// Only a regular file is read: a folder cannot be read, a device (/dev/zero) never ends and
+// a pipe or a terminal waits for ever. Opening does not wait either: a FIFO without a writer
+// would.
+bool wReadFile(const std::string &cpPath, std::string &bytes) {
+    std::string osPath = wCp1252ToUtf8(cpPath);
+    const int fd = open(osPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    bytes.clear();
+    char buf[8192];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0) bytes.append(buf, static_cast<size_t>(n));
+    close(fd);
+    return n == 0;
+}
+
+bool wReadTextLines(const std::string &cpPath, std::vector<std::string> &lines, size_t offset) {
+    std::string bytes;
+    if (!wReadFile(cpPath, bytes)) return false;
+    bytes.erase(0, std::min(bytes.size(), offset));
+    lines = wTextLines(wFileTextToCp1252(bytes));
+    return true;
+}
+
+void wLineNormalizeEnd(std::string &text) {
+    const size_t n = text.size();
+    if (n >= 2 && wLineEndAt(text, n - 2) == 2) {
+        text.resize(n - 2);
+        text += '\n';
+        return;
+    }
+    if (n >= 1 && wLineEndAt(text, n - 1) == 1) return;
+    text += '\n';
+}

@@ -1,0 +1,41 @@
+// Text files as numbered lines: the one reader of script, include, book and page files, and
+// the one rule of line ends. The engine's source loader, the book reader and the search for
+// the script that holds a failing line all cut files here, so a line number means the same
+// thing to each of them.
+//
+//     std::vector<std::string> lines;
+//     if (wReadTextLines("main.zs", lines))        // line n is lines[n - 1], without its end
+//         for (const std::string &line : lines) ...
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The line-end rule. A line ends at CR LF, LF CR, LF or CR, a pair taken before a single
+// byte: "a\r\nb", "a\n\rb", "a\nb" and "a\rb" are each the two lines "a" and "b", while
+// "a\n\nb" and "a\r\n\r\nb" hold one empty line between them. The end of the text ends the
+// last line; a text that ends in a line end has no empty line after it. A NUL ends a line's
+// text, as it would for any C string: what follows it up to the line end is dropped.
+//
+// The length of the line end that starts at text[i] (2 for a pair, 1, or 0: no line end).
+size_t wLineEndAt(std::string_view text, size_t i);
+
+// The lines of a text, in order, each without its line end.
+std::vector<std::string> wTextLines(std::string_view text);
+
+// The lines of a text file named by a CP1252 path: the file read whole (wReadFile), the
+// bytes before `offset` skipped, the rest converted as every text file is (UTF-8 to CP1252,
+// a byte-order mark skipped: text.h) and cut by the rule. False when the file does not read.
+bool wReadTextLines(const std::string &cpPath, std::vector<std::string> &lines, size_t offset = 0);
+
+// The whole content of a regular file named by a CP1252 path, bytes as they are; false when
+// it is no regular file or cannot be read. Folders are refused: on this platform they open
+// like files.
+bool wReadFile(const std::string &cpPath, std::string &bytes);
+
+// One line that comes with its end (a line the host pushes, a line read by Input), in
+// place: a final CR LF or LF CR becomes one LF; a text that then ends in CR or LF stays;
+// any other text gets an LF.
+void wLineNormalizeEnd(std::string &text);

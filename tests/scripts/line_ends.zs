@@ -1,0 +1,1 @@
+' Line ends: this file ends its lines with CR alone, its include file with LF CR; both' compile as files with LF ends do, and a failing line is reported by its number.include "line_ends.inc"Print "cr: "; doble(21)x = 1 / 0
