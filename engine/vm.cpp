@@ -1,9 +1,10 @@
-// The dispatch loop. Each opcode handler reads its operands, works on the data stack and
-// continues with the next instruction through a table of label addresses (one indirect
-// jump per instruction, no switch bounds check). Code is checked once before its first run,
-// so the loop itself needs no bounds checks: every opcode is known, its operands lie inside
-// the code, every jump lands on an instruction and the last instruction cannot run off the
-// end.
+// The dispatch loop: the machine's second job, running code. Each handler reads its
+// operands, works on the data stack and continues with the next instruction through the
+// prepared form (one indirect jump per instruction, no switch bounds check). Checking code
+// and preparing it are the first job, in vm_prepare.cpp: code is checked once before its
+// first run, so the loop itself needs no bounds checks (every opcode is known, its operands
+// lie inside the code, every jump lands on an instruction and the last instruction cannot
+// run off the end).
 //
 // Handlers keep a value on the stack until they are done with it: an error raised half-way
 // leaves every value where the Try handler (or nobody, when the process ends) releases it.
@@ -26,6 +27,7 @@
 #include "engine/stack.h"
 #include "engine/symbol.h"
 #include "engine/text.h"
+#include "engine/vm_prepare.h"
 #include "engine/wstring.h"
 
 wPtrArray *wCatchStack = nullptr;
@@ -40,80 +42,6 @@ namespace {
 #define HOT inline __attribute__((always_inline))
 
 int32_t runDepth = 0;
-
-// ---- code check ----
-
-// Marks a code array (in its owner's spare word) once it has passed the check. Finished
-// code is never changed, so the mark stays true.
-constexpr int32_t kChecked = 0x43484b44;
-
-struct OpShape {
-    int32_t width = 0;       // operand words
-    int32_t jumps[2] = {0};  // offsets (from the opcode) of jump operands, 0 for none
-};
-
-struct OpShapes {
-    OpShape op[wOp::Count];
-    OpShapes() {
-        for (int32_t i = 0; i < wOp::Count; ++i) {
-            const char *k = wOpcodeTable[i].operands;
-            int32_t n = 0;
-            for (int32_t w = 0; k[w]; ++w) {
-                if (k[w] == 'j' && n < 2) op[i].jumps[n++] = w + 1;
-                op[i].width = w + 1;
-            }
-        }
-    }
-};
-const OpShapes kShapes;
-
-bool endsFlow(int32_t op) {
-    switch (op) {
-    case wOp::RETURN: case wOp::END: case wOp::HALT: case wOp::JMP: case wOp::RET: case wOp::THROW:
-    case wOp::RETHROW:
-        return true;
-    default:
-        return false;
-    }
-}
-
-inline int32_t wordAt(void *const *code, int32_t i) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(code[i])); }
-
-[[noreturn]] void pcOutOfRange(int32_t pc, const wSymbol *routine) {
-    wErrorRaise(W_ERR_INTERNAL, "El contador del programa fuera de limites %d al correr %s (wRunCode)", pc,
-                routine->name);
-}
-
-[[noreturn]] void unknownOpcode(int32_t op, int32_t pc) {
-    wErrorRaise(W_ERR_INTERNAL, "Opcode %d desconocido en la posicion %d", op, pc);
-}
-
-void checkCode(const wSymbol *routine, wPtrArray *words) {
-    void *const *code = words->slots;
-    const int32_t n = words->count;
-    if (n <= 0) pcOutOfRange(0, routine);
-    std::vector<bool> start(static_cast<size_t>(n), false);
-    int32_t last = 0;
-    for (int32_t pc = 0; pc < n;) {
-        int32_t op = wordAt(code, pc);
-        if (op < 0 || op >= wOp::Count) unknownOpcode(op, pc);
-        start[static_cast<size_t>(pc)] = true;
-        int32_t next = pc + kShapes.op[op].width + 1;
-        if (next > n) pcOutOfRange(next - 1, routine);
-        last = pc;
-        pc = next;
-    }
-    if (!endsFlow(wordAt(code, last))) pcOutOfRange(n, routine);
-    for (int32_t pc = 0; pc < n; pc += kShapes.op[wordAt(code, pc)].width + 1) {
-        for (int32_t j : kShapes.op[wordAt(code, pc)].jumps) {
-            if (!j) continue;
-            int64_t target = int64_t{pc} + j + wordAt(code, pc + j);
-            if (target < 0 || target >= n || !start[static_cast<size_t>(target)])
-                pcOutOfRange(static_cast<int32_t>(target), routine);
-        }
-    }
-    words->spareB = kChecked;
-}
 
 // ---- cells and slots ----
 
@@ -729,98 +657,7 @@ inline wCell *meProperty(wFrame *frame, int32_t p) {
 
 // ---- prepared code ----
 
-// What runs is not the code words themselves but a prepared copy of the same length: at
-// each instruction's position the address of its handler (direct threading), the operand
-// words as they are. Some handlers are chosen by their operands or by the instruction that
-// follows (a local read, a comparison followed by its conditional jump, a call by name);
-// such a handler reads the operands of the instructions it stands for at their own
-// positions and continues after them. Every instruction keeps its own handler at its own
-// position, so a jump into the middle of such a sequence still finds it.
-
-// The extra handlers, one line each: name and the instructions it stands for.
-// clang-format off
-#define W_EXTRAS(X) \
-    X(LOCAL_GET,         "VARIABLE s GET, s a local") \
-    X(GLOBAL_GET,        "VARIABLE s GET, s a global") \
-    X(LOCAL_SET,         "VARIABLE s SET, s a local") \
-    X(GLOBAL_SET,        "VARIABLE s SET, s a global") \
-    X(ROUTINE_CALL,      "ROUTINE s, CALL; operand: the routine symbol") \
-    X(LITERAL,           "LITERAL k; operand: the pool cell") \
-    X(INT_ADD,           "INT k, ADD") \
-    X(INT_SUB,           "INT k, SUB") \
-    X(INT_MUL,           "INT k, MUL") \
-    X(INT_MOD,           "INT k, MOD") \
-    X(INT_IDIV,          "INT k, IDIV") \
-    X(INT_EQ_JMPF,       "INT k, EQ, JMPF (the six comparisons in the order of their opcodes)") \
-    X(INT_NE_JMPF,       "INT k, NE, JMPF") \
-    X(INT_LT_JMPF,       "INT k, LT, JMPF") \
-    X(INT_LE_JMPF,       "INT k, LE, JMPF") \
-    X(INT_GT_JMPF,       "INT k, GT, JMPF") \
-    X(INT_GE_JMPF,       "INT k, GE, JMPF") \
-    X(ADD_TO_VARIABLE,   "VARIABLE s GET, INT k, ADD or SUB, VARIABLE s SET: s = s + k") \
-    X(EQ_JMPF,           "EQ, JMPF (the six in the order of their opcodes)") \
-    X(NE_JMPF,           "NE, JMPF") \
-    X(LT_JMPF,           "LT, JMPF") \
-    X(LE_JMPF,           "LE, JMPF") \
-    X(GT_JMPF,           "GT, JMPF") \
-    X(GE_JMPF,           "GE, JMPF") \
-    X(PROP_GET,          "PROP p GET") \
-    X(PROP_SET,          "PROP p SET") \
-    X(VIRTUAL,           "VIRTUAL k; operand: a MethodSite") \
-    X(MYVIRTUAL,         "MYVIRTUAL k; operand: a MethodSite") \
-    X(LOCAL_INT_ADD,     "VARIABLE s GET (a local), INT k, ADD: one cell pushed") \
-    X(LOCAL_INT_SUB,     "VARIABLE s GET, INT k, SUB") \
-    X(LOCAL_INT_MUL,     "VARIABLE s GET, INT k, MUL") \
-    X(LOCAL_INT_MOD,     "VARIABLE s GET, INT k, MOD") \
-    X(LOCAL_INT_IDIV,    "VARIABLE s GET, INT k, IDIV") \
-    X(LOCAL_INT_EQ_JMPF, "VARIABLE s GET (a local), INT k, EQ, JMPF: nothing pushed") \
-    X(LOCAL_INT_NE_JMPF, "VARIABLE s GET, INT k, NE, JMPF") \
-    X(LOCAL_INT_LT_JMPF, "VARIABLE s GET, INT k, LT, JMPF") \
-    X(LOCAL_INT_LE_JMPF, "VARIABLE s GET, INT k, LE, JMPF") \
-    X(LOCAL_INT_GT_JMPF, "VARIABLE s GET, INT k, GT, JMPF") \
-    X(LOCAL_INT_GE_JMPF, "VARIABLE s GET, INT k, GE, JMPF") \
-    X(LOCAL_ITEM_GET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 GET: l[i] of a list or table") \
-    X(LOCAL_ITEM_SET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 SET: l[i] = v of a list or table") \
-    X(LOCAL_ADD,         "VARIABLE s GET (a local), ADD: the top number gains the local, nothing pushed") \
-    X(LOCAL_SUB,         "VARIABLE s GET, SUB") \
-    X(LOCAL_MUL,         "VARIABLE s GET, MUL") \
-    X(LOCAL_EQ_JMPF,     "VARIABLE s GET (a local), EQ, JMPF: the top number against the local") \
-    X(LOCAL_NE_JMPF,     "VARIABLE s GET, NE, JMPF") \
-    X(LOCAL_LT_JMPF,     "VARIABLE s GET, LT, JMPF") \
-    X(LOCAL_LE_JMPF,     "VARIABLE s GET, LE, JMPF") \
-    X(LOCAL_GT_JMPF,     "VARIABLE s GET, GT, JMPF") \
-    X(LOCAL_GE_JMPF,     "VARIABLE s GET, GE, JMPF")
-// clang-format on
-
-// A TRACE followed by one of these handlers jumps straight into it (its own extra handler).
-// clang-format off
-#define W_TRACED(X) \
-    X(LOCAL_GET) X(GLOBAL_GET) X(ADD_TO_VARIABLE) X(LITERAL) X(ROUTINE_CALL) X(PROP_GET) \
-    X(LOCAL_INT_ADD) X(LOCAL_INT_SUB) X(LOCAL_INT_MUL) X(LOCAL_INT_MOD) X(LOCAL_INT_IDIV) \
-    X(LOCAL_INT_EQ_JMPF) X(LOCAL_INT_NE_JMPF) X(LOCAL_INT_LT_JMPF) X(LOCAL_INT_LE_JMPF) \
-    X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET)
-// clang-format on
-
-enum Extra : int32_t {
-    X_FIRST_EXTRA = wOp::Count - 1,
-#define W_EXTRA_ENUM(name, comment) X_##name,
-    W_EXTRAS(W_EXTRA_ENUM)
-#undef W_EXTRA_ENUM
-#define W_TRACED_ENUM(name) X_TRACE_##name,
-    W_TRACED(W_TRACED_ENUM)
-#undef W_TRACED_ENUM
-    X_HANDLERS
-};
-static_assert(static_cast<int32_t>(X_LOCAL_GET) == static_cast<int32_t>(wOp::Count));
-
-// A method named at one call site, with the class it was last looked up in.
-struct MethodSite {
-    int32_t literal;
-    const wSymbol *cls;
-    wSymbol *method;
-};
-
-wSymbol *methodAt(MethodSite *site, const wSymbol *cls) {
+wSymbol *methodAt(wVmMethodSite *site, const wSymbol *cls) {
     if (cls == site->cls) return site->method;
     const char *name = literalText(site->literal);
     wSymbol *m = wSymbolFindMember(cls, name);
@@ -830,149 +667,24 @@ wSymbol *methodAt(MethodSite *site, const wSymbol *cls) {
     return m;
 }
 
-void *const *handlers = nullptr;  // by opcode and Extra, filled by execute's first call
-
-// Prepared forms by number (1-based); a code array keeps its number in its spare word.
-// The forms of the code a program runs, and their method sites, live as long as the
-// program: the engine's reset frees them with the symbols whose code they were made from.
-wPtrArray *prepared = nullptr;
-wPtrArray *methodSites = nullptr;
+void *const *handlers = nullptr;  // by handler number, filled by execute's first call
 
 void execute(void *const *code, void *const *src, int32_t pc, wFrame *entry, int32_t self);
 
-bool isCompare(int32_t op) { return op >= wOp::EQ && op <= wOp::GE; }
-static_assert(wOp::NE == wOp::EQ + 1 && wOp::LT == wOp::EQ + 2 && wOp::GE == wOp::EQ + 5);
-
-void *const *prepareSlow(wPtrArray *words);
+[[gnu::noinline]] void *const *prepareSlow(wPtrArray *words) {
+    if (!handlers) execute(nullptr, nullptr, 0, nullptr, 0);
+    return wVmPrepareCode(words, handlers);
+}
 
 HOT void *const *prepare(wPtrArray *words) {
-    if (__builtin_expect(words->spareA > 0 && prepared && words->spareA <= prepared->count, 1))
-        return static_cast<void *const *>(prepared->slots[words->spareA - 1]);
+    if (__builtin_expect(words->spareA > 0 && wVmPrepared && words->spareA <= wVmPrepared->count, 1))
+        return static_cast<void *const *>(wVmPrepared->slots[words->spareA - 1]);
     return prepareSlow(words);
 }
 
-// The handler for VARIABLE s GET, INT k and an arithmetic opcode, or -1.
-int32_t fusedArithmetic(int32_t op) {
-    switch (op) {
-    case wOp::ADD: return X_LOCAL_INT_ADD;
-    case wOp::SUB: return X_LOCAL_INT_SUB;
-    case wOp::MUL: return X_LOCAL_INT_MUL;
-    case wOp::MOD: return X_LOCAL_INT_MOD;
-    case wOp::IDIV: return X_LOCAL_INT_IDIV;
-    default: return -1;
-    }
-}
-
-void *const *prepareSlow(wPtrArray *words) {
-    if (!handlers) execute(nullptr, nullptr, 0, nullptr, 0);
-    void *const *src = words->slots;
-    const int32_t n = words->count;
-    auto **code = static_cast<void **>(wMemAlloc(sizeof(void *) * static_cast<size_t>(n)));
-    std::memcpy(code, src, sizeof(void *) * static_cast<size_t>(n));
-    std::vector<int32_t> chosen(static_cast<size_t>(n), -1);  // the handler at each instruction
-    // The opcodes of the instructions that follow the one at pc (-1 past the end).
-    auto following = [&](int32_t pc, int32_t k) {
-        for (int32_t i = 0; i < k && pc < n; ++i) pc += kShapes.op[wordAt(src, pc)].width + 1;
-        return pc < n ? wordAt(src, pc) : -1;
-    };
-    auto positionAfter = [&](int32_t pc, int32_t k) {
-        for (int32_t i = 0; i < k && pc < n; ++i) pc += kShapes.op[wordAt(src, pc)].width + 1;
-        return pc;
-    };
-    for (int32_t pc = 0; pc < n; pc += kShapes.op[wordAt(src, pc)].width + 1) {
-        const int32_t op = wordAt(src, pc);
-        const int32_t after = following(pc, 1);
-        int32_t h = op;
-        switch (op) {
-        case wOp::VARIABLE: {
-            const int32_t slot = wordAt(src, pc + 1), mode = wordAt(src, pc + 2);
-            const int32_t last = positionAfter(pc, 3);
-            const int32_t third = following(pc, 2);
-            if (mode == wOp::GET && slot && after == wOp::INT && (third == wOp::ADD || third == wOp::SUB) &&
-                following(pc, 3) == wOp::VARIABLE && wordAt(src, last + 1) == slot && wordAt(src, last + 2) == wOp::SET)
-                h = X_ADD_TO_VARIABLE;
-            else if (mode == wOp::GET && slot > 0 && after == wOp::INT && fusedArithmetic(third) >= 0)
-                h = fusedArithmetic(third);
-            else if (mode == wOp::GET && slot > 0 && after == wOp::INT && isCompare(third) &&
-                     following(pc, 3) == wOp::JMPF)
-                h = X_LOCAL_INT_EQ_JMPF + (third - wOp::EQ);
-            else if (mode == wOp::GET && slot > 0 && after == wOp::VARIABLE && wordAt(src, pc + 4) > 0 &&
-                     wordAt(src, pc + 5) == wOp::GET && third == wOp::INDEX && wordAt(src, pc + 7) == 1 &&
-                     (wordAt(src, pc + 8) == wOp::GET || wordAt(src, pc + 8) == wOp::SET))
-                h = wordAt(src, pc + 8) == wOp::GET ? X_LOCAL_ITEM_GET : X_LOCAL_ITEM_SET;
-            else if (mode == wOp::GET && slot > 0 && (after == wOp::ADD || after == wOp::SUB || after == wOp::MUL))
-                h = after == wOp::ADD ? X_LOCAL_ADD : after == wOp::SUB ? X_LOCAL_SUB : X_LOCAL_MUL;
-            else if (mode == wOp::GET && slot > 0 && isCompare(after) && third == wOp::JMPF)
-                h = X_LOCAL_EQ_JMPF + (after - wOp::EQ);
-            else if (mode == wOp::GET && slot) h = slot > 0 ? X_LOCAL_GET : X_GLOBAL_GET;
-            else if (mode == wOp::SET && slot) h = slot > 0 ? X_LOCAL_SET : X_GLOBAL_SET;
-            break;
-        }
-        case wOp::PROP: {
-            const int32_t mode = wordAt(src, pc + 2);
-            if (mode == wOp::GET) h = X_PROP_GET;
-            else if (mode == wOp::SET) h = X_PROP_SET;
-            break;
-        }
-        case wOp::ROUTINE:
-            if (after == wOp::CALL) {
-                if (wSymbol *r = wSymbolAt(wordAt(src, pc + 1))) {
-                    code[pc + 1] = r;
-                    h = X_ROUTINE_CALL;
-                }
-            }
-            break;
-        case wOp::LITERAL: {
-            const int32_t k = wordAt(src, pc + 1);
-            if (k >= 1 && k <= wLiteralCount()) {
-                code[pc + 1] = wLiteralCell(k);
-                h = X_LITERAL;
-            }
-            break;
-        }
-        case wOp::INT:
-            if (after == wOp::ADD) h = X_INT_ADD;
-            else if (after == wOp::SUB) h = X_INT_SUB;
-            else if (after == wOp::MUL) h = X_INT_MUL;
-            else if (after == wOp::MOD) h = X_INT_MOD;
-            else if (after == wOp::IDIV) h = X_INT_IDIV;
-            else if (isCompare(after) && following(pc, 2) == wOp::JMPF) h = X_INT_EQ_JMPF + (after - wOp::EQ);
-            break;
-        case wOp::VIRTUAL:
-        case wOp::MYVIRTUAL: {
-            auto *site = static_cast<MethodSite *>(wMemAlloc(sizeof(MethodSite)));
-            site->literal = wordAt(src, pc + 1);
-            if (!methodSites) methodSites = wPtrArrayNew(64);
-            wPtrArrayPush(methodSites, site);
-            code[pc + 1] = site;
-            h = op == wOp::VIRTUAL ? X_VIRTUAL : X_MYVIRTUAL;
-            break;
-        }
-        default:
-            if (isCompare(op) && after == wOp::JMPF) h = X_EQ_JMPF + (op - wOp::EQ);
-            break;
-        }
-        code[pc] = handlers[h];
-        chosen[static_cast<size_t>(pc)] = h;
-    }
-    // A statement's TRACE goes straight on into the handler after it, when that one has a
-    // traced form.
-    for (int32_t pc = 0; pc < n; pc += kShapes.op[wordAt(src, pc)].width + 1) {
-        if (wordAt(src, pc) != wOp::TRACE || pc + 2 >= n) continue;
-        switch (chosen[static_cast<size_t>(pc + 2)]) {
-#define W_TRACED_CASE(name)                    \
-    case X_##name:                             \
-        code[pc] = handlers[X_TRACE_##name];   \
-        break;
-            W_TRACED(W_TRACED_CASE)
-#undef W_TRACED_CASE
-        default:
-            break;
-        }
-    }
-    if (!prepared) prepared = wPtrArrayNew(64);
-    words->spareA = wPtrArrayPush(prepared, code);
-    return code;
+// Checked once, before the first run.
+HOT void ensureChecked(const wSymbol *routine, wPtrArray *words) {
+    if (__builtin_expect(words->spareB != wVmCheckedMark, 0)) wVmCheckCode(routine, words);
 }
 
 // ---- the loop ----
@@ -982,7 +694,7 @@ void *const *prepareSlow(wPtrArray *words) {
     --wVmBudget;
 }
 
-#define W(i) wordAt(code, (i))
+#define W(i) wVmWordAt(code, (i))
 #define DISPATCH()                                       \
     do {                                                 \
         if (__builtin_expect(wHalt != 0, 0)) goto halted; \
@@ -999,7 +711,7 @@ void *const *prepareSlow(wPtrArray *words) {
         f_->jsrBase = wJsrStack->count;                          \
         if (__builtin_expect(wVmBudget >= 0, 0)) spendBudget();  \
         wPtrArray *words_ = f_->routine->code;                   \
-        if (words_->spareB != kChecked) checkCode(f_->routine, words_); \
+        ensureChecked(f_->routine, words_);                       \
         code = prepare(words_);                                  \
         src = words_->slots;                                     \
         frame = f_;                                              \
@@ -1373,19 +1085,19 @@ op_DTOR: {
 // Prepared code always has its method sites; these two serve code that is never prepared.
 op_VIRTUAL:
 op_MYVIRTUAL:
-    unknownOpcode(wordAt(src, pc), pc);
+    wVmUnknownOpcode(wVmWordAt(src, pc), pc);
 
 x_VIRTUAL: {
     wCell *vp = top();
     if (vp->type != W_VARPTR) wErrorRaise(W_ERR_INTERNAL, "Se esperaba puntero a variableen el Stack (VIRTUAL)");
-    wSymbol *m = methodAt(static_cast<MethodSite *>(code[pc + 1]), classOfValue(vp->target));
+    wSymbol *m = methodAt(static_cast<wVmMethodSite *>(code[pc + 1]), classOfValue(vp->target));
     wCellSetRoutine(wStackPush(), m);
     NEXT(2);
 }
 
 x_MYVIRTUAL: {
     if (!frame->me) wErrorRaise(W_ERR_INTERNAL, "No hay instancia Me (MYVIRTUAL)");
-    wSymbol *m = methodAt(static_cast<MethodSite *>(code[pc + 1]), frame->me->cls);
+    wSymbol *m = methodAt(static_cast<wVmMethodSite *>(code[pc + 1]), frame->me->cls);
     wCellSetRoutine(wStackPush(), m);
     NEXT(2);
 }
@@ -1891,7 +1603,7 @@ op_DIV_SET:
 op_IDIV_SET:
 op_MOD_SET:
 op_CONCAT_SET:
-    unknownOpcode(wordAt(src, pc), pc);
+    wVmUnknownOpcode(wVmWordAt(src, pc), pc);
 }
 
 #undef W
@@ -1942,7 +1654,7 @@ struct RunScope {
 void wRunCode(wSymbol *routine) {
     wPtrArray *words = routine ? routine->code : nullptr;
     if (!words) wErrorRaise(W_ERR_INTERNAL, "La rutina %s no tiene bytecodes (wRunCode)", routine ? routine->name : "?");
-    if (words->spareB != kChecked) checkCode(routine, words);
+    ensureChecked(routine, words);
     void *const *code = prepare(words);
     void *const *source = words->slots;
     RunScope scope;
@@ -1974,11 +1686,3 @@ wCell *wVariableCell(int32_t slot) {
 
 int32_t wVmRunDepth() { return runDepth; }
 
-void wVmForgetPrepared() {
-    for (wPtrArray **table : {&prepared, &methodSites}) {
-        if (!*table) continue;
-        for (int32_t i = 0; i < (*table)->count; ++i) wMemFree((*table)->slots[i]);
-        wPtrArrayFree(*table);
-        *table = nullptr;
-    }
-}
