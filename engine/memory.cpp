@@ -104,12 +104,19 @@ bool newSlab() {
     return true;
 }
 
+// A kept block holds the next kept one of its size in its first payload bytes.
+BlockHead *nextKept(const BlockHead *h) {
+    BlockHead *next;
+    std::memcpy(&next, reinterpret_cast<const char *>(h + 1), sizeof next);
+    return next;
+}
+
 // A small block of `step` 16-byte units, not zeroed: a kept one, else one cut from a slab
 // (malloc when no slab can be mapped, or in the sanitizer builds).
 BlockHead *smallBlock(size_t step) {
     BlockHead *h;
     if (kKeepFreed && (h = kept[step]) != nullptr) {
-        std::memcpy(&kept[step], h + 1, sizeof(BlockHead *));
+        kept[step] = nextKept(h);
         keptCount[step]--;
         return h;
     }
@@ -132,7 +139,7 @@ bool keep(BlockHead *h) {
     const size_t step = capacityOf(h) / 16;
     if (!kKeepFreed || capacityOf(h) > kKeptMax) return false;
     if (!(h->capacity & kFromSlab) && keptCount[step] >= kKeptPerStep) return false;
-    std::memcpy(h + 1, &kept[step], sizeof(BlockHead *));
+    std::memcpy(reinterpret_cast<char *>(h + 1), &kept[step], sizeof kept[step]);
     kept[step] = h;
     keptCount[step]++;
     return true;

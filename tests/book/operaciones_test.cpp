@@ -14,13 +14,13 @@ constexpr int kMouseClick = 3;
 
 std::string nombresPaginas(const RegistroLibro &libro) {
     std::string s;
-    for (const RegistroPagina *p : libro.paginas) s += (s.empty() ? "" : ",") + std::string(p->nombre);
+    for (const RegistroPagina *p : libro.paginas) s.append(s.empty() ? "" : ",").append(p->nombre);
     return s;
 }
 
 std::string nombresObjetos(const RegistroPagina *p) {
     std::string s;
-    for (const RegistroObjeto *o : p->objetos) s += (s.empty() ? "" : ",") + std::string(o->nombre);
+    for (const RegistroObjeto *o : p->objetos) s.append(s.empty() ? "" : ",").append(o->nombre);
     return s;
 }
 
@@ -33,7 +33,7 @@ RegistroAccion accion(int32_t fila, std::vector<const char *> parametros) {
 std::string acciones(const ListaAcciones &lista) {
     std::string s;
     for (const RegistroAccion *a : lista) {
-        s += (s.empty() ? "" : ";") + std::to_string(a->fila);
+        s.append(s.empty() ? "" : ";").append(std::to_string(a->fila));
         for (int j = 1; j <= a->numParametros; ++j) s += std::string(":") + a->parametro(j);
     }
     return s;

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -141,10 +142,12 @@ struct Offered {
     int row;
     const char *name;
     int32_t required, optional, category, form, filter;
-    std::vector<const char *> captions;
+    // A plain array: a "..."_cp literal in the list that initialises a std::vector crashes
+    // clang 14.
+    const char *captions[4];
 };
 
-const std::vector<Offered> kOffered = {
+const Offered kOffered[] = {
     {135, "zsnavegar", 1, 2, 5, 13, -1, {"Número de página"_cp, "Efectos", "Velocidad de la transición"_cp}},
     {136, "zsnavegarapagina", 1, 2, 5, 14, -3, {"Páginas"_cp, "Efectos", "Velocidad de la transición"_cp}},
     {137, "zsnavegarsiguiente", 0, 2, 5, 15, -1, {"Efectos", "Velocidad de la transición"_cp}},
@@ -224,7 +227,7 @@ TEST(BuiltinTable, RowsInOrder) {
 TEST(BuiltinTable, OfferedRowsMatchTheActionCatalogue) {
     int offered = 0;
     for (int i = 0; i < wBuiltinCount; ++i) offered += wBuiltinTable[i].category < W_CATEGORY_NONE;
-    EXPECT_EQ(offered, static_cast<int>(kOffered.size()));
+    EXPECT_EQ(offered, static_cast<int>(std::size(kOffered)));
 
     for (const auto &o : kOffered) {
         const wBuiltinEntry &e = wBuiltinTable[o.row];
@@ -236,7 +239,7 @@ TEST(BuiltinTable, OfferedRowsMatchTheActionCatalogue) {
         EXPECT_EQ(e.form, o.form);
         EXPECT_EQ(e.filter, o.filter);
         for (size_t k = 0; k < 16; ++k) {
-            const char *want = k < o.captions.size() ? o.captions[k] : nullptr;
+            const char *want = k < std::size(o.captions) ? o.captions[k] : nullptr;
             EXPECT_EQ(str(e.captions[k]), str(want)) << "caption " << k + 1;
         }
     }

@@ -15,7 +15,9 @@ namespace cells {
 
 // A cell on the test's own stack frame, released when the test ends.
 struct Cell {
-    wCell c = {W_NOTHING, 0, {}};
+    // The whole payload word zeroed: "{}" alone sets only the union's first member under
+    // clang, and tests that give a cell a type by hand expect a null pointer in it.
+    wCell c = {W_NOTHING, 0, {.bits = 0}};
     Cell() = default;
     Cell(const Cell &) = delete;
     Cell &operator=(const Cell &) = delete;
@@ -27,7 +29,8 @@ struct Cell {
 inline void setText(wCell *c, const std::string &s) { wCellSetString(c, s.data(), static_cast<int32_t>(s.size())); }
 
 inline std::string bytes(const wCell *c) {
-    return c->type == W_STRING ? std::string(wStringChars(c), static_cast<size_t>(wStringLength(c))) : "<" + std::string(wTypeName(c->type)) + ">";
+    if (c->type == W_STRING) return std::string(wStringChars(c), static_cast<size_t>(wStringLength(c)));
+    return std::string("<").append(wTypeName(c->type)).append(">");
 }
 
 inline std::string text(const wCell *c, int quote = 0, int limit = 0) {

@@ -140,7 +140,7 @@ TEST_F(ContainersTest, LargeTablesFindEveryKeyThroughRemovals) {
         case 0: wCellSetNumber(c.get(), static_cast<float>(i)); break;           // a run
         case 1: wCellSetNumber(c.get(), static_cast<float>(i) * 1048576.0f); break;  // far apart
         case 2: wCellSetNumber(c.get(), static_cast<float>(-i)); break;
-        default: setText(c.get(), ("k" + std::to_string(i)).c_str()); break;
+        default: setText(c.get(), std::string("k").append(std::to_string(i)).c_str()); break;
         }
     };
     for (int round = 0; round < 3; ++round)

@@ -1,5 +1,4 @@
 #include <ctime>
-#include <regex>
 
 #include "tests/engine/builtin_call.h"
 #include "engine/datetime.h"
@@ -57,18 +56,21 @@ TEST_F(DateBuiltins, Now) {
     EXPECT_EQ(wStackPopNumber(), 0);
 
     // Today as month:day:year and the time as hh:mm:ss, taken around the call.
-    auto today = [] {
+    // Now as the builtins show it; a second (or a day) may pass between two readings.
+    auto now = [](const char *format) {
         std::tm tm{};
         wTimeLocal(wTimeNow(), &tm);
         char buf[32];
-        std::strftime(buf, sizeof buf, "\"%m:%d:%Y\"", &tm);
+        std::strftime(buf, sizeof buf, format, &tm);
         return std::string(buf);
     };
-    std::string first = today();
+    std::string first = now("\"%m:%d:%Y\"");
     std::string date = call("date", {}), date2 = call("date$", {});
-    EXPECT_TRUE(date == first || date == today()) << date;
+    EXPECT_TRUE(date == first || date == now("\"%m:%d:%Y\"")) << date;
     EXPECT_EQ(date2, date);
-    EXPECT_TRUE(std::regex_match(call("time", {}), std::regex("\"[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\"")));
+    first = now("\"%H:%M:%S\"");
+    std::string time = call("time", {});
+    EXPECT_TRUE(time == first || time == now("\"%H:%M:%S\"")) << time;
 }
 
 }  // namespace

@@ -73,9 +73,10 @@ TEST_F(Symbols, HashIsThirtyOneFoldModuloChains) {
     EXPECT_EQ(wSymbolHash(""), 0);
     EXPECT_EQ(wSymbolHash("abc"), (97 * 31 * 31 + 98 * 31 + 99) % 4094);
     // Unsigned 32-bit wrap-around and bytes above 127 count as 128..255.
+    const char *name = "función_con_un_nombre_muy_largo"_cp;
     uint32_t h = 0;
-    for (unsigned char c : std::string("función_con_un_nombre_muy_largo"_cp)) h = h * 31u + c;
-    EXPECT_EQ(wSymbolHash("función_con_un_nombre_muy_largo"_cp), static_cast<int>(h % 4094));
+    for (const char *p = name; *p; ++p) h = h * 31u + static_cast<unsigned char>(*p);
+    EXPECT_EQ(wSymbolHash(name), static_cast<int>(h % 4094));
 }
 
 TEST_F(Symbols, NamesWithTheSameHashStayApart) {

@@ -52,7 +52,7 @@ int runtime() {
     wSourceAddLine(4, wBookSourceName, "calcula(0)");
     wErrorVm.frame = fakeFrame;
     wErrorVm.locals = fakeLocals;
-    wErrorGuard([] { wErrorRaise(W_ERR_MATH, "División por cero"_cp); });
+    wErrorGuard([] { wErrorRaise(W_ERR_MATH, "%s", "División por cero"_cp); });
     return 0;
 }
 
