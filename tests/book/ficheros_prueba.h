@@ -1,4 +1,4 @@
-// What the tests of book files share: a temporary folder, the fixture books, and a
+// What the tests of book files share: file helpers, the fixture books, and a
 // fixture that captures the reports of the book model and puts back the process state
 // the reader changes (working folder, book folder, script folder, messages).
 #pragma once
@@ -16,6 +16,7 @@
 
 #include "book/mensajes.h"
 #include "engine/source.h"
+#include "tests/support/temp_folder.h"
 
 namespace prueba {
 
@@ -34,30 +35,6 @@ inline void escribir(const fs::path &p, const std::string &bytes) {
 }
 
 inline fs::path fixture(const std::string &nombre) { return fs::path(TARVO_TEST_DATA) / "book" / "fixtures" / nombre; }
-
-struct CarpetaTemporal {
-    fs::path ruta;
-    CarpetaTemporal() {
-        std::string plantilla = (fs::temp_directory_path() / "tarvo-libro-XXXXXX").string();
-        ruta = mkdtemp(plantilla.data());
-    }
-    ~CarpetaTemporal() {
-        std::error_code ec;
-        fs::remove_all(ruta, ec);
-    }
-    CarpetaTemporal(const CarpetaTemporal &) = delete;
-    CarpetaTemporal &operator=(const CarpetaTemporal &) = delete;
-
-    std::string carpeta() const { return ruta.string() + "/"; }
-    std::string operator/(const std::string &nombre) const { return (ruta / nombre).string(); }
-    // The files of the folder, by name, sorted.
-    std::vector<std::string> ficheros() const {
-        std::vector<std::string> r;
-        for (const auto &e : fs::directory_iterator(ruta)) r.push_back(e.path().filename().string());
-        std::sort(r.begin(), r.end());
-        return r;
-    }
-};
 
 struct Mensaje {
     ClaseMensaje clase;

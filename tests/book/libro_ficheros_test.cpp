@@ -23,23 +23,23 @@ constexpr int kPageEnter = 24;
 constexpr int kPageMouseClick = 29;
 
 struct FicherosLibro : ConMensajes {
-    CarpetaTemporal entrada;
-    CarpetaTemporal salida;
+    TempFolder entrada;
+    TempFolder salida;
     RegistroLibro libro;
 
     // Copies a fixture folder into `entrada` and opens one of its files from there, with
     // that folder as the book's folder, as the runtime and the editor do.
     bool abrirFixture(const std::string &carpeta, const std::string &fichero, bool descodificar = false) {
-        fs::copy(fixture(carpeta), entrada.ruta, fs::copy_options::recursive);
+        fs::copy(fixture(carpeta), entrada.path, fs::copy_options::recursive);
         return abrirEn(entrada, fichero, descodificar);
     }
-    bool abrirEn(const CarpetaTemporal &c, const std::string &fichero, bool descodificar = false) {
-        carpetaLibro = c.carpeta();
+    bool abrirEn(const TempFolder &c, const std::string &fichero, bool descodificar = false) {
+        carpetaLibro = c.folder();
         return libro.abrir(fichero.c_str(), descodificar);
     }
     // Writes files into `entrada` and opens the first.
     bool abrirTexto(const std::vector<std::pair<std::string, std::string>> &ficheros, bool descodificar = false) {
-        for (const auto &[nombre, texto] : ficheros) escribir(entrada.ruta / nombre, texto);
+        for (const auto &[nombre, texto] : ficheros) escribir(entrada.path / nombre, texto);
         return abrirEn(entrada, ficheros.front().first, descodificar);
     }
 };
@@ -62,7 +62,7 @@ TEST_F(FicherosLibro, FolderFormReadsAndWritesBackByteForByte) {
     EXPECT_TRUE(mensajes.empty());
 
     ASSERT_TRUE(libro.guardar((salida / "cuento.qbk").c_str(), FORMA_CARPETA, false));
-    EXPECT_EQ(salida.ficheros(), (std::vector<std::string>{"cuento.qbk", "final", "portada"}));
+    EXPECT_EQ(salida.files(), (std::vector<std::string>{"cuento.qbk", "final", "portada"}));
     for (const char *f : {"cuento.qbk", "portada", "final"})
         EXPECT_EQ(leer(salida / f), leer(fixture("cuento") / f)) << f;
     EXPECT_TRUE(mensajes.empty());
@@ -128,12 +128,12 @@ TEST_F(FicherosLibro, SingleFileFormReadsAndWritesBackPlainAndScrambled) {
     ASSERT_TRUE(abrirFixture("unico", "libro"));
     ASSERT_TRUE(libro.guardar((salida / "libro").c_str(), FORMA_FICHERO_UNICO, false));
     ASSERT_TRUE(libro.guardar((salida / "pro").c_str(), FORMA_FICHERO_UNICO, true));
-    EXPECT_EQ(salida.ficheros(), (std::vector<std::string>{"libro", "pro"}));  // no page files
+    EXPECT_EQ(salida.files(), (std::vector<std::string>{"libro", "pro"}));  // no page files
     EXPECT_EQ(leer(salida / "libro"), leer(fixture("unico/libro")));
     EXPECT_EQ(leer(salida / "pro"), leer(fixture("unico/pro")));
 
     RegistroLibro otro;
-    carpetaLibro = salida.carpeta();
+    carpetaLibro = salida.folder();
     ASSERT_TRUE(otro.abrir("pro", true));
     ASSERT_TRUE(otro.guardar((salida / "de_pro").c_str(), FORMA_FICHERO_UNICO, false));
     EXPECT_EQ(leer(salida / "de_pro"), leer(fixture("unico/libro")));
@@ -165,8 +165,8 @@ TEST_F(FicherosLibro, LineEndsOfAnyKindAndAMissingFinalLineEndReadAlike) {
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         RegistroLibro l;
-        escribir(entrada.ruta / "libro", c.texto);
-        carpetaLibro = entrada.carpeta();
+        escribir(entrada.path / "libro", c.texto);
+        carpetaLibro = entrada.folder();
         ASSERT_TRUE(l.abrir("libro", false));
         ASSERT_TRUE(l.guardar((salida / "libro").c_str(), FORMA_FICHERO_UNICO, false));
         EXPECT_EQ(leer(salida / "libro"), esperado);
@@ -246,15 +246,15 @@ TEST_F(FicherosLibro, EveryReadingFailureGivesItsMessage) {
         SCOPED_TRACE(c.nombre);
         mensajes.clear();
         RegistroLibro l;
-        escribir(entrada.ruta / "libro", c.texto);
-        carpetaLibro = entrada.carpeta();
+        escribir(entrada.path / "libro", c.texto);
+        carpetaLibro = entrada.folder();
         EXPECT_FALSE(l.abrir("libro", c.descodificar));
         EXPECT_EQ(unicoMensaje(), c.mensaje);
     }
 }
 
 TEST_F(FicherosLibro, AFileThatDoesNotExistFailsWithoutAMessage) {
-    carpetaLibro = entrada.carpeta();
+    carpetaLibro = entrada.folder();
     EXPECT_FALSE(libro.abrir("no-existe.qbk", false));
     EXPECT_TRUE(mensajes.empty());
 }
@@ -278,9 +278,9 @@ TEST_F(FicherosLibro, APageFileThatListsPagesAgainIsRefused) {
 // ---- Imports ----
 
 TEST_F(FicherosLibro, ImportsAddPagesAndObjectsUnderTheNamesGiven) {
-    escribir(entrada.ruta / "pag", "<file>\n<pagina>\n#nombre\norigen\n<objeto>\n#tipoobjeto\n2\n#nombre\ne\n<endfile>\n");
-    escribir(entrada.ruta / "obj", "<file>\n<objeto>\n#tipoobjeto\n1\n#nombre\nb\n<endfile>\n");
-    carpetaLibro = entrada.carpeta();
+    escribir(entrada.path / "pag", "<file>\n<pagina>\n#nombre\norigen\n<objeto>\n#tipoobjeto\n2\n#nombre\ne\n<endfile>\n");
+    escribir(entrada.path / "obj", "<file>\n<objeto>\n#tipoobjeto\n1\n#nombre\nb\n<endfile>\n");
+    carpetaLibro = entrada.folder();
     ASSERT_TRUE(importarPaginaLibro(libro, "pag", "primera"));
     ASSERT_TRUE(importarPaginaLibro(libro, "pag", "segunda"));
     EXPECT_EQ(std::string(libro.obtPagina(1)->nombre), "primera");
@@ -316,7 +316,7 @@ TEST_F(FicherosLibro, ScriptsAndParametersLoseTheirTrailingBlanks) {
                                   "<pagina>\n#nombre\np\n#fondopagina\n\n#iconico\nPageEnter\nzsnavegar\n"
                                   "#separador\n  2\n<endfile>\n");
     RegistroLibro otro;
-    carpetaLibro = salida.carpeta();
+    carpetaLibro = salida.folder();
     ASSERT_TRUE(otro.abrir("l", false));
     EXPECT_EQ(std::string(otro.script), "a = 1\n");
     EXPECT_EQ(std::string(otro.obtPagina(1)->acciones[kPageEnter].obt(1)->parametro(1)), "  2");
@@ -337,25 +337,25 @@ TEST_F(FicherosLibro, AFailedSaveLeavesTheOldBookWholeAndNoTemporaryFiles) {
     EXPECT_EQ(mensajes.front().clase, ClaseMensaje::ErrorEscritura);
     EXPECT_EQ(leer(salida / "cuento.qbk"), libroAntes);
     EXPECT_EQ(leer(salida / "portada"), portadaAntes);
-    EXPECT_EQ(salida.ficheros(), (std::vector<std::string>{"cuento.qbk", "final", "portada"}));
+    EXPECT_EQ(salida.files(), (std::vector<std::string>{"cuento.qbk", "final", "portada"}));
 
     // A page file that cannot be replaced (a folder stands in its place): the book file
     // is not replaced either.
     RegistroLibro nuevo;
-    carpetaLibro = entrada.carpeta();
+    carpetaLibro = entrada.folder();
     ASSERT_TRUE(nuevo.abrir("cuento.qbk", false));
     nuevo.estNombre("otro");
-    fs::remove(salida.ruta / "final");
-    fs::create_directories(salida.ruta / "final" / "ocupado");
+    fs::remove(salida.path / "final");
+    fs::create_directories(salida.path / "final" / "ocupado");
     mensajes.clear();
     EXPECT_FALSE(nuevo.guardar((salida / "cuento.qbk").c_str(), FORMA_CARPETA, false));
     EXPECT_EQ(unicoMensaje(), "Error de escritura de página"_cp);
     EXPECT_EQ(leer(salida / "cuento.qbk"), libroAntes);
-    EXPECT_EQ(salida.ficheros(), (std::vector<std::string>{"cuento.qbk", "final", "portada"}));
+    EXPECT_EQ(salida.files(), (std::vector<std::string>{"cuento.qbk", "final", "portada"}));
 }
 
 TEST_F(FicherosLibro, AFolderThatDoesNotExistIsReportedByForm) {
-    const std::string ruta = (salida.ruta / "no" / "existe").string();
+    const std::string ruta = (salida.path / "no" / "existe").string();
     EXPECT_FALSE(libro.guardar(ruta.c_str(), FORMA_CARPETA, false));
     EXPECT_FALSE(libro.guardar(ruta.c_str(), FORMA_FICHERO_UNICO, true));
     ASSERT_EQ(mensajes.size(), 2u);

@@ -191,15 +191,15 @@ TEST_F(Programa, FailingLinesMapBackToTheScriptThatHoldsThem) {
 }
 
 TEST_F(Programa, AnIncludeFileThatCannotBeOpenedIsPassedOver) {
-    CarpetaTemporal carpeta;
+    TempFolder carpeta;
     // Lines are numbered as the engine's loader numbers them, whatever their ends.
-    escribir(carpeta.ruta / "b.inc", "uno\rdos\r\n");
+    escribir(carpeta.path / "b.inc", "uno\rdos\r\n");
     libro.agregarRecursoCodigo("a.inc");
     libro.agregarRecursoCodigo("b.inc");
     libro.estScript("tres\n");
     // Relative paths are taken in the script folder when they do not open as they stand.
-    wScriptFolder = wCStrDup(carpeta.carpeta().c_str());
-    EXPECT_EQ(libro.buscarOrigenCodigo("dos"), "fichero incluido \"" + carpeta.carpeta() + "b.inc\"\nLinea: 2");
+    wScriptFolder = wCStrDup(carpeta.folder().c_str());
+    EXPECT_EQ(libro.buscarOrigenCodigo("dos"), "fichero incluido \"" + carpeta.folder() + "b.inc\"\nLinea: 2");
     EXPECT_EQ(libro.buscarOrigenCodigo("tres"), "Script del Libro");
     wScriptFolder = static_cast<char *>(wMemFree(wScriptFolder));
     EXPECT_EQ(libro.buscarOrigenCodigo("dos"), "");

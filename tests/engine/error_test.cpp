@@ -8,7 +8,7 @@
 #include "engine/lexer.h"
 #include "tests/support/process.h"
 #include "engine/source.h"
-#include "tests/engine/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "engine/text.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "tests/engine/cell_helpers.h"
 #include "engine/files.h"
 #include "engine/source.h"
-#include "tests/engine/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "engine/text.h"
 
 using namespace cells;

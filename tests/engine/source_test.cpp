@@ -8,7 +8,7 @@
 #include "engine/error.h"
 #include "engine/host.h"
 #include "engine/source.h"
-#include "tests/engine/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "engine/text.h"
 #include "engine/text_lines.h"
 

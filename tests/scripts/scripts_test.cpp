@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -42,18 +43,6 @@ std::vector<std::string> caseNames() {
     return names;
 }
 
-struct WorkFolder {
-    fs::path path;
-    WorkFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "tarvo-script-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~WorkFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 // What a run must show: the bytes expected, the bytes got, and where they differ.
 std::string difference(const std::string &what, const std::string &want, const std::string &got) {
     size_t at = 0;
@@ -68,7 +57,7 @@ class Script : public ::testing::TestWithParam<std::string> {};
 TEST_P(Script, Runs) {
     const std::string name = GetParam();
     const fs::path base = kCases / name;
-    WorkFolder work;
+    TempFolder work;
 
     // The case, and the files it brings along (include files, data files).
     fs::copy_file(kCases / (name + ".zs"), work.path / (name + ".zs"));
