@@ -1,4 +1,4 @@
-// Runs every script case of this folder through the console host zsrun, each in a fresh
+// Runs every script case of the folders here through the console host zsrun, each in a fresh
 // temporary working folder, and compares what it did with what the case expects (the file
 // format is in README.md).
 #include <gtest/gtest.h>
@@ -34,11 +34,17 @@ std::string fileOr(const fs::path &p, const std::string &fallback) {
     return readFile(p, s) ? s : fallback;
 }
 
+// Every case as its folder and name ("values/division"), in order.
 std::vector<std::string> caseNames() {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto &e : fs::directory_iterator(kCases, ec))
-        if (e.is_regular_file() && e.path().extension() == ".zs") names.push_back(e.path().stem().string());
+    for (const auto &e : fs::recursive_directory_iterator(kCases, ec)) {
+        if (!e.is_regular_file() || e.path().extension() != ".zs") continue;
+        const fs::path rel = fs::relative(e.path(), kCases);
+        // Files a case brings along are no cases.
+        if (rel.parent_path().has_parent_path()) continue;
+        names.push_back((rel.parent_path() / rel.stem()).string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -55,18 +61,18 @@ std::string difference(const std::string &what, const std::string &want, const s
 class Script : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Script, Runs) {
-    const std::string name = GetParam();
-    const fs::path base = kCases / name;
+    const fs::path folder = kCases / fs::path(GetParam()).parent_path();
+    const std::string name = fs::path(GetParam()).filename().string();
     TempFolder work;
 
     // The case, and the files it brings along (include files, data files).
-    fs::copy_file(kCases / (name + ".zs"), work.path / (name + ".zs"));
-    if (fs::is_directory(kCases / (name + ".files")))
-        fs::copy(kCases / (name + ".files"), work.path, fs::copy_options::recursive);
+    fs::copy_file(folder / (name + ".zs"), work.path / (name + ".zs"));
+    if (fs::is_directory(folder / (name + ".files")))
+        fs::copy(folder / (name + ".files"), work.path, fs::copy_options::recursive);
 
     std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "300", builtProgram("zsrun")};
     std::string args;
-    if (readFile(kCases / (name + ".args"), args)) {
+    if (readFile(folder / (name + ".args"), args)) {
         std::istringstream lines(args);
         for (std::string line; std::getline(lines, line);) argv.push_back(line == "$SCRIPT" ? name + ".zs" : line);
     } else {
@@ -75,18 +81,18 @@ TEST_P(Script, Runs) {
 
     ProcessOptions opts;
     opts.workDir = work.path.string();
-    opts.input = fileOr(kCases / (name + ".in"), "");
+    opts.input = fileOr(folder / (name + ".in"), "");
     ProcessResult r = runProcess(argv, opts);
 
-    const std::string out = fileOr(kCases / (name + ".out"), "");
-    const std::string err = fileOr(kCases / (name + ".err"), "");
-    const int code = std::atoi(fileOr(kCases / (name + ".code"), "0").c_str());
+    const std::string out = fileOr(folder / (name + ".out"), "");
+    const std::string err = fileOr(folder / (name + ".err"), "");
+    const int code = std::atoi(fileOr(folder / (name + ".code"), "0").c_str());
     EXPECT_EQ(r.exitCode, code) << "exit code; standard error:\n" << r.err;
     EXPECT_TRUE(r.out == out) << difference("standard output", out, r.out);
     EXPECT_TRUE(r.err == err) << difference("standard error", err, r.err);
 
     std::string wxerr;
-    if (readFile(kCases / (name + ".wxerr"), wxerr)) {
+    if (readFile(folder / (name + ".wxerr"), wxerr)) {
         std::string got;
         EXPECT_TRUE(readFile(work.path / "wx.err", got)) << "no wx.err written";
         EXPECT_TRUE(got == wxerr) << difference("wx.err", wxerr, got);
@@ -95,7 +101,7 @@ TEST_P(Script, Runs) {
     }
 
     // Files the script must have written, byte for byte.
-    const fs::path written = kCases / (name + ".written");
+    const fs::path written = folder / (name + ".written");
     if (fs::is_directory(written))
         for (const auto &e : fs::recursive_directory_iterator(written)) {
             if (!e.is_regular_file()) continue;
