@@ -12,8 +12,6 @@
 
 namespace {
 
-bool isClass(const wSymbol *s) { return s && (s->kind == W_KIND_CLASS || s->kind == W_KIND_BUILTIN_CLASS); }
-
 void expectOpenParen() { wExpectToken('(', "un paréntesis abierto \"(\""_cp); }
 
 [[noreturn]] void notSubOrFunction() {
@@ -34,7 +32,7 @@ void inheritProperties(wSymbol *cls, const wSymbol *super) {
 
 // The superclass named after "Inherits".
 wSymbol *superclassName() {
-    if (wToken != wTok::Class || !isClass(wTokenSymbol))
+    if (wToken != wTok::Class || !wSymbolIsClass(wTokenSymbol))
         wErrorRaise(W_ERR_SYNTAX, "Se esperaba un nombre de clase, no \"%s\"", wTokenText);
     return wTokenSymbol;
 }

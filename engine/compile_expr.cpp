@@ -49,11 +49,7 @@ const wOperatorRow *operatorOf(int32_t token) {
     return nullptr;
 }
 
-void emitMode(wCode *code, int32_t mode) { wCodeEmit(code, mode); }
-
 int32_t literalName(const char *name) { return wLiteralString("", name); }
-
-bool isClassSymbol(const wSymbol *s) { return s && (s->kind == W_KIND_CLASS || s->kind == W_KIND_BUILTIN_CLASS); }
 
 // A method of the class being compiled called by its bare name or through Me: it runs on
 // the running Me. A virtual or abstract one is bound through Me's class when it runs.
@@ -204,7 +200,7 @@ wCodePtr newObject(int32_t opcode) {
         wNextToken();
         wSkipNewline();
     }
-    if (wToken != wTok::Class || !isClassSymbol(wTokenSymbol))
+    if (wToken != wTok::Class || !wSymbolIsClass(wTokenSymbol))
         wErrorRaise(W_ERR_SYNTAX, "Se esperaba un nombre de clase, no \"%s\"", wTokenText);
     const wSymbol *cls = wTokenSymbol;
     if (cls->flags & W_SYM_ABSTRACT) wErrorRaise(W_ERR_SYNTAX, "No se puede crear la clase abstracta %s\n", cls->name);
@@ -226,7 +222,7 @@ wCodePtr indexSuffix() {
         const int32_t n = expressionList(code.get());
         if (n > 1 || wToken != ':') {
             wCodeOp1(code.get(), wOp::INDEX, n);
-            emitMode(code.get(), wOp::GET);
+            wEmitMode(code.get(), wOp::GET);
             wExpectToken(']', "un parentesis cerrado \"]\"");
             return code;
         }
@@ -268,7 +264,7 @@ int32_t inheritedProperty() {
 // bare name: it runs on Me.
 bool isMyMethod(const wSymbol *routine) {
     const wSymbol *owner = wSymbolAt(routine->parent);
-    return wCurrentClass && isClassSymbol(owner) && wClassIsA(wSymbolAt(wCurrentClass), owner->number);
+    return wCurrentClass && wSymbolIsClass(owner) && wClassIsA(wSymbolAt(wCurrentClass), owner->number);
 }
 
 // Me.property: PROP and its index, access mode left to the caller.
@@ -290,7 +286,7 @@ wCodePtr meProperty() {
 void lvalueTail(wCode *code) {
     for (;;) {
         if (wToken == '[') {
-            emitMode(code, wOp::GET);
+            wEmitMode(code, wOp::GET);
             wNextToken();
             int32_t n = 0;
             for (;;) {
@@ -304,7 +300,7 @@ void lvalueTail(wCode *code) {
             wNextToken();
             wCodeOp1(code, wOp::INDEX, n);
         } else if (wToken == wTok::Property) {
-            emitMode(code, wOp::LVAL);
+            wEmitMode(code, wOp::LVAL);
             wCodeOp1(code, wOp::PROPBYNAME, literalName(wTokenText));
             wNextToken();
         } else {
@@ -330,7 +326,7 @@ wSymbol *wVariableOrImplicit(const char *name) {
 }
 
 int32_t wParseTypeName() {
-    if (wToken != wTok::Class || !isClassSymbol(wTokenSymbol))
+    if (wToken != wTok::Class || !wSymbolIsClass(wTokenSymbol))
         wErrorRaise(W_ERR_SYNTAX, "Se esperaba un tipo de dato o un nombre de clase, no \"%s\"", wTokenText);
     const int32_t type = wTokenSymbol->number;
     wNextToken();
@@ -415,7 +411,7 @@ wCodePtr wParseTerm() {
     case wTok::ChainCall: code = wParseMethodCall(); break;
     case wTok::Chain:
         code = wParseLvalue();
-        emitMode(code.get(), wOp::GET);
+        wEmitMode(code.get(), wOp::GET);
         break;
     case wTok::UndeclaredCall:
         code = wParseRoutineCall(1);  // an inherited method, or an error
@@ -425,7 +421,7 @@ wCodePtr wParseTerm() {
         wCode *c = code.get();
         if (const int32_t property = inheritedProperty()) {
             wCodeOp1(c, wOp::PROP, property);
-            emitMode(c, wOp::GET);
+            wEmitMode(c, wOp::GET);
             wNextToken();
             break;
         }
@@ -438,11 +434,11 @@ wCodePtr wParseTerm() {
                 break;
             }
             wEmitVariable(c, wVariableOrImplicit(wTokenText));
-            emitMode(c, wOp::GET);
+            wEmitMode(c, wOp::GET);
             break;
         case wTok::Variable: case wTok::Const:
             wEmitVariable(c, wTokenSymbol);
-            emitMode(c, wOp::GET);
+            wEmitMode(c, wOp::GET);
             break;
         case wTok::Me:
             if (!wCurrentClass)
@@ -557,7 +553,7 @@ wCodePtr wParseMethodCall() {
         receiver = wParseLvalue();
     }
     lvalueTail(receiver.get());
-    emitMode(receiver.get(), wOp::LVAL);
+    wEmitMode(receiver.get(), wOp::LVAL);
     if (wToken != wTok::Method) wErrorRaise(W_ERR_SYNTAX, "Se esperaaba un nombre de método, no \"%s\""_cp, wTokenText);
     wCodeOp1(receiver.get(), wOp::VIRTUAL, literalName(wTokenText));
     wNextToken();

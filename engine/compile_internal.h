@@ -21,6 +21,8 @@ using wCodePtr = std::unique_ptr<wCode, wCodeDeleter>;
 inline wCodePtr wCodeMake() { return wCodePtr(wCodeNew()); }
 // Appends `other` to `code` (fix-ups included) and frees it.
 inline void wCodeAdd(wCode *code, wCodePtr other) { wCodeAppend(code, other.release()); }
+// The access mode after a VARIABLE, PROP or INDEX (GET, SET, LVAL or an operator-assignment).
+inline void wEmitMode(wCode *code, int32_t mode) { wCodeEmit(code, mode); }
 inline void wCodeOp1(wCode *code, int32_t op, int32_t a) {
     wCodeEmitOp(code, op);
     wCodeEmit(code, a);

@@ -57,11 +57,9 @@ bool inRoutineOfKind(int32_t kind) {
     return r && r->kind == kind;
 }
 
-void emitMode(wCode *code, int32_t mode) { wCodeEmit(code, mode); }
-
 void emitSet(wCode *code, const wSymbol *variable) {
     wEmitVariable(code, variable);
-    emitMode(code, wOp::SET);
+    wEmitMode(code, wOp::SET);
 }
 
 // A variable the engine makes for itself ("_select", "_loopMax" ...): a fresh slot of the
@@ -89,7 +87,7 @@ const wSymbol *loopVariable(bool anyName) {
         v = wVariableOrImplicit(wTokenText);
     }
     const wSymbol *owner = v ? wSymbolAt(v->parent) : nullptr;
-    if (!v || (owner && (owner->kind == W_KIND_CLASS || owner->kind == W_KIND_BUILTIN_CLASS)))
+    if (!v || wSymbolIsClass(owner))
         wErrorRaise(W_ERR_SYNTAX, "Se esperaba un nombre de variable, no \"%s\"", wTokenText);
     wNextToken();
     return v;
@@ -201,12 +199,12 @@ wCodePtr stmtAssign(int32_t) {
         wNextToken();
         wCodePtr code = wParseExpression(0);
         wCodeAdd(code.get(), std::move(target));
-        emitMode(code.get(), mode);
+        wEmitMode(code.get(), mode);
         wEndStatement();
         return code;
     }
     // Targets in reverse order: the last one takes the value on top.
-    emitMode(target.get(), wOp::SET);
+    wEmitMode(target.get(), wOp::SET);
     int32_t targets = 1;
     while (wToken == ',') {
         wNextToken();
@@ -214,7 +212,7 @@ wCodePtr stmtAssign(int32_t) {
         wCodePtr next = wParseLvalue();
         if (wToken == wTok::OpAssign)
             wErrorRaise(W_ERR_SYNTAX, "No se pueden declarar multiples asignaciones con %c=", wTokenInt);
-        emitMode(next.get(), wOp::SET);
+        wEmitMode(next.get(), wOp::SET);
         wCodeAdd(next.get(), std::move(target));
         target = std::move(next);
         ++targets;
@@ -393,7 +391,7 @@ void caseTests(wCode *code, const wSymbol *selected) {
             if (!opcode) wErrorRaise(W_ERR_SYNTAX, "Se esperaba \"<\", \"<=\", \">\", \">=\", \"=\" o \"<>\"");
             wNextToken();
             wEmitVariable(code, selected);
-            emitMode(code, wOp::GET);
+            wEmitMode(code, wOp::GET);
             wCodeAdd(code, wParseExpression(0));
             wCodeEmitOp(code, opcode);
             wCodeJumpTo(code, wOp::JMPT, wCaseLabels);
@@ -738,7 +736,7 @@ wCodePtr stmtInput(int32_t) {
         wNextToken();
     }
     wCodeAdd(code.get(), wParseLvalue());
-    emitMode(code.get(), wOp::LVAL);
+    wEmitMode(code.get(), wOp::LVAL);
     wCodeEmitOp(code.get(), wOp::READ);
     wEndStatement();
     return code;
@@ -751,7 +749,7 @@ wCodePtr stmtLineInput(int32_t) {
     wCodePtr code = wParseExpression(0);
     wExpectToken(',', "\",\"");
     wCodeAdd(code.get(), wParseLvalue());
-    emitMode(code.get(), wOp::LVAL);
+    wEmitMode(code.get(), wOp::LVAL);
     wCodeEmitOp(code.get(), wOp::FILEREAD);
     wEndStatement();
     return code;

@@ -53,12 +53,11 @@ int32_t windowClass = 0;
 
 bool isWindow(const wSymbol *cls) {
     const wSymbol *w = windowClass ? wSymbolAt(windowClass) : nullptr;
-    if (!w || std::strcmp(w->name, "wxwindow") != 0 ||
-        (w->kind != W_KIND_CLASS && w->kind != W_KIND_BUILTIN_CLASS)) {
+    if (!wSymbolIsClass(w) || std::strcmp(w->name, "wxwindow") != 0) {
         windowClass = 0;
         w = wGlobalScope ? wSymbolFind("wxwindow", wGlobalScope) : nullptr;
         // Without a window class (the engine alone, the editor) no instance is a window.
-        if (!w || (w->kind != W_KIND_CLASS && w->kind != W_KIND_BUILTIN_CLASS)) return false;
+        if (!wSymbolIsClass(w)) return false;
         windowClass = w->number;
     }
     return wClassIsA(cls, windowClass);
@@ -258,7 +257,7 @@ void wObjectInitTypes() {
 
 wObject *wObjectNew(int32_t classNumber, int32_t managed) {
     wSymbol *cls = wSymbolAt(classNumber);
-    if (!cls || (cls->kind != W_KIND_CLASS && cls->kind != W_KIND_BUILTIN_CLASS))
+    if (!wSymbolIsClass(cls))
         wErrorRaise(W_ERR_INTERNAL, "wObjectNew: el simbolo %d no es una clase", classNumber);
     if (cls->flags & W_SYM_ABSTRACT) wErrorRaise(W_ERR_MISSING, "No se puede crear la clase abstracta %s", cls->name);
     const int32_t n = cls->children ? cls->children->count : 0;

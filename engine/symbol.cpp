@@ -88,8 +88,7 @@ void checkParent(int32_t parent, const char *who) {
 }
 
 void checkClass(const wSymbol *cls, const char *who) {
-    if (!cls || (cls->kind != W_KIND_CLASS && cls->kind != W_KIND_BUILTIN_CLASS))
-        wErrorRaise(W_ERR_INTERNAL, "%s: se esperaba una clase", who);
+    if (!wSymbolIsClass(cls)) wErrorRaise(W_ERR_INTERNAL, "%s: se esperaba una clase", who);
 }
 
 // Depth of `owner` above `cls` in its superclass chain (0: the class itself), -1 if none.

@@ -66,6 +66,11 @@ struct wSymbol {
     uint32_t hash;           // full name hash, compared before the name bytes
 };
 
+// A class of a script or a builtin class (false for null).
+inline bool wSymbolIsClass(const wSymbol *s) {
+    return s && (s->kind == W_KIND_CLASS || s->kind == W_KIND_BUILTIN_CLASS);
+}
+
 // ---- engine state ----
 
 // Number of the global scope "_global" (1 once the table exists, 0 before).

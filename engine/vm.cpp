@@ -248,7 +248,7 @@ void abandon(wObject *o) {
 
 void createObject(int32_t classNumber, int32_t argc, bool managed) {
     wSymbol *cls = symbolOf(classNumber);
-    if (cls->kind != W_KIND_CLASS && cls->kind != W_KIND_BUILTIN_CLASS)
+    if (!wSymbolIsClass(cls))
         wErrorRaise(W_ERR_INTERNAL, "wObjectNew: el simbolo %d no es una clase", classNumber);
     wSymbol *ctor = wSymbolFindMember(cls, "new");
     if (cls->flags != 0) {
