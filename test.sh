@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds (a normal build, and a sanitizer build and a fuzz build of
-# the libraries that need no display) and runs every test through CTest. Windows open under Xvfb.
+# Installs what is missing, builds (a normal build with g++; a sanitizer build and a fuzz
+# build of the libraries that need no display with clang, so that both compilers build every
+# test) and runs every test through CTest. Windows open under Xvfb.
+#
+# Every build treats a warning as an error. A build that works prints nothing; one that
+# fails prints the compiler's messages and ends the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
 jobs="$(nproc)"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON >/dev/null
-cmake --build build-asan -j"$jobs" >/dev/null
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTARVO_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" >/dev/null
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZER_BUILD_DIR="$PWD/build-asan" \
-      -DTARVO_FUZZ_BUILD_DIR="$PWD/build-fuzz" >/dev/null
-cmake --build build -j"$jobs" >/dev/null
+# build <folder> <cmake options...>: configures and builds one folder, quietly.
+build() {
+  local dir="$1"
+  shift
+  mkdir -p "$dir"
+  local log="$dir/build.log"
+  if ! { cmake -S . -B "$dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" &&
+         cmake --build "$dir" -j"$jobs"; } >"$log" 2>&1; then
+    echo "test.sh: the build in $dir failed (whole log: $log):" >&2
+    grep -v -E '^(\[ *[0-9]+%\] |-- )' "$log" >&2 || true
+    exit 1
+  fi
+}
+
+build build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+build build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
+      -DTARVO_SANITIZER_BUILD_DIR="$PWD/build-asan" -DTARVO_FUZZ_BUILD_DIR="$PWD/build-fuzz"
 
 export NO_AT_BRIDGE=1
 export ASAN_OPTIONS=detect_leaks=1
