@@ -12,7 +12,7 @@
 #include "engine/symbol.h"
 #include "player/driver.h"
 #include "player/options.h"
-#include "tests/engine/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "player/texto_ayuda.h"
-#include "tests/engine/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/process.h"
 
 namespace {
