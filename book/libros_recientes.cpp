@@ -10,6 +10,7 @@
 #include "engine/memory.h"
 #include "engine/source.h"
 #include "engine/text.h"
+#include "engine/text_lines.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/source.h"
 #include "engine/text.h"
+#include "engine/text_lines.h"
 
 namespace {
 

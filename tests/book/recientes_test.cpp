@@ -5,13 +5,14 @@
 #include <csignal>
 
 #include "tests/book/ficheros_prueba.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using namespace prueba;
 
 struct Recientes : ::testing::Test {
-    CarpetaTemporal carpeta;
+    TempFolder carpeta;
     std::string fichero = carpeta / "reciente.log";
 
     std::string contenido() const { return leer(fichero); }
@@ -57,7 +58,7 @@ TEST_F(Recientes, AMissingFileIsCreatedEmptyAndEmptyingLeavesItThere) {
     EXPECT_TRUE(vaciarLibrosRecientes(fichero));
     EXPECT_TRUE(fs::exists(fichero));
     EXPECT_EQ(contenido(), "");
-    EXPECT_EQ(carpeta.ficheros(), std::vector<std::string>{"reciente.log"});
+    EXPECT_EQ(carpeta.files(), std::vector<std::string>{"reciente.log"});
 }
 
 TEST_F(Recientes, APathThatWouldSplitIsNotAdded) {
@@ -89,5 +90,5 @@ TEST_F(Recientes, AFailedWriteLeavesTheListAsItWas) {
     std::signal(SIGXFSZ, previo);
     EXPECT_FALSE(escrito);
     EXPECT_EQ(contenido(), antes);
-    EXPECT_EQ(carpeta.ficheros(), std::vector<std::string>{"reciente.log"}) << "no temporary file is left";
+    EXPECT_EQ(carpeta.files(), std::vector<std::string>{"reciente.log"}) << "no temporary file is left";
 }

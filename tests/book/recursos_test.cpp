@@ -6,26 +6,27 @@
 #include <functional>
 
 #include "tests/book/ficheros_prueba.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using namespace prueba;
 
 struct Recursos : ConMensajes {
-    CarpetaTemporal libroDir;
-    CarpetaTemporal destino;
+    TempFolder libroDir;
+    TempFolder destino;
     RegistroLibro libro;
     RegistroPagina *portada = nullptr;
 
     void SetUp() override {
         ConMensajes::SetUp();
-        escribir(libroDir.ruta / "fotos" / "foto.png", "A");
-        escribir(libroDir.ruta / "fotos" / "boton2.png", "B2");
-        escribir(libroDir.ruta / "fondo.png", "F");
-        escribir(libroDir.ruta / "tabla.txt", "datos");
-        escribir(libroDir.ruta / "util.inc", "Sub util\nEnd Sub\n");
-        carpetaLibro = libroDir.carpeta();
-        fs::current_path(libroDir.ruta);
+        escribir(libroDir.path / "fotos" / "foto.png", "A");
+        escribir(libroDir.path / "fotos" / "boton2.png", "B2");
+        escribir(libroDir.path / "fondo.png", "F");
+        escribir(libroDir.path / "tabla.txt", "datos");
+        escribir(libroDir.path / "util.inc", "Sub util\nEnd Sub\n");
+        carpetaLibro = libroDir.folder();
+        fs::current_path(libroDir.path);
         portada = libro.agregarPagina();
         libro.estNombrePagina(portada, "portada");
         libro.estFondoPagina(portada, "fondo.png");
@@ -58,10 +59,10 @@ TEST_F(Recursos, VerifyingCopiesEveryFileAndKeepsTheRecords) {
     (void)t;
 
     fs::current_path("/");
-    EXPECT_EQ(verificarFicheros(libro, destino.carpeta().c_str()), 1);
+    EXPECT_EQ(verificarFicheros(libro, destino.folder().c_str()), 1);
     EXPECT_EQ(fs::current_path(), fs::path("/")) << "the working folder comes back";
-    EXPECT_EQ(destino.ficheros(), (std::vector<std::string>{"boton2.png", "fondo.png", "foto.png", "tabla.txt"}));
-    EXPECT_EQ(leer(destino.ruta / "foto.png"), "A");
+    EXPECT_EQ(destino.files(), (std::vector<std::string>{"boton2.png", "fondo.png", "foto.png", "tabla.txt"}));
+    EXPECT_EQ(leer(destino.path / "foto.png"), "A");
     EXPECT_STREQ(libro.obtPagina(1)->fondo, "fondo.png");
     EXPECT_STREQ(b->propiedadesDe<PropiedadesBoton>()->imagen1, "fotos/foto.png");
     EXPECT_TRUE(errores().empty());
@@ -98,21 +99,21 @@ TEST_F(Recursos, AMissingFileIsNamedInABoxAndStopsTheCopy) {
         libro.estFondoPagina(portada, "fondo.png");
         libro.agregarRecursoDato("tabla.txt");
         mensajes.clear();
-        for (const std::string &f : destino.ficheros()) fs::remove(destino.ruta / f);
+        for (const std::string &f : destino.files()) fs::remove(destino.path / f);
         c.preparar(*this);
-        EXPECT_EQ(verificarFicheros(libro, destino.carpeta().c_str()), 0);
+        EXPECT_EQ(verificarFicheros(libro, destino.folder().c_str()), 0);
         const std::string esperado = c.mensaje.empty()
             ? "El fichero \"" + carpetaLibro + "falta.txt\" de la lista de recursos de datos no existe"
             : c.mensaje;
         EXPECT_EQ(errores(), std::vector<std::string>{esperado});
-        EXPECT_EQ(destino.ficheros(), c.copiados);
+        EXPECT_EQ(destino.files(), c.copiados);
     }
 }
 
 TEST_F(Recursos, VerifyingNeedsAnExistingTargetFolder) {
     EXPECT_EQ(verificarFicheros(libro, (destino / "no").c_str()), 0);
     EXPECT_EQ(copiarFicherosInclude(libro, (destino / "no").c_str()), 0);
-    EXPECT_TRUE(destino.ficheros().empty());
+    EXPECT_TRUE(destino.files().empty());
 }
 
 TEST_F(Recursos, ModeOnePointsTheFieldsAtBareFileNames) {
@@ -121,29 +122,29 @@ TEST_F(Recursos, ModeOnePointsTheFieldsAtBareFileNames) {
     libro.estImagen2Imagen(i, "");
     RegistroObjeto *v = objeto("v1", TIPO_VIDEO);
     libro.estFicheroVideo(v, "fotos/../tabla.txt");
-    EXPECT_EQ(verificarFicherosObjeto(libro, i, destino.carpeta().c_str(), 1), 1);
-    EXPECT_EQ(verificarFicherosObjeto(libro, v, destino.carpeta().c_str(), 1), 1);
+    EXPECT_EQ(verificarFicherosObjeto(libro, i, destino.folder().c_str(), 1), 1);
+    EXPECT_EQ(verificarFicherosObjeto(libro, v, destino.folder().c_str(), 1), 1);
     EXPECT_STREQ(i->propiedadesDe<PropiedadesImagen>()->imagen1, "foto.png");
     EXPECT_STREQ(i->propiedadesDe<PropiedadesImagen>()->imagen2, "");
     EXPECT_STREQ(v->propiedadesDe<PropiedadesVideo>()->video, "tabla.txt");
-    EXPECT_EQ(destino.ficheros(), (std::vector<std::string>{"foto.png", "tabla.txt"}));
+    EXPECT_EQ(destino.files(), (std::vector<std::string>{"foto.png", "tabla.txt"}));
 
     // Mode 0 copies the same and leaves the record alone.
     RegistroObjeto *h = objeto("h1", TIPO_HTML);
     libro.estPaginaHtml(h, "fotos/boton2.png");
-    EXPECT_EQ(verificarFicherosObjeto(libro, h, destino.carpeta().c_str(), 0), 1);
+    EXPECT_EQ(verificarFicherosObjeto(libro, h, destino.folder().c_str(), 0), 1);
     EXPECT_STREQ(h->propiedadesDe<PropiedadesHtml>()->pagina, "fotos/boton2.png");
 }
 
 TEST_F(Recursos, IncludeFilesAreCopiedFromTheBookFolder) {
     libro.agregarRecursoCodigo("otra/lib.inc");  // missing here, found in the book folder
-    escribir(libroDir.ruta / "otra" / "lib.inc", "' lib\n");
+    escribir(libroDir.path / "otra" / "lib.inc", "' lib\n");
     fs::current_path("/");
-    EXPECT_EQ(copiarFicherosInclude(libro, destino.carpeta().c_str()), 1);
-    EXPECT_EQ(destino.ficheros(), (std::vector<std::string>{"lib.inc", "util.inc"}));
+    EXPECT_EQ(copiarFicherosInclude(libro, destino.folder().c_str()), 1);
+    EXPECT_EQ(destino.files(), (std::vector<std::string>{"lib.inc", "util.inc"}));
 
     libro.agregarRecursoCodigo("nada.inc");
-    EXPECT_EQ(copiarFicherosInclude(libro, destino.carpeta().c_str()), 0);
+    EXPECT_EQ(copiarFicherosInclude(libro, destino.folder().c_str()), 0);
     EXPECT_TRUE(libro.recursosCodigo.cantidad() == 3 && std::string(libro.recursosCodigo.obt(1)) == "util.inc");
 }
 
@@ -151,22 +152,22 @@ TEST_F(Recursos, AFailedCopyKeepsTheEarlierTarget) {
     // A file that opens but cannot be read: the copy fails after the target was chosen.
     libro.recursosCodigo.vaciar();
     libro.agregarRecursoCodigo("/proc/self/mem");
-    escribir(destino.ruta / "mem", "antes");
-    EXPECT_EQ(copiarFicherosInclude(libro, destino.carpeta().c_str()), 1);  // the copy's outcome is not the answer
-    EXPECT_EQ(leer(destino.ruta / "mem"), "antes");
-    EXPECT_EQ(destino.ficheros(), std::vector<std::string>{"mem"}) << "no temporary file is left";
+    escribir(destino.path / "mem", "antes");
+    EXPECT_EQ(copiarFicherosInclude(libro, destino.folder().c_str()), 1);  // the copy's outcome is not the answer
+    EXPECT_EQ(leer(destino.path / "mem"), "antes");
+    EXPECT_EQ(destino.files(), std::vector<std::string>{"mem"}) << "no temporary file is left";
 
     libro.recursosDatos.vaciar();
     libro.agregarRecursoDato("/proc/self/mem");
-    EXPECT_EQ(verificarFicheros(libro, destino.carpeta().c_str()), 0);
-    EXPECT_EQ(leer(destino.ruta / "mem"), "antes");
+    EXPECT_EQ(verificarFicheros(libro, destino.folder().c_str()), 0);
+    EXPECT_EQ(leer(destino.path / "mem"), "antes");
 }
 
 TEST_F(Recursos, ASourceThatIsItsOwnTargetIsNotEmptied) {
     libro.estFondoPagina(portada, (libroDir / "fondo.png").c_str());
     libro.recursosDatos.vaciar();
-    EXPECT_EQ(verificarFicheros(libro, libroDir.carpeta().c_str()), 1);
-    EXPECT_EQ(leer(libroDir.ruta / "fondo.png"), "F");
+    EXPECT_EQ(verificarFicheros(libro, libroDir.folder().c_str()), 1);
+    EXPECT_EQ(leer(libroDir.path / "fondo.png"), "F");
 }
 
 TEST_F(Recursos, ObjectFilesArePointedIntoAGivenFolderWithoutCopying) {
@@ -182,8 +183,8 @@ TEST_F(Recursos, ObjectFilesArePointedIntoAGivenFolderWithoutCopying) {
 }
 
 TEST_F(Recursos, CollectingStopsWhenDatosCannotBeMade) {
-    escribir(libroDir.ruta / "datos", "un fichero, no una carpeta");
-    fs::current_path(libroDir.ruta);
+    escribir(libroDir.path / "datos", "un fichero, no una carpeta");
+    fs::current_path(libroDir.path);
     EXPECT_EQ(gestionarRecursos(libro, "/"), 0);
     EXPECT_EQ(textoMensajes, "No se ha podido crear la carpeta \"datos\"\n");
     EXPECT_EQ(fs::current_path(), fs::path("/"));
@@ -211,8 +212,8 @@ TEST(ListaRecursos, EntriesMoveOnePlaceWithinTheList) {
 }
 
 TEST_F(Recursos, CollectingReportsEachCopyAndPointsTheRecordsIntoDatos) {
-    escribir(libroDir.ruta / "otras" / "foto.png", "B");
-    escribir(libroDir.ruta / "datos" / "tabla.txt", "viejo");
+    escribir(libroDir.path / "otras" / "foto.png", "B");
+    escribir(libroDir.path / "datos" / "tabla.txt", "viejo");
     RegistroObjeto *i = objeto("i1", TIPO_IMAGEN);
     libro.estImagen1Imagen(i, "fotos/foto.png");
     RegistroPagina *final = libro.agregarPagina();
@@ -224,16 +225,16 @@ TEST_F(Recursos, CollectingReportsEachCopyAndPointsTheRecordsIntoDatos) {
               "Copiado: \"util.inc\"\n"
               "Copiado: \"fondo.png\"\n"
               "Copiado: \"fotos/foto.png\"\n");
-    EXPECT_EQ(fs::current_path(), libroDir.ruta) << "success leaves the book folder";
+    EXPECT_EQ(fs::current_path(), libroDir.path) << "success leaves the book folder";
     EXPECT_STREQ(libro.recursosCodigo.obt(1), "datos/include/util.inc");
     EXPECT_STREQ(libro.recursosDatos.obt(1), "datos/tabla.txt");
     EXPECT_STREQ(portada->fondo, "datos/fondo.png");
     EXPECT_STREQ(final->fondo, "datos/foto.png");
     EXPECT_STREQ(i->propiedadesDe<PropiedadesImagen>()->imagen1, "datos/foto.png");
-    EXPECT_EQ(leer(libroDir.ruta / "datos" / "foto.png"), "A");
-    EXPECT_EQ(leer(libroDir.ruta / "datos" / "tabla.txt"), "viejo");
-    EXPECT_EQ(leer(libroDir.ruta / "otras" / "foto.png"), "B");
-    EXPECT_EQ(leer(libroDir.ruta / "datos" / "include" / "util.inc"), "Sub util\nEnd Sub\n");
+    EXPECT_EQ(leer(libroDir.path / "datos" / "foto.png"), "A");
+    EXPECT_EQ(leer(libroDir.path / "datos" / "tabla.txt"), "viejo");
+    EXPECT_EQ(leer(libroDir.path / "otras" / "foto.png"), "B");
+    EXPECT_EQ(leer(libroDir.path / "datos" / "include" / "util.inc"), "Sub util\nEnd Sub\n");
 }
 
 TEST_F(Recursos, CollectingStopsAtTheFirstFailedCopyWithItsLine) {
@@ -261,8 +262,8 @@ TEST_F(Recursos, CollectingStopsAtTheFirstFailedCopyWithItsLine) {
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.que);
-        fs::remove_all(libroDir.ruta / "datos");
-        fs::current_path(libroDir.ruta);
+        fs::remove_all(libroDir.path / "datos");
+        fs::current_path(libroDir.path);
         textoMensajes.clear();
         libro.limpiar();
         portada = libro.agregarPagina();
@@ -274,7 +275,7 @@ TEST_F(Recursos, CollectingStopsAtTheFirstFailedCopyWithItsLine) {
         EXPECT_EQ(gestionarRecursos(libro, "/"), 0);
         EXPECT_EQ(textoMensajes, c.lineas);
         EXPECT_EQ(fs::current_path(), fs::path("/")) << "failure goes back to the folder given";
-        EXPECT_EQ(libroDir.ficheros(), (std::vector<std::string>{"datos", "fondo.png", "fotos", "tabla.txt", "util.inc"}))
+        EXPECT_EQ(libroDir.files(), (std::vector<std::string>{"datos", "fondo.png", "fotos", "tabla.txt", "util.inc"}))
             << "nothing is written outside datos";
     }
     // Fields visited before the failure keep their new paths.
@@ -285,7 +286,7 @@ TEST_F(Recursos, TheBuiltinsJobEntersTheBookFolderAndComesBack) {
     fs::current_path("/");
     EXPECT_EQ(gestionarRecursosEnCarpetaLibro(libro), 1);
     EXPECT_EQ(fs::current_path(), fs::path("/"));
-    EXPECT_TRUE(fs::exists(libroDir.ruta / "datos" / "include" / "util.inc"));
+    EXPECT_TRUE(fs::exists(libroDir.path / "datos" / "include" / "util.inc"));
 
     carpetaLibro = (libroDir / "no-existe") + "/";
     EXPECT_EQ(gestionarRecursosEnCarpetaLibro(libro), 0);

@@ -9,6 +9,7 @@
 #include <wx/menu.h>
 
 #include "tests/book/ficheros_prueba.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ public:
 const auto *const kToolkit = ::testing::AddGlobalTestEnvironment(new Toolkit);
 
 struct Recientes : ::testing::Test {
-    CarpetaTemporal carpeta;
+    TempFolder carpeta;
     wxFrame *marco = nullptr;
     MenuRecientes menu;
 

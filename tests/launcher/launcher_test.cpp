@@ -11,6 +11,7 @@
 #include "book/formato.h"
 #include "book/registro_libro.h"
 #include "tests/book/ficheros_prueba.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -18,14 +19,14 @@ namespace {
 using namespace prueba;
 
 struct Encuadernado : ::testing::Test {
-    CarpetaTemporal raiz;
+    TempFolder raiz;
     fs::path carpeta;   // the bound folder, with a blank in its path
     fs::path lanzador;  // the launcher under the book's chosen name
     fs::path otra;      // where the reader starts it from
 
     void SetUp() override {
-        carpeta = raiz.ruta / "Mis libros" / "El cuento";
-        otra = raiz.ruta / "otra";
+        carpeta = raiz.path / "Mis libros" / "El cuento";
+        otra = raiz.path / "otra";
         fs::create_directories(carpeta / "datos" / "include");
         fs::create_directories(otra);
         lanzador = carpeta / "El cuento";
