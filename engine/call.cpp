@@ -100,7 +100,7 @@ int32_t localsOf(const wSymbol *routine) { return routine->children ? routine->c
 
 // Calls the machine makes inside its own loop use no native stack; these many frames are
 // the most the call stack holds, whatever Option Stack says.
-constexpr int32_t kMostFrames = 200000;
+constexpr int32_t kMostFrames = wMostCallFrames;
 
 // A call made from native code (the host, a builtin, a constructor, a finalizer) nests
 // native calls, so the native stack bounds the depth whatever Option Stack says: such a

@@ -29,6 +29,9 @@ extern int32_t wNativeCallDepth;
 // The call-depth limit (Option Stack); 1024 by default. Deep recursion also stops, with
 // the same error, when the native stack is close to its end, whatever this says.
 extern int32_t wMaxCallDepth;
+// The most frames the call stack holds, whatever Option Stack asks: a larger limit is
+// taken as this one.
+inline constexpr int32_t wMostCallFrames = 200000;
 
 // Creates the call stack and the Try stack; no current frame, no global frame. Also lets
 // object release run finalizers through wCallRoutine.

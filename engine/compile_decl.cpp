@@ -187,7 +187,6 @@ wCodePtr parameters(wSymbol *routine) {
         wNextToken();
     }
     wExpectToken(')', "un parentesis cerrado \")\"");
-    wEndStatement();
     return defaults;
 }
 
@@ -269,19 +268,25 @@ wCodePtr wParseRoutine() {
     wNextToken();
     FreshLoopStacks fresh;
     wCodePtr code = parameters(routine);
-    if (!abstract) {
-        wCodeAdd(code.get(), wParseBlock());
-        wCodeEmitOp(code.get(), wOp::RETURN);
-        wExpectToken(wTok::End, "\"End\"");
-        if (kind == W_KIND_FUNCTION) wExpectToken(wTok::FunctionKw, "\"Function\"");
-        else wExpectToken(wTok::SubKw, "\"Sub\"");
+    if (abstract) {
+        wCurrentScope = wGlobalScope;
         wEndStatement();
-        wCode *finished = wCodeAddPrologue(code.release(), routine->number, line);
-        wPtrArrayFree(routine->code);
-        routine->code = nullptr;
-        routine->code = wCodeFinish(finished);
+        return wCodeMake();
     }
+    wEndStatement();
+    wCodeAdd(code.get(), wParseBlock());
+    wCodeEmitOp(code.get(), wOp::RETURN);
+    wExpectToken(wTok::End, "\"End\"");
+    if (kind == W_KIND_FUNCTION) wExpectToken(wTok::FunctionKw, "\"Function\"");
+    else wExpectToken(wTok::SubKw, "\"Sub\"");
+    // The first token after the routine is read, and its name looked up, in the scope
+    // around the definition.
     wCurrentScope = wGlobalScope;
+    wEndStatement();
+    wCode *finished = wCodeAddPrologue(code.release(), routine->number, line);
+    wPtrArrayFree(routine->code);
+    routine->code = nullptr;
+    routine->code = wCodeFinish(finished);
     return wCodeMake();
 }
 
@@ -317,6 +322,8 @@ wCodePtr wParseClass() {
         case wTok::End:
             wNextToken();
             wExpectToken(wTok::ClassKw, "\"Class\"");
+            // The token after the class is read outside it, where its properties are unseen.
+            wCurrentClass = 0;
             wEndStatement();
             open = false;
             break;

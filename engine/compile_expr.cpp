@@ -194,9 +194,19 @@ wCodePtr tableLiteral() {
     return code;
 }
 
+// Inside a class with its own Sub New the word "new" names that constructor; in a term,
+// followed by a name, it is still the keyword that makes an instance (Return New C(...)).
+bool isNewKeyword() {
+    if (wToken == wTok::New) return true;
+    if ((wToken != wTok::Sub && wToken != wTok::Function) || std::strcmp(wTokenText, "new") != 0) return false;
+    const char *p = wLineText + wColumn + 1;
+    while (*p == ' ' || *p == '\t') ++p;
+    return (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || *p == '_';
+}
+
 // New Clase(args) (unmanaged) or Clase(args) (managed by reference counting).
 wCodePtr newObject(int32_t opcode) {
-    if (wToken == wTok::New) {
+    if (opcode == wOp::NEW) {
         wNextToken();
         wSkipNewline();
     }
@@ -401,11 +411,11 @@ wCodePtr wParseTerm() {
     default: break;
     }
     wCodePtr code;
-    switch (wToken) {
+    switch (isNewKeyword() ? wTok::New : wToken) {
+    case wTok::New: code = newObject(wOp::NEW); break;
     case '(': code = parenthesised(); break;
     case '{': code = tableLiteral(); break;
     case '[': code = listLiteral(); break;
-    case wTok::New: code = newObject(wOp::NEW); break;
     case wTok::Class: code = newObject(wOp::NEWTEMP); break;
     case wTok::Function: case wTok::Builtin: code = wParseRoutineCall(1); break;
     case wTok::ChainCall: code = wParseMethodCall(); break;

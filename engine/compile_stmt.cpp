@@ -667,7 +667,10 @@ wCodePtr stmtOption(int32_t) {
     wNextToken();
     if (!option->flag) {
         if (wToken != wTok::Number) wErrorRaise(W_ERR_SYNTAX, "Se esperaba un valor entero, no \"%s\"", wTokenText);
-        wMaxCallDepth = static_cast<int32_t>(wTokenNumber);
+        // Clamped, never converted out of range: beyond the frames the call stack can hold
+        // the limit is that number.
+        const double asked = wTokenNumber;
+        wMaxCallDepth = asked > wMostCallFrames ? wMostCallFrames : wTruncate(asked);
         wNextToken();
     } else {
         unsigned char on = 1;

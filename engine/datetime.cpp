@@ -59,7 +59,10 @@ bool wDateParse(const char *text, wTime *out) {
             for (; isDigit(*p); ++p)
                 if (n < 100000000) n = n * 10 + (*p - '0');  // a longer run stays out of range
             bool colon = *p == ':';
-            if (colon || afterColon || meridiemFollows(p)) {
+            // Only an hour takes am/pm: once a date number was read, a number before am/pm
+            // is the next date part (so "12/25/2005 am" keeps its year).
+            const bool dateNumberRead = monthFromNumber || daySeen || yearSeen;
+            if (colon || afterColon || (!dateNumberRead && meridiemFollows(p))) {
                 if (timeParts == 0) {
                     hour = n;
                     hourSeen = true;
@@ -90,9 +93,9 @@ bool wDateParse(const char *text, wTime *out) {
             if (len > 15) return false;
             word[len] = 0;
             if (std::strcmp(word, "am") == 0) {
-                if (hour == 12) hour = 0;  // 12 am is midnight
+                if (hourSeen && hour == 12) hour = 0;  // 12 am is midnight
             } else if (std::strcmp(word, "pm") == 0) {
-                if (hour < 12) hour += 12;  // 12 pm is noon
+                if (hourSeen && hour < 12) hour += 12;  // 12 pm is noon
             } else if (int m = monthOfWord(word)) {
                 // "25 december": the number read as a month was the day.
                 if (monthFromNumber) {

@@ -127,11 +127,14 @@ int32_t numberLiteral(int first) {
     if (first == '0' && (wPeekChar() == 'x' || wPeekChar() == 'X')) {
         textPut(wReadChar());
         uint32_t v = 0;
+        bool tooWide = false;
         while (isHexDigit(wPeekChar())) {
             int d = wReadChar();
             textPut(d);
+            if (v > 0x0FFFFFFFu) tooWide = true;
             v = v * 16 + static_cast<uint32_t>(isDigit(d) ? d - '0' : lower(d) - 'a' + 10);
         }
+        if (tooWide) wErrorRaise(W_ERR_SYNTAX, "El literal hexadecimal %s no cabe en 32 bits", wTokenText);
         wTokenInt = static_cast<int32_t>(v);
         return wToken = wTok::Hex;
     }

@@ -4,6 +4,7 @@
 // for the error handler to release.
 #include "engine/lib_program.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,7 +96,15 @@ void bShell() {
     [[maybe_unused]] int status = std::system(command.c_str());  // the exit status is not reported
 }
 
-void bTicks() { wArgs().returnNumber(static_cast<float>(std::clock())); }
+// Milliseconds of a monotonic clock since the process started (since this library was
+// loaded, which is before main): the same unit in every build, advancing while the
+// program sleeps and unmoved by changes of the wall clock.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+void bTicks() {
+    const auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
+    wArgs().returnNumber(static_cast<float>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+}
 
 void bRun() { notYet("Run"); }
 void bGetwxapp() { notYet("GetWxApp"); }

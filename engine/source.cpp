@@ -103,16 +103,21 @@ void wSourceAddLine(int32_t number, const char *fileName, const char *text) {
     pushLine(number, fileName, text ? text : "");
 }
 
+void wSourceCannotOpen(const char *path) {
+    if (!wScriptFolder) wErrorRaise(W_ERR_FILE, "Imposible acceder a \"%s\"", path);
+    const std::string inFolder = std::string(wScriptFolder) + path;
+    wErrorRaise(W_ERR_FILE, "Imposible acceder a \"%s\" o \"%s\"", path, inFolder.c_str());
+}
+
 void wSourceLoad(const char *path, long offset) {
     ensureTables();
     std::string name = path;
     std::vector<std::string> lines;
     const size_t skip = offset > 0 ? static_cast<size_t>(offset) : 0;
     if (!wReadTextLines(name, lines, skip)) {
-        if (!wScriptFolder) wErrorRaise(W_ERR_FILE, "Imposible acceder a \"%s\"", path);
+        if (!wScriptFolder) wSourceCannotOpen(path);
         name = std::string(wScriptFolder) + path;
-        if (!wReadTextLines(name, lines, skip))
-            wErrorRaise(W_ERR_FILE, "Imposible acceder a \"%s\" o \"%s\"", path, name.c_str());
+        if (!wReadTextLines(name, lines, skip)) wSourceCannotOpen(path);
     }
     for (int i = 1; i <= wSourceFiles->count; ++i)
         if (name == static_cast<const char *>(wPtrArrayGet(wSourceFiles, i))) return;

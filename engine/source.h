@@ -35,6 +35,10 @@ void wSourceInit();
 // by the one rule of text_lines.h. A file is loaded at most once per process. `path` is CP1252; `offset` is a byte offset into the file.
 void wSourceLoad(const char *path, long offset);
 
+// Raises the file error of a script or include file that cannot be opened, naming the
+// path as given and, when the script folder is known, the path inside that folder.
+[[noreturn]] void wSourceCannotOpen(const char *path);
+
 // 1 when `text` is an include line (and has been handled), 0 for an ordinary line.
 int wSourceInclude(const char *text);
 

@@ -385,6 +385,13 @@ void applyMode(wCell *target, int32_t mode);
 
 [[noreturn]] void badMode() { wErrorRaise(W_ERR_INTERNAL, "Opcode erroneo siguiendo a lval"); }
 
+[[noreturn]] void forStuck(float counter, float step) {
+    char c[wNumberTextSize], s[wNumberTextSize];
+    wNumberFormat(c, counter);
+    wNumberFormat(s, step);
+    wErrorRaise(W_ERR_MATH, "El bucle For no avanza: el contador %s no cambia con el paso %s", c, s);
+}
+
 HOT void setTarget(wCell *target) {
     if (__builtin_expect(target == &wStringCharCell, 0)) wCellCheckWritable(target);
     wCell *v = top();
@@ -862,6 +869,9 @@ forStep: {
     wCell *v = slotCell(frame, W(pc + 1));
     if (v->type != W_NUMBER) wCellConvert(v, W_NUMBER);
     float x = v->number + step;
+    // Numbers are 32-bit floats: from 2^24 up a step of 1 is lost in the sum, and a loop
+    // that cannot advance would never end.
+    if (x == v->number && step != 0) forStuck(x, step);
     v->number = x;
     if (step > 0 ? x <= limit : x >= limit) JUMP(4);
     NEXT(5);

@@ -24,7 +24,7 @@ char **argumentosCp1252(int argc, char **argv) {
     return out;
 }
 
-int prepararRuntime(int argc, char **argv) {
+int prepararRuntime(int argc, char **argv, bool *carpetaEntrada) {
     int f = leerOpcionesRuntime(argc, argv);
     char *carpeta = f < argc ? obtDirectorio(argv[f]) : nullptr;
     if (!carpeta) {
@@ -34,11 +34,13 @@ int prepararRuntime(int argc, char **argv) {
     }
     wMemFree(wScriptFolder);
     wScriptFolder = carpeta;
-    // A folder that cannot be entered is not an error here: it shows up as a file that
-    // cannot be opened. Once entered, the script folder is kept as the absolute folder:
-    // names are resolved against it from inside it, so a relative one ("libros/") would
-    // be applied twice.
-    if (chdir(wCp1252ToUtf8(wScriptFolder).c_str()) == 0) {
+    // A folder that cannot be entered is not an error here: the caller reports the file as
+    // one that cannot be opened. Once entered, the script folder is kept as the absolute
+    // folder: names are resolved against it from inside it, so a relative one ("libros/")
+    // would be applied twice.
+    const bool entrada = chdir(wCp1252ToUtf8(wScriptFolder).c_str()) == 0;
+    if (carpetaEntrada) *carpetaEntrada = entrada;
+    if (entrada) {
         char actual[4096];
         if (getcwd(actual, sizeof actual)) {
             std::string absoluta = wUtf8ToCp1252(actual);
@@ -55,12 +57,16 @@ int prepararRuntime(int argc, char **argv) {
 int ejecutarScript(int argc, char **argv) {
     if (argc <= 1) return 1;
     char **args = argumentosCp1252(argc, argv);
-    prepararRuntime(argc, args);
+    bool carpetaEntrada = false;
+    prepararRuntime(argc, args, &carpetaEntrada);
     // Books and metadata mode need the runtime's page view: not this road.
     if (modoProyecto || modoMetadatos) return 0;
-    wErrorGuard([] {
+    wErrorGuard([carpetaEntrada] {
         wEngineStart();
-        wSourceLoad(wScriptFileName ? wScriptFileName : "", 0);
+        const char *nombre = wScriptFileName ? wScriptFileName : "";
+        // Outside the script's folder the bare name would open another file of that name.
+        if (!carpetaEntrada) wSourceCannotOpen(nombre);
+        wSourceLoad(nombre, 0);
         wCompileAndRun();
     });
     return 1;

@@ -14,8 +14,10 @@ char **argumentosCp1252(int argc, char **argv);
 // Steps before the engine starts: the options (leerOpcionesRuntime, which may answer and
 // end the process), the script folder (the file argument's folder, else the current one),
 // which becomes the working folder (and, once entered, is kept as an absolute folder), and
-// the script arguments. `argv` is in CP1252. Returns the index of the file argument.
-int prepararRuntime(int argc, char **argv);
+// the script arguments. `argv` is in CP1252. Returns the index of the file argument;
+// `carpetaEntrada`, when given, tells whether the script folder became the working folder
+// (when it did not, the file must be reported as one that cannot be opened).
+int prepararRuntime(int argc, char **argv, bool *carpetaEntrada = nullptr);
 
 // The plain-script road of the driver: with no argument it does nothing; otherwise it
 // prepares the command line, starts the engine, loads the script file with its include

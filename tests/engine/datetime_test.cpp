@@ -43,6 +43,10 @@ TEST_F(DateTimeTest, Parser) {
         {"12 am", true, today(0)},  // midnight
         {"12:05 AM", true, today(0, 5)},
         {"11:00 am", true, today(11)},
+        // Only an hour takes am/pm: after a date, the number before it is a date part.
+        {"12/25/2005 am", true, local(2005, 12, 25)},
+        {"12/25/2005 pm", true, local(2005, 12, 25)},
+        {"1/1/1999 10 am", false, 0},  // a fourth date number
         {"hello", false, 0},
         {"", false, 0},
         {"1/2/3/4", false, 0},             // a fourth date number
