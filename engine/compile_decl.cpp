@@ -115,6 +115,9 @@ void scanClass() {
     if (wToken != wTok::Inherits) return;
     wNextToken();
     wSymbol *super = superclassName();
+    // A class cannot be its own ancestor: its properties would be copied from themselves.
+    if (super == cls || wClassIsA(super, cls->number))
+        wErrorRaise(W_ERR_SYNTAX, "La clase %s no puede heredar de sí misma"_cp, cls->name);
     if ((flags & W_SYM_ABSTRACT) && !(super->flags & W_SYM_ABSTRACT))
         wErrorRaise(W_ERR_SYNTAX, "La clase abstracta %s no puede ser inherit de la clase no abstracta %s", cls->name,
                     super->name);

@@ -1,5 +1,6 @@
 #include "engine/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,18 +32,20 @@ const char *const kWrongMode = "Modo erroneo de acceso a fichero";
 // The system's name of an engine path: CP1252 becomes UTF-8.
 std::string systemName(const char *name) { return wCp1252ToUtf8(name); }
 
-bool isFolder(std::FILE *f) {
-    struct stat st;
-    return fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Opens a file (never a folder, which this platform would open like one).
+// Opens a file in the mode of fopen's "rb", "wb" or "ab" (never a folder, which this
+// platform would open like one). Opening never waits: a FIFO without a writer opens at
+// once (and reads as empty), one without a reader is not opened for writing.
 std::FILE *openFile(const char *name, const char *how) {
-    std::FILE *f = std::fopen(systemName(name).c_str(), how);
-    if (f && isFolder(f)) {
-        std::fclose(f);
-        f = nullptr;
-    }
+    int flags = O_RDONLY;
+    if (how[0] == 'w') flags = O_WRONLY | O_CREAT | O_TRUNC;
+    if (how[0] == 'a') flags = O_WRONLY | O_CREAT | O_APPEND;
+    const int fd = open(systemName(name).c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    std::FILE *f = nullptr;
+    if (fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) && fcntl(fd, F_SETFL, flags & O_APPEND) == 0)
+        f = fdopen(fd, how);
+    if (!f) close(fd);
     return f;
 }
 
@@ -139,11 +142,12 @@ void wFileCloseAll() {
 
 bool wFileExists(const char *name) {
     if (!name || !*name) return false;
+    // Asked of the file system without opening (a FIFO would make an open wait): a file
+    // exists when it is there, is no folder and may be read.
     wTextHold path(wFileResolvePath(name));
-    std::FILE *f = openFile(path.text, "rb");
-    if (!f) return false;
-    if (std::fclose(f) != 0) wErrorRaise(W_ERR_FILE, "No se puede cerrar el fichero #%s", name);
-    return true;
+    const std::string osPath = systemName(path.text);
+    struct stat st;
+    return ::stat(osPath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::access(osPath.c_str(), R_OK) == 0;
 }
 
 void wFilePrintString(int32_t n, const char *bytes, int32_t length) {

@@ -168,14 +168,22 @@ int32_t afterDot() {
     return wToken = '.';
 }
 
+// How far a look-ahead walks: a chain is short, so a walk that has not ended after this
+// many characters is no chain. Without a bound, every name of a source full of unclosed
+// "[" would walk to the end of the source.
+constexpr int kChainLookAhead = 1024;
+
 // Walks a member chain from the current character without moving the reader: name
 // characters and "." outside brackets, anything inside them (a bracket may span lines).
 // True when the walk stops at `stop`.
 bool chainAhead(int stop) {
+    constexpr int kTooFar = -2;
+    int walked = 0;
     int32_t line = wLineIndex;
     int col = wColumn;
     const char *t = wLineText;
     auto next = [&]() -> int {
+        if (++walked > kChainLookAhead) return kTooFar;
         if (t[col + 1] == '\0') {
             if (line >= wSourceCount()) return -1;
             t = wSourceLineText(++line);
@@ -200,6 +208,7 @@ bool chainAhead(int stop) {
             bool escaped = false;
             for (;;) {
                 c = next();
+                if (c == kTooFar) return false;
                 if (c < 0 || c == '\n')
                     wErrorRaise(W_ERR_SYNTAX, "Fin de linea encontrado antes de cerrar comillas");
                 if (escaped) escaped = false;

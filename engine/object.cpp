@@ -79,9 +79,12 @@ void runFinalizer(wSymbol *method, wObject *o) {
 // The last reference to a managed instance has gone. True when the instance may be freed:
 // its finalizer (if any) has run and left no new reference to it behind.
 bool finish(wObject *o) {
-    if (!wObjectCallFinalize || isWindow(o->cls)) return true;
+    if (!wObjectCallFinalize || o->finalized || isWindow(o->cls)) return true;
     wSymbol *method = wSymbolFindMember(o->cls, "finalize");
     if (!method) return true;
+    // Once per instance: a finalizer that stores Me somewhere that is released later must
+    // not run again then (and again, without end, should it store Me anew each time).
+    o->finalized = 1;
     // The finalizer holds a reference of its own while it runs, so that the copies of Me
     // it makes and drops cannot bring the count to zero again. Should it raise an error,
     // the instance becomes unmanaged: left alive rather than freed under the frames that

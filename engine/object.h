@@ -26,6 +26,7 @@ struct wObject {
     void *native;           // native object wrapped, null for script classes
     int32_t propertyCount;  // properties of the class at creation
     int32_t busy;           // set while the instance's text or clone is being made
+    int32_t finalized;      // its "finalize" has run: it never runs again
     wObject *prevLive;      // every instance alive is on one list, so that a reset can
     wObject *nextLive;      // free them and nothing is lost to a leak checker
     // followed by propertyCount cells, in the order of the class's properties

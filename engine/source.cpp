@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ char *wInputLine = nullptr;
 namespace {
 
 size_t inputCapacity = 0;  // bytes allocated for wInputLine
+int includeDepth = 0;      // files being loaded, the main script's included
 
 void freeTables() {
     if (wSourceLines) {
@@ -59,11 +61,17 @@ void reserveInput(size_t n) {
     inputCapacity = cap;
 }
 
-// One line of any length, line end included; false when nothing could be read.
+// One line, line end included; false when nothing could be read. A line longer than
+// wLineMaxBytes (a stream without line ends, such as /dev/zero) is a file error.
 bool readLine(std::FILE *file, std::string &line) {
     line.clear();
     int c;
     while ((c = std::fgetc(file)) != EOF) {
+        if (line.size() >= wLineMaxBytes) {
+            line.clear();
+            line.shrink_to_fit();
+            wErrorRaise(W_ERR_FILE, "Línea demasiado larga: más de %zu bytes sin fin de línea"_cp, wLineMaxBytes);
+        }
         line += static_cast<char>(c);
         if (c == '\n') break;
     }
@@ -111,14 +119,26 @@ void wSourceCannotOpen(const char *path) {
 
 void wSourceLoad(const char *path, long offset) {
     ensureTables();
+    // Each include nests a load in the one that names it: a chain of files deeper than
+    // wIncludeMaxDepth is refused before it could exhaust the native stack.
+    struct Nesting {
+        Nesting() { ++includeDepth; }
+        ~Nesting() { --includeDepth; }
+    } nesting;
+    if (includeDepth > wIncludeMaxDepth)
+        wErrorRaise(W_ERR_FILE, "Demasiados ficheros incluidos unos dentro de otros (más de %d) al incluir \"%s\""_cp,
+                    wIncludeMaxDepth, path);
     std::string name = path;
     std::vector<std::string> lines;
     const size_t skip = offset > 0 ? static_cast<size_t>(offset) : 0;
-    if (!wReadTextLines(name, lines, skip)) {
-        if (!wScriptFolder) wSourceCannotOpen(path);
+    bool read = wReadTextLines(name, lines, skip);
+    if (!read && errno != EFBIG && wScriptFolder) {
         name = std::string(wScriptFolder) + path;
-        if (!wReadTextLines(name, lines, skip)) wSourceCannotOpen(path);
+        read = wReadTextLines(name, lines, skip);
     }
+    if (!read && errno == EFBIG)
+        wErrorRaise(W_ERR_FILE, "El fichero \"%s\" pasa de %zu MB o no deja de crecer", name.c_str(), wFileMaxBytes >> 20);
+    if (!read) wSourceCannotOpen(path);
     for (int i = 1; i <= wSourceFiles->count; ++i)
         if (name == static_cast<const char *>(wPtrArrayGet(wSourceFiles, i))) return;
     char *fileName = wCStrDup(name.c_str());

@@ -31,6 +31,9 @@ extern char *wInputLine;         // what the last line reader read, without its 
 // process calls it once; tests call it per case).
 void wSourceInit();
 
+// Files nested by include lines, the main script counted: a deeper chain is a file error.
+inline constexpr int wIncludeMaxDepth = 256;
+
 // Loads a script file and, recursively, the files its include lines name, cut into lines
 // by the one rule of text_lines.h. A file is loaded at most once per process. `path` is CP1252; `offset` is a byte offset into the file.
 void wSourceLoad(const char *path, long offset);

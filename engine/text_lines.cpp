@@ -32,7 +32,8 @@ std::vector<std::string> wTextLines(std::string_view text) {
 
 // Only a regular file is read: a folder cannot be read, a device (/dev/zero) never ends and
 // a pipe or a terminal waits for ever. Opening does not wait either: a FIFO without a writer
-// would.
+// would. A file larger than wFileMaxBytes is refused, whatever its size claims: some regular
+// files of the system (/proc/self/pagemap) never end, and one may grow while it is read.
 bool wReadFile(const std::string &cpPath, std::string &bytes) {
     std::string osPath = wCp1252ToUtf8(cpPath);
     const int fd = open(osPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -40,14 +41,24 @@ bool wReadFile(const std::string &cpPath, std::string &bytes) {
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
+        errno = EINVAL;
         return false;
     }
     bytes.clear();
-    char buf[8192];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0) bytes.append(buf, static_cast<size_t>(n));
+    char buf[65536];
+    ssize_t n = 0;
+    bool tooLarge = st.st_size > static_cast<off_t>(wFileMaxBytes);
+    while (!tooLarge && ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))) {
+        if (n <= 0) continue;
+        bytes.append(buf, static_cast<size_t>(n));
+        tooLarge = bytes.size() > wFileMaxBytes;
+    }
     close(fd);
+    if (tooLarge) {
+        bytes.clear();
+        errno = EFBIG;
+        return false;
+    }
     return n == 0;
 }
 

@@ -25,14 +25,21 @@ size_t wLineEndAt(std::string_view text, size_t i);
 // The lines of a text, in order, each without its line end.
 std::vector<std::string> wTextLines(std::string_view text);
 
+// The largest file the whole-file readers take (scripts, include files, books and pages).
+inline constexpr size_t wFileMaxBytes = size_t{256} << 20;
+// The longest line the line readers keep whole (Line Input, Input, fgets); a longer one is
+// a file error.
+inline constexpr size_t wLineMaxBytes = size_t{16} << 20;
+
 // The lines of a text file named by a CP1252 path: the file read whole (wReadFile), the
 // bytes before `offset` skipped, the rest converted as every text file is (UTF-8 to CP1252,
-// a byte-order mark skipped: text.h) and cut by the rule. False when the file does not read.
+// a byte-order mark skipped: text.h) and cut by the rule. False when the file does not read,
+// with errno set to EFBIG when wReadFile refused it for its size.
 bool wReadTextLines(const std::string &cpPath, std::vector<std::string> &lines, size_t offset = 0);
 
 // The whole content of a regular file named by a CP1252 path, bytes as they are; false when
 // it is no regular file or cannot be read. Folders are refused: on this platform they open
-// like files.
+// like files. A file beyond wFileMaxBytes is refused too, with errno set to EFBIG.
 bool wReadFile(const std::string &cpPath, std::string &bytes);
 
 // One line that comes with its end (a line the host pushes, a line read by Input), in

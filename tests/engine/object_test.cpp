@@ -222,9 +222,9 @@ TEST_F(Objects, CopiesOfMeInsideFinalizeDoNotFinalizeAgain) {
     ASSERT_EQ(keep->type, W_OBJECT);
     EXPECT_EQ(wObjectLiveCount(), 1);
     EXPECT_EQ(cells::text(keep.get()), "recurso");
-    // Released again later, it is finalized again and freed.
+    // Released again later, it is freed: a finalizer runs once per instance.
     wCellClear(keep.get());
-    EXPECT_EQ(finalized.size(), 2u);
+    EXPECT_EQ(finalized.size(), 1u);
     EXPECT_EQ(wObjectLiveCount(), 0);
 }
 
