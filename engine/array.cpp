@@ -1,5 +1,6 @@
 #include "engine/containers.h"
 #include "engine/error.h"
+#include "engine/nested.h"
 #include "engine/stack.h"
 #include "engine/wstring.h"
 
@@ -74,6 +75,13 @@ wArray *wArrayNew(int32_t dims, const wCell *initial) {
     return a;
 }
 
+wArray *wArrayNewLike(const wArray *shape) {
+    wArray *a = newBlock(*shape);
+    wCell *c = wArrayCells(a);
+    for (int32_t i = 0; i < a->cellCount; ++i) c[i].type = W_NOTHING;
+    return a;
+}
+
 void wCellSetArray(wCell *cell, wArray *array) {
     wCellClear(cell);
     cell->type = W_ARRAY;
@@ -117,19 +125,10 @@ void wArrayRetainOp(wCell *cell) { cell->array->refCount++; }
 void wArrayReleaseOp(wCell *cell) {
     wArray *a = cell->array;
     if (--a->refCount > 0) return;
-    wCell *c = wArrayCells(a);
-    for (int32_t i = 0; i < a->cellCount; ++i) wCellClear(&c[i]);
-    wMemFree(a);
+    wFreeNested(W_ARRAY, a);
 }
 
-void wArrayCloneOp(wCell *dst, const wCell *src) {
-    wArray *s = src->array;
-    wArray *a = newBlock(*s);
-    wCell *c = wArrayCells(a);
-    for (int32_t i = 0; i < a->cellCount; ++i) c[i].type = W_NOTHING;
-    wCellSetArray(dst, a);  // owned by dst from here, should a cell's clone fail
-    for (int32_t i = 0; i < a->cellCount; ++i) wCellClone(&c[i], &wArrayCells(s)[i]);
-}
+void wArrayCloneOp(wCell *dst, const wCell *src) { wCloneNested(dst, src); }
 
 char *wArrayToTextOp(const wCell *, int, int) { return wCStrDup("[array]"); }
 

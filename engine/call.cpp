@@ -7,11 +7,14 @@
 #include <unordered_map>
 
 #include "engine/compiler.h"
+#include "engine/containers.h"
 #include "engine/error.h"
+#include "engine/nested.h"
 #include "engine/object.h"
 #include "engine/symbol.h"
 #include "engine/text.h"
 #include "engine/vm.h"
+#include "engine/wstring.h"
 
 wPtrArray *wCallStack = nullptr;
 wFrame *wGlobalFrame = nullptr;
@@ -166,6 +169,10 @@ bool reportFrame(int depth, wErrorFrame *out) {
     return true;
 }
 
+// The report shows this much of a value's text: a huge value (a string of a gigabyte, a
+// list nested without end) shows its start and its size.
+constexpr size_t kReportedTextBytes = 1024;
+
 void appendLocal(std::string &out, const wSymbol *v, const wCell *cell) {
     if (!v || !v->name || v->name[0] == '_' || !cell) return;
     // Raising an error here would replace the one being reported: a value with no text
@@ -174,11 +181,21 @@ void appendLocal(std::string &out, const wSymbol *v, const wCell *cell) {
         out += std::string(" ") + v->name + " = ?\n";
         return;
     }
-    wTextHold text(wCellToText(cell, 1, 0));
+    bool cut = false;
+    const std::string text = wCellTextStart(cell, 1, 0, kReportedTextBytes, &cut);
     out += ' ';
     out += v->name;
     out += " = ";
-    out += text.text;
+    // As a C string, as the text of a value always is.
+    out += text.c_str();
+    if (cut) {
+        const wCell *shown = cell->type == W_VARPTR ? cell->target : cell;
+        out += " ...";
+        if (shown->type == W_STRING) out += " (longitud: " + std::to_string(wStringLength(shown)) + ")";
+        if (shown->type == W_LIST) out += " (elementos: " + std::to_string(shown->list->count) + ")";
+        if (shown->type == W_TABLE) out += " (elementos: " + std::to_string(shown->table->count) + ")";
+        if (shown->type == W_ARRAY) out += " (elementos: " + std::to_string(shown->array->cellCount) + ")";
+    }
     out += '\n';
 }
 

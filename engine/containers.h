@@ -53,6 +53,14 @@ void wTableRemove(wCell *tableCell, wCell *key);
 wTableNode *wTableNodeNew(wTable *table, wTableNode *last, const wCell *key, const wCell *value);
 // True when the table holds the key (the key must be a string or a number).
 bool wTableHasKey(wTable *table, const wCell *key);
+// The entries in iteration order: the first, and the one after `node` (null at the end).
+wTableNode *wTableFirst(const wTable *table);
+wTableNode *wTableNext(const wTable *table, const wTableNode *node);
+// For freeing a table whose last reference has gone: moves the value of one entry into
+// `out` and frees the rest of that entry (false when none is left); then frees the empty
+// table.
+bool wTableTakeValue(wTable *table, wCell *out);
+void wTableFreeEmpty(wTable *table);
 // t[key] as the machine reads and writes it: the value cell of the key, a missing key
 // created holding nothing.
 wCell *wTableItem(wTable *table, const wCell *key);
@@ -83,6 +91,10 @@ inline wCell *wListCellAt(const wList *list, int32_t i) {
 inline wCell *wListItem(const wList *list, int32_t i) {
     return (i >= 1 && i <= list->count) ? wListCellAt(list, i - 1) : nullptr;
 }
+// A new last element holding nothing (the list owns it at once).
+wCell *wListPushBlank(wList *list);
+// Frees a list whose elements have all been released.
+void wListFreeEmpty(wList *list);
 
 // ---- arrays ----
 
@@ -106,6 +118,8 @@ inline wCell *wArrayCells(wArray *a) { return reinterpret_cast<wCell *>(a + 1); 
 // New array of n dimensions whose 2n bounds are on the data stack (per dimension in order,
 // lower then upper; the last upper on top); every cell set from the initial value (or 0).
 wArray *wArrayNew(int32_t dims, const wCell *initial);
+// A new array of the same shape (bounds and Erase kind), every cell holding nothing.
+wArray *wArrayNewLike(const wArray *shape);
 // Clears the cell and gives it the array (the array's one reference moves into the cell).
 void wCellSetArray(wCell *cell, wArray *array);
 // The element cell for n indexes popped from the data stack.

@@ -243,6 +243,14 @@ void wErrorExit() {
     std::_Exit(1);
 }
 
+void wErrorExitOutOfMemory() {
+    try {
+        wErrorRaise(W_ERR_MEMORY, "Memoria agotada");
+    } catch (const wError &) {
+    }
+    wErrorExit();
+}
+
 void wInstallCrashHandler(int signal, int32_t category, const char *message) {
     CrashReport *slot = nullptr;
     for (CrashReport &r : crashReports)

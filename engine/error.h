@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <new>
 
 enum wErrorCategoryCode : int32_t {
     W_ERR_CONVERSION = 0,
@@ -84,13 +85,20 @@ void wWarning(const char *title, const char *format, ...) __attribute__((format(
 // then "wx.err" in the working folder, then exit code 1. The one place that does so.
 [[noreturn]] void wErrorExit();
 
-// Runs `body`; an engine error that escapes it ends the process through wErrorExit.
+// wErrorExit for memory the C++ library could not get (std::bad_alloc): the engine's
+// memory error with its report.
+[[noreturn]] void wErrorExitOutOfMemory();
+
+// Runs `body`; an engine error that escapes it ends the process through wErrorExit, and so
+// does a failed allocation of the C++ library, as the engine's memory error.
 template <class F>
 void wErrorGuard(F &&body) {
     try {
         body();
     } catch (const wError &) {
         wErrorExit();
+    } catch (const std::bad_alloc &) {
+        wErrorExitOutOfMemory();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/containers.h"
 #include "engine/error.h"
+#include "engine/nested.h"
 #include "engine/stack.h"
 
 namespace {
@@ -54,12 +55,6 @@ void appendCopy(wList *l, const wCell *value) {
     l->count++;
 }
 
-struct BusyGuard {
-    int32_t &flag;
-    explicit BusyGuard(int32_t &f) : flag(f) { flag = 1; }
-    ~BusyGuard() { flag = 0; }
-};
-
 }  // namespace
 
 void wAppendCellText(std::string &out, const wCell *cell, int quote, int limit) {
@@ -69,6 +64,14 @@ void wAppendCellText(std::string &out, const wCell *cell, int quote, int limit) 
 
 void wCellSetList(wCell *cell, int32_t n) { setList(cell, newList(n)); }
 
+wCell *wListPushBlank(wList *list) {
+    wCell *c = slotAfterLast(list);
+    list->count++;
+    return c;
+}
+
+void wListFreeEmpty(wList *list) { freeList(list); }
+
 // ---- type operations ----
 
 void wListRetainOp(wCell *cell) { refCount(cell->list)++; }
@@ -77,35 +80,13 @@ void wListReleaseOp(wCell *cell) {
     wList *l = cell->list;
     if (busy(l) || --refCount(l) > 0) return;
     busy(l) = 1;
-    for (int32_t i = 0; i < l->count; ++i) wCellClear(wListCellAt(l, i));
-    freeList(l);
+    wFreeNested(W_LIST, l);
 }
 
-void wListCloneOp(wCell *dst, const wCell *src) {
-    const wList *s = src->list;
-    wCellSetList(dst, 0);
-    for (int32_t i = 1; i <= s->count; ++i) {
-        wCell *c = slotAfterLast(dst->list);
-        dst->list->count++;  // owned by the list from here, should the clone fail
-        wCellClone(c, wListItem(s, i));
-    }
-}
+void wListCloneOp(wCell *dst, const wCell *src) { wCloneNested(dst, src); }
 
-char *wListToTextOp(const wCell *cell, int, int limit) {
-    wList *l = cell->list;
-    if (busy(l)) return wCStrDup("...");
-    BusyGuard guard(busy(l));
-    std::string out = "[";
-    bool cut = limit > 0 && l->count > limit;
-    int32_t shown = cut ? limit : l->count;
-    for (int32_t i = 1; i <= shown; ++i) {
-        if (i > 1 && !cut) out += ", ";
-        wAppendCellText(out, wListItem(l, i), 1, limit);
-        if (cut) out += ", ";
-    }
-    if (cut) out += " ... ";
-    out += "]";
-    return wCStrDup(out.c_str());
+char *wListToTextOp(const wCell *cell, int quote, int limit) {
+    return wCStrDup(wCellTextStart(cell, quote, limit, 0, nullptr).c_str());
 }
 
 int32_t wListCountOp(const wCell *cell) { return cell->list->count; }

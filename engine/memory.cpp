@@ -17,11 +17,22 @@ namespace {
 constexpr size_t kMinBlock = 32;
 constexpr size_t kSmallBlock = 1024;
 
-// Out of memory leaves nothing safe to do inside the engine: the process ends,
-// the same way an unchecked allocation failure of the toolkit would.
+// A block the system cannot give is the engine's memory error, which a script may catch
+// and which otherwise ends the run with its report and "wx.err". Only when raising it fails
+// in turn (no memory left even for its message) does the process end here at once.
 [[noreturn]] void outOfMemory() {
-    std::fputs("[8] Memoria agotada\n", stderr);
-    std::_Exit(1);
+    static bool raising = false;
+    if (raising) {
+        std::fputs("[8] Memoria agotada\n", stderr);
+        std::_Exit(1);
+    }
+    raising = true;
+    try {
+        wErrorRaise(W_ERR_MEMORY, "Memoria agotada");
+    } catch (...) {
+        raising = false;
+        throw;
+    }
 }
 
 // Blocks carry their size in front so that a resize can zero what it adds.
@@ -213,8 +224,10 @@ void *wMemRealloc(void *block, size_t size) {
             h = moved;
             h->capacity = room;
         } else {
-            h = static_cast<BlockHead *>(std::realloc(h, sizeof(BlockHead) + room));
-            if (!h) outOfMemory();
+            // A failed realloc leaves the block as it was, still the caller's.
+            auto *grown = static_cast<BlockHead *>(std::realloc(h, sizeof(BlockHead) + room));
+            if (!grown) outOfMemory();
+            h = grown;
             h->capacity = room;
         }
     }

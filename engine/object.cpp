@@ -7,6 +7,7 @@
 
 #include "engine/containers.h"
 #include "engine/error.h"
+#include "engine/nested.h"
 #include "engine/stack.h"
 #include "engine/symbol.h"
 #include "engine/text.h"
@@ -99,48 +100,6 @@ bool finish(wObject *o) {
     return --o->refCount == 0;
 }
 
-// Instances reached only through the properties of one being freed are finished in a loop
-// over this work list rather than by recursion, so that a long chain of instances cannot
-// exhaust the C stack. Each entry is an instance and the next property to clear; the
-// order of finalizers is the one recursion would give. Nested frees (from a container's
-// release or a finalizer) work above the entries of the outer one.
-struct FreeStep {
-    wObject *o;
-    int32_t next;
-};
-std::vector<FreeStep> freeWork;
-
-void freeInstances(wObject *first) {
-    const size_t base = freeWork.size();
-    freeWork.push_back({first, 0});
-    try {
-        while (freeWork.size() > base) {
-            FreeStep &step = freeWork.back();
-            wObject *o = step.o;
-            if (step.next == 0 && wObjectTrace) trace("destroying the %s at %p\n", o);
-            if (step.next < o->propertyCount) {
-                wCell *c = wObjectProperties(o) + step.next++;
-                if (c->type == W_OBJECT && c->object && c->object->managed && c->object->refCount == 1) {
-                    wObject *child = c->object;
-                    c->type = W_NOTHING;
-                    child->refCount = 0;
-                    if (finish(child)) freeWork.push_back({child, 0});
-                } else {
-                    wCellClear(c);
-                }
-                continue;
-            }
-            freeWork.pop_back();
-            unlinkLive(o);
-            wMemFree(o);
-        }
-    } catch (...) {
-        // A finalizer raised: what is left stays on the live list, alive and unfreed.
-        freeWork.resize(base);
-        throw;
-    }
-}
-
 // ---- type operations ----
 
 // An object cell without an instance (made by hand, never by the engine) is left alone.
@@ -152,77 +111,20 @@ void objectReleaseOp(wCell *cell) {
     if (cell->object) wObjectRelease(cell);
 }
 
-// Clones under way, source and copy, so that an instance met again inside its own clone
-// (a cycle through properties) gives the copy instead of cloning without end.
-struct CloneStep {
-    const wObject *source;
-    wObject *copy;
-};
-std::vector<CloneStep> cloning;
-
 void objectCloneOp(wCell *dst, const wCell *src) {
-    wObject *s = src->object;
-    if (!s) {
+    if (!src->object) {
         dst->type = W_OBJECT;
         dst->object = nullptr;
         return;
     }
-    if (s->busy) {
-        for (auto it = cloning.rbegin(); it != cloning.rend(); ++it)
-            if (it->source == s) {
-                it->copy->refCount++;
-                dst->type = W_OBJECT;
-                dst->object = it->copy;
-                return;
-            }
-    }
-    if (s->propertyCount == 0) wErrorRaise(W_ERR_MISSING, "No se puede clonar la clase externa %s aún"_cp, s->cls->name);
-    wObject *copy = wObjectNew(s->cls->number, 0);
-    dst->type = W_OBJECT;
-    dst->object = copy;
-    struct Busy {
-        wObject *s;
-        int32_t was;
-        size_t depth;
-        ~Busy() {
-            s->busy = was;
-            cloning.resize(depth);
-        }
-    } busy{s, s->busy, cloning.size()};
-    s->busy = 1;
-    cloning.push_back({s, copy});
-    // The class may have gained properties since the source was made: the copy has room
-    // for at least as many.
-    for (int32_t i = 0; i < s->propertyCount && i < copy->propertyCount; ++i)
-        wCellClone(wObjectProperties(copy) + i, wObjectProperties(s) + i);
+    wCloneNested(dst, src);
 }
 
 char *objectToTextOp(const wCell *cell, int quote, int) {
     wObject *o = cell->object;
     if (!o) return wCStrDup("object");
     if (!quote) return wCStrDup(o->cls->name);
-    if (o->busy) return wCStrDup("...");
-    struct Busy {
-        wObject *o;
-        ~Busy() { o->busy = 0; }
-    } busy{o};
-    o->busy = 1;
-    char address[32];
-    std::snprintf(address, sizeof address, "%p", o->native ? o->native : static_cast<void *>(o));
-    std::string out = "[";
-    out += o->cls->name;
-    out += " @";
-    out += address;
-    for (int32_t i = 0; i < o->propertyCount; ++i) {
-        if (i > 0) out += ",";
-        out += " ";
-        const wSymbol *p = wSymbolFindLocal(o->cls, i + 1);
-        out += p ? p->name : "?";
-        out += ":";
-        wAppendCellText(out, wObjectProperties(o) + i, 1, 0);
-    }
-    out += "]";
-    return wCStrDup(out.c_str());
+    return wCStrDup(wCellTextStart(cell, quote, 0, 0, nullptr).c_str());
 }
 
 // A value stored into a variable or property declared with a class must be an instance
@@ -281,13 +183,28 @@ wObject *wObjectNew(int32_t classNumber, int32_t managed) {
 }
 
 void wObjectFree(wObject *o) {
-    if (o) freeInstances(o);
+    if (!o) return;
+    wObjectFreeing(o);
+    wFreeNested(W_OBJECT, o);
 }
 
 void wObjectRelease(wCell *cell) {
     wObject *o = cell->object;
     if (!o->managed || --o->refCount > 0) return;
-    if (finish(o)) freeInstances(o);
+    if (!finish(o)) return;
+    wObjectFreeing(o);
+    wFreeNested(W_OBJECT, o);
+}
+
+bool wObjectFinish(wObject *o) { return finish(o); }
+
+void wObjectFreeing(const wObject *o) {
+    if (wObjectTrace) trace("destroying the %s at %p\n", o);
+}
+
+void wObjectDispose(wObject *o) {
+    unlinkLive(o);
+    wMemFree(o);
 }
 
 int32_t wObjectLiveCount() { return liveCount; }
@@ -345,6 +262,4 @@ void wObjectReset() {
     if (wObjectStack) wObjectStackUnwind(0);
     wCurrentObject = nullptr;
     windowClass = 0;
-    freeWork.clear();
-    cloning.clear();
 }

@@ -53,6 +53,14 @@ void wObjectFree(wObject *o);
 // The release operation of object values (also in wTypeTable[W_OBJECT]).
 void wObjectRelease(wCell *cell);
 
+// The steps of freeing, for the walk over nested values (nested.h): the finalizer of an
+// instance whose last reference has gone (true when it may be freed: its finalizer, if
+// any, ran once and kept no reference), the trace of its destruction, and the freeing of
+// an instance whose properties are all released.
+bool wObjectFinish(wObject *o);
+void wObjectFreeing(const wObject *o);
+void wObjectDispose(wObject *o);
+
 // How "finalize" runs: set by the call module to a routine that calls the method with no
 // arguments and no results and `instance` as Me, with the native call depth raised around
 // the call. The release pushes the instance on the current-object stack around it. While

@@ -2,6 +2,7 @@
 
 #include "engine/containers.h"
 #include "engine/error.h"
+#include "engine/nested.h"
 #include "engine/stack.h"
 #include "engine/wstring.h"
 
@@ -172,13 +173,6 @@ void freeNode(wTableNode *n) {
     wMemFree(n);
 }
 
-// The busy flag marks a table whose text is being made, so that one holding itself shows "...".
-struct BusyGuard {
-    int32_t &flag;
-    explicit BusyGuard(int32_t &f) : flag(f) { flag = 1; }
-    ~BusyGuard() { flag = 0; }
-};
-
 }  // namespace
 
 void wCellSetTable(wCell *cell) {
@@ -278,6 +272,29 @@ void wTableRemove(wCell *tableCell, wCell *key) {
     freeNode(n);
 }
 
+wTableNode *wTableFirst(const wTable *table) { return firstFrom(table, 0); }
+
+wTableNode *wTableNext(const wTable *table, const wTableNode *node) { return successor(table, node); }
+
+bool wTableTakeValue(wTable *table, wCell *out) {
+    for (wTableNode *&head : table->buckets) {
+        wTableNode *n = head;
+        if (!n) continue;
+        head = n->next;
+        *out = n->value;
+        n->value.type = W_NOTHING;
+        freeNode(n);
+        return true;
+    }
+    return false;
+}
+
+void wTableFreeEmpty(wTable *table) {
+    wMemFree(table->index);
+    wMemFree(table->tails);
+    wMemFree(table);
+}
+
 // ---- type operations ----
 
 void wTableRetainOp(wCell *cell) { cell->table->refCount++; }
@@ -286,14 +303,7 @@ void wTableReleaseOp(wCell *cell) {
     wTable *t = cell->table;
     if (t->busy || --t->refCount > 0) return;
     t->busy = 1;
-    for (wTableNode *&head : t->buckets)
-        while (wTableNode *n = head) {
-            head = n->next;
-            freeNode(n);
-        }
-    wMemFree(t->index);
-    wMemFree(t->tails);
-    wMemFree(t);
+    wFreeNested(W_TABLE, t);
 }
 
 void wTableCloneOp(wCell *dst, const wCell *src) {
@@ -305,25 +315,8 @@ void wTableCloneOp(wCell *dst, const wCell *src) {
     }
 }
 
-char *wTableToTextOp(const wCell *cell, int, int limit) {
-    wTable *t = cell->table;
-    if (t->busy) return wCStrDup("...");
-    BusyGuard busy(t->busy);
-    std::string out = "{";
-    int32_t shown = 0;
-    bool cut = limit > 0 && t->count > limit;
-    for (const wTableNode *n = firstFrom(t, 0); n; n = successor(t, n)) {
-        if (cut && shown == limit) break;
-        if (shown > 0 && !cut) out += ", ";
-        wAppendCellText(out, &n->key, 1, 0);
-        out += ":";
-        wAppendCellText(out, &n->value, 1, limit);
-        if (cut) out += ", ";
-        ++shown;
-    }
-    if (cut) out += " ... ";
-    out += "}";
-    return wCStrDup(out.c_str());
+char *wTableToTextOp(const wCell *cell, int quote, int limit) {
+    return wCStrDup(wCellTextStart(cell, quote, limit, 0, nullptr).c_str());
 }
 
 int32_t wTableCountOp(const wCell *cell) { return cell->table->count; }

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "engine/call.h"
@@ -1674,8 +1675,14 @@ void wRunCode(wSymbol *routine) {
     int32_t pc = 0;
     for (;;) {
         try {
-            execute(code, source, pc, entry, scope.self);
-            return;
+            try {
+                execute(code, source, pc, entry, scope.self);
+                return;
+            } catch (const std::bad_alloc &) {
+                // Memory the C++ library could not get is the engine's memory error, which
+                // a Try may catch like any other.
+                wErrorRaise(W_ERR_MEMORY, "Memoria agotada");
+            }
         } catch (const wError &) {
             wCatch *r = innermostCatch();
             if (!r || r->owner != scope.self) throw;

@@ -21,3 +21,18 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOpti
 
 // Path of a built program of the project, by target name.
 std::string builtProgram(const std::string &name);
+
+// Whether the tests run under the address sanitizer (g++ names it by a macro, clang by a
+// feature). It reserves far more address space than a limit such as "prlimit --as" leaves
+// a program, so tests that run one under such a limit skip there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kUnderSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kUnderSanitizers = true;
+#else
+inline constexpr bool kUnderSanitizers = false;
+#endif
+#else
+inline constexpr bool kUnderSanitizers = false;
+#endif
