@@ -14,43 +14,51 @@ void wAppendCellText(std::string &out, const wCell *cell, int quote, int limit);
 
 // ---- tables ----
 
+// Iteration goes by bucket (the key's hash modulo this many chains), then by insertion
+// within a bucket: the order scripts see, whatever the size of the table.
 constexpr int32_t wTableBuckets = 4094;
 
 struct wTableNode {
     wCell key;    // an integer cell for a number key, or a string cell
     wCell value;
-    wTableNode *prev;
+    wTableNode *prev;  // neighbours in the order of iteration
     wTableNode *next;
-    uint64_t seq;    // insertion number: a chain is in increasing order
+    uint64_t seq;    // insertion number: increasing within a bucket
     int32_t bucket;  // 0-based
     uint32_t hash;   // of the key, whole: look-ups compare it before the key itself
 };
 
+// A table costs memory in proportion to its entries: the entries are one list in the order
+// of iteration; a table of more than a few entries adds an open-addressed index by hash for
+// its look-ups, and a large one the last entry of each bucket, so that a new entry finds
+// its place at once.
 struct wTable {
     int32_t refCount;
-    int32_t busy;    // set while converted to text or destroyed
-    int32_t count;   // entries
+    int32_t busy;     // set while converted to text or destroyed
+    int32_t count;    // entries
     int32_t removed;  // index slots marking a removed entry
     uint64_t nextSeq;
+    wTableNode *first;  // in the order of iteration
+    wTableNode *last;
     wTableNode *iterLast;  // the live node the last iteration step produced, or null
-    wTableNode *buckets[wTableBuckets];  // numbered 1..4094 in the texts, 0-based here
-    // A large table is also reached through an open-addressed index by the whole hash, so
-    // that a look-up does not walk a long chain; the chains keep the order of iteration.
-    // Number keys hash to themselves, so that a run of them fills neighbouring slots.
-    wTableNode **index;  // null while the table is small
-    wTableNode **tails;  // with the index: the last node of each chain
-    uint32_t indexMask;  // index slots - 1
+    // When that node was removed: its place (bucket and insertion number) and the live node
+    // that follows it now, so that the loop goes on from there.
+    wTableNode *iterAfterGone;
+    uint64_t iterGoneSeq;  // 0: no removed node is remembered
+    int32_t iterGoneBucket;
+    wTableNode **index;    // null while the table is small
+    uint32_t indexMask;    // index slots - 1
+    wTableNode **tails;    // null until the table is large: the last node of each bucket
+    uint64_t *occupied;    // with tails: one bit per bucket that holds entries
 };
 
 void wCellSetTable(wCell *cell);
-// The node holding the key; else found = false and the last node of its chain (or null).
-// Iteration keeps, in the state cell, the bucket and insertion number of the entry it reached
-// rather than a pointer to it, so that removing entries while iterating is safe. A state
-// cell of any other kind (the integer 0 the machine starts with) starts from the beginning.
-wTableNode *wTableFindKey(wTable *table, const wCell *key, bool *found);
+// Iteration keeps, in the state cell, the bucket and insertion number of the entry it
+// reached rather than a pointer to it, so that removing entries while iterating is safe. A
+// state cell of any other kind (the integer 0 the machine starts with) starts from the
+// beginning.
 void wTableSet(wCell *tableCell, wCell *key, wCell *value);
 void wTableRemove(wCell *tableCell, wCell *key);
-wTableNode *wTableNodeNew(wTable *table, wTableNode *last, const wCell *key, const wCell *value);
 // True when the table holds the key (the key must be a string or a number).
 bool wTableHasKey(wTable *table, const wCell *key);
 // The entries in iteration order: the first, and the one after `node` (null at the end).

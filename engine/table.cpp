@@ -58,8 +58,13 @@ inline bool sameKey(const wTableNode *n, const Key &k) {
            std::memcmp(wStringChars(&n->key), k.bytes, static_cast<size_t>(k.length)) == 0;
 }
 
-// A table gets its index once it holds this many entries (its chains are long by then).
-constexpr int32_t kIndexFrom = 1024;
+// Up to this many entries a look-up walks the list; beyond, the table has an index.
+constexpr int32_t kIndexFrom = 9;
+// From this many entries on, the table keeps the last node of every bucket (a fixed cost
+// that is small beside its entries by then); below, a new entry finds its place by a walk
+// back from the end of the list.
+constexpr int32_t kTailsFrom = 512;
+constexpr int32_t kOccupiedWords = (wTableBuckets + 63) / 64;
 
 // The index is probed as a dictionary is: the first slot is the hash itself (neighbouring
 // number keys in neighbouring slots), the next ones are drawn from all the bits of the hash
@@ -90,23 +95,7 @@ bool slotPut(wTableNode **index, uint32_t mask, wTableNode *n) {
 // markers go. A failed allocation leaves the table as it was.
 void indexResize(wTable *t, uint32_t slots) {
     auto **index = static_cast<wTableNode **>(wMemAlloc(sizeof(wTableNode *) * slots));
-    if (!t->index) {
-        wTableNode **tails;
-        try {
-            tails = static_cast<wTableNode **>(wMemAlloc(sizeof(wTableNode *) * wTableBuckets));
-        } catch (...) {
-            wMemFree(index);
-            throw;
-        }
-        for (int32_t b = 0; b < wTableBuckets; ++b) {
-            wTableNode *last = nullptr;
-            for (wTableNode *n = t->buckets[b]; n; n = n->next) last = n;
-            tails[b] = last;
-        }
-        t->tails = tails;
-    }
-    for (wTableNode *head : t->buckets)
-        for (wTableNode *n = head; n; n = n->next) slotPut(index, slots - 1, n);
+    for (wTableNode *n = t->first; n; n = n->next) slotPut(index, slots - 1, n);
     wMemFree(t->index);
     t->index = index;
     t->indexMask = slots - 1;
@@ -114,8 +103,12 @@ void indexResize(wTable *t, uint32_t slots) {
 }
 
 // The index stays at most half full, markers counted: it doubles when the entries fill it,
-// and is made anew at its size when markers do.
+// and is made anew at its size when markers do. A small table gets its first index here.
 void indexGrow(wTable *t) {
+    if (!t->index) {
+        if (t->count >= kIndexFrom) indexResize(t, 32);
+        return;
+    }
     const uint32_t slots = t->indexMask + 1;
     if ((static_cast<uint32_t>(t->count) + static_cast<uint32_t>(t->removed)) * 2 <= slots) return;
     indexResize(t, static_cast<uint32_t>(t->count) * 2 > slots / 2 ? slots * 2 : slots);
@@ -128,43 +121,94 @@ void indexRemove(wTable *t, wTableNode *n) {
     t->removed++;
 }
 
-wTableNode *findKey(wTable *table, const Key &k, bool *found) {
+// ---- buckets of a large table ----
+
+void markOccupied(wTable *t, int32_t b, bool on) {
+    const uint64_t bit = uint64_t{1} << (b & 63);
+    if (on) t->occupied[b >> 6] |= bit;
+    else t->occupied[b >> 6] &= ~bit;
+}
+
+// The last occupied bucket at or before b, or -1.
+int32_t occupiedAtOrBefore(const wTable *t, int32_t b) {
+    for (int32_t w = b >> 6; w >= 0; --w) {
+        uint64_t bits = t->occupied[w];
+        if (w == b >> 6 && (b & 63) < 63) bits &= (uint64_t{2} << (b & 63)) - 1;
+        if (bits) return w * 64 + 63 - __builtin_clzll(bits);
+    }
+    return -1;
+}
+
+// The table has grown large: the last node of every bucket from now on. A failed
+// allocation leaves the table as it was.
+void tailsMake(wTable *t) {
+    auto **tails = static_cast<wTableNode **>(wMemAlloc(sizeof(wTableNode *) * wTableBuckets));
+    uint64_t *occupied;
+    try {
+        occupied = static_cast<uint64_t *>(wMemAlloc(sizeof(uint64_t) * kOccupiedWords));
+    } catch (...) {
+        wMemFree(tails);
+        throw;
+    }
+    t->tails = tails;
+    t->occupied = occupied;
+    for (wTableNode *n = t->first; n; n = n->next) {
+        tails[n->bucket] = n;
+        markOccupied(t, n->bucket, true);
+    }
+}
+
+// ---- the list in the order of iteration ----
+
+// The last node whose bucket is at or before b: a new entry of bucket b goes after it (at
+// the front when there is none).
+wTableNode *placeFor(const wTable *t, int32_t b) {
+    if (t->tails) {
+        const int32_t at = occupiedAtOrBefore(t, b);
+        return at < 0 ? nullptr : t->tails[at];
+    }
+    wTableNode *n = t->last;
+    while (n && n->bucket > b) n = n->prev;
+    return n;
+}
+
+void linkAfter(wTable *t, wTableNode *after, wTableNode *n) {
+    n->prev = after;
+    n->next = after ? after->next : t->first;
+    if (n->next) n->next->prev = n;
+    else t->last = n;
+    if (after) after->next = n;
+    else t->first = n;
+    if (t->tails) {
+        t->tails[n->bucket] = n;
+        markOccupied(t, n->bucket, true);
+    }
+}
+
+void unlink(wTable *t, wTableNode *n) {
+    if (n->prev) n->prev->next = n->next;
+    else t->first = n->next;
+    if (n->next) n->next->prev = n->prev;
+    else t->last = n->prev;
+    if (t->tails && t->tails[n->bucket] == n) {
+        const bool more = n->prev && n->prev->bucket == n->bucket;
+        t->tails[n->bucket] = more ? n->prev : nullptr;
+        if (!more) markOccupied(t, n->bucket, false);
+    }
+}
+
+wTableNode *findKey(wTable *table, const Key &k) {
     if (table->index) {
         wTableNode **index = table->index;
         for (Probe p(k.hash, table->indexMask);; p.next()) {
             wTableNode *n = index[p.i];
-            if (!n) break;
-            if (n != kRemoved && sameKey(n, k)) {
-                *found = true;
-                return n;
-            }
+            if (!n) return nullptr;
+            if (n != kRemoved && sameKey(n, k)) return n;
         }
-        *found = false;
-        return table->tails[k.bucket];
     }
-    wTableNode *last = nullptr;
-    for (wTableNode *n = table->buckets[k.bucket]; n; last = n, n = n->next)
-        if (sameKey(n, k)) {
-            *found = true;
-            return n;
-        }
-    *found = false;
-    return last;
-}
-
-wTableNode *nodeNew(wTable *table, wTableNode *last, const Key &k, const wCell *key, const wCell *value);
-
-// The state of an iteration that has ended: past the last bucket, so it stays ended.
-constexpr int64_t kEnded = 0xFFF;
-
-wTableNode *firstFrom(const wTable *t, int32_t bucket) {
-    for (int32_t b = bucket; b < wTableBuckets; ++b)
-        if (t->buckets[b]) return t->buckets[b];
+    for (wTableNode *n = table->first; n; n = n->next)
+        if (sameKey(n, k)) return n;
     return nullptr;
-}
-
-wTableNode *successor(const wTable *t, const wTableNode *n) {
-    return n->next ? n->next : firstFrom(t, n->bucket + 1);
 }
 
 void freeNode(wTableNode *n) {
@@ -173,40 +217,8 @@ void freeNode(wTableNode *n) {
     wMemFree(n);
 }
 
-}  // namespace
-
-void wCellSetTable(wCell *cell) {
-    auto *t = static_cast<wTable *>(wMemAlloc(sizeof(wTable)));
-    t->refCount = 1;
-    t->nextSeq = 1;
-    wCellClear(cell);
-    cell->type = W_TABLE;
-    cell->table = t;
-}
-
-wTableNode *wTableFindKey(wTable *table, const wCell *key, bool *found) { return findKey(table, keyOf(key), found); }
-
-bool wTableHasKey(wTable *table, const wCell *key) {
-    bool found;
-    wTableFindKey(table, key, &found);
-    return found;
-}
-
-wCell *wTableItem(wTable *table, const wCell *key) {
-    const Key k = keyOf(key);
-    bool found;
-    wTableNode *node = findKey(table, k, &found);
-    if (!found) node = nodeNew(table, node, k, key, nullptr);
-    return &node->value;
-}
-
-wTableNode *wTableNodeNew(wTable *table, wTableNode *last, const wCell *key, const wCell *value) {
-    return nodeNew(table, last, keyOf(key), key, value);
-}
-
-namespace {
-
-wTableNode *nodeNew(wTable *table, wTableNode *last, const Key &k, const wCell *key, const wCell *value) {
+// A new entry after `after` in the order of iteration (which must be its place).
+wTableNode *nodeNew(wTable *table, wTableNode *after, const Key &k, const wCell *key, const wCell *value) {
     auto *n = static_cast<wTableNode *>(wMemAlloc(sizeof(wTableNode)));
     n->key.type = W_NOTHING;
     n->value.type = W_NOTHING;
@@ -225,73 +237,111 @@ wTableNode *nodeNew(wTable *table, wTableNode *last, const Key &k, const wCell *
     n->bucket = k.bucket;
     n->hash = k.hash;
     n->seq = table->nextSeq++;
-    n->prev = last;
-    if (last)
-        last->next = n;
-    else
-        table->buckets[n->bucket] = n;
+    linkAfter(table, after, n);
     table->count++;
+    // A loop whose last entry was removed goes on with this one when it comes between the
+    // removed entry's place and the entry that followed it (no live entry lies between).
+    if (table->iterGoneSeq && n->next == table->iterAfterGone && n->bucket >= table->iterGoneBucket)
+        table->iterAfterGone = n;
     if (table->index) {
-        table->tails[n->bucket] = n;
         if (slotPut(table->index, table->indexMask, n)) table->removed--;
-        indexGrow(table);
-    } else if (table->count >= kIndexFrom) {
-        indexResize(table, 4 * kIndexFrom);
     }
+    indexGrow(table);
+    if (!table->tails && table->count >= kTailsFrom) tailsMake(table);
     return n;
+}
+
+wTableNode *insertNew(wTable *table, const Key &k, const wCell *key, const wCell *value) {
+    return nodeNew(table, placeFor(table, k.bucket), k, key, value);
+}
+
+// The state of an iteration that has ended: past the last bucket, so it stays ended.
+constexpr int64_t kEnded = 0xFFF;
+
+// The first node after the place (bucket, insertion number) in the order of iteration:
+// where a loop goes on when the entry it reached last is no longer known.
+wTableNode *firstAfter(const wTable *t, int32_t bucket, uint64_t seq) {
+    if (!t->tails) {
+        wTableNode *n = t->first;
+        while (n && (n->bucket < bucket || (n->bucket == bucket && n->seq <= seq))) n = n->next;
+        return n;
+    }
+    if (bucket >= wTableBuckets) return nullptr;
+    // Within the bucket, back from its last node; else the first node of a later bucket.
+    wTableNode *found = nullptr;
+    for (wTableNode *n = t->tails[bucket]; n && n->bucket == bucket && n->seq > seq; n = n->prev) found = n;
+    if (found) return found;
+    const int32_t before = occupiedAtOrBefore(t, bucket);
+    return before < 0 ? t->first : t->tails[before]->next;
 }
 
 }  // namespace
 
+void wCellSetTable(wCell *cell) {
+    auto *t = static_cast<wTable *>(wMemAlloc(sizeof(wTable)));
+    t->refCount = 1;
+    t->nextSeq = 1;
+    wCellClear(cell);
+    cell->type = W_TABLE;
+    cell->table = t;
+}
+
+bool wTableHasKey(wTable *table, const wCell *key) { return findKey(table, keyOf(key)) != nullptr; }
+
+wCell *wTableItem(wTable *table, const wCell *key) {
+    const Key k = keyOf(key);
+    wTableNode *node = findKey(table, k);
+    if (!node) node = insertNew(table, k, key, nullptr);
+    return &node->value;
+}
+
 void wTableSet(wCell *tableCell, wCell *key, wCell *value) {
-    Key k = keyOf(key);
-    bool found;
-    wTableNode *n = findKey(tableCell->table, k, &found);
-    if (found)
+    const Key k = keyOf(key);
+    wTableNode *n = findKey(tableCell->table, k);
+    if (n)
         wCellCopy(&n->value, value);
     else
-        nodeNew(tableCell->table, n, k, key, value);
+        insertNew(tableCell->table, k, key, value);
 }
 
 void wTableRemove(wCell *tableCell, wCell *key) {
     wTable *t = tableCell->table;
-    bool found;
-    wTableNode *n = wTableFindKey(t, key, &found);
-    if (!found) return;
-    if (n->prev)
-        n->prev->next = n->next;
-    else
-        t->buckets[n->bucket] = n->next;
-    if (n->next) n->next->prev = n->prev;
-    if (t->index) {
-        if (t->tails[n->bucket] == n) t->tails[n->bucket] = n->prev;
-        indexRemove(t, n);
+    wTableNode *n = findKey(t, keyOf(key));
+    if (!n) return;
+    // A loop that produced this entry last goes on with the one after it.
+    if (t->iterLast == n) {
+        t->iterLast = nullptr;
+        t->iterGoneSeq = n->seq;
+        t->iterGoneBucket = n->bucket;
+        t->iterAfterGone = n->next;
+    } else if (t->iterGoneSeq && t->iterAfterGone == n) {
+        t->iterAfterGone = n->next;
     }
-    if (t->iterLast == n) t->iterLast = nullptr;
+    unlink(t, n);
+    if (t->index) indexRemove(t, n);
     t->count--;
     freeNode(n);
 }
 
-wTableNode *wTableFirst(const wTable *table) { return firstFrom(table, 0); }
+wTableNode *wTableFirst(const wTable *table) { return table->first; }
 
-wTableNode *wTableNext(const wTable *table, const wTableNode *node) { return successor(table, node); }
+wTableNode *wTableNext(const wTable *, const wTableNode *node) { return node->next; }
 
 bool wTableTakeValue(wTable *table, wCell *out) {
-    for (wTableNode *&head : table->buckets) {
-        wTableNode *n = head;
-        if (!n) continue;
-        head = n->next;
-        *out = n->value;
-        n->value.type = W_NOTHING;
-        freeNode(n);
-        return true;
-    }
-    return false;
+    wTableNode *n = table->first;
+    if (!n) return false;
+    table->first = n->next;
+    table->count--;
+    *out = n->value;
+    n->value.type = W_NOTHING;
+    freeNode(n);
+    return true;
 }
 
 void wTableFreeEmpty(wTable *table) {
     wMemFree(table->index);
     wMemFree(table->tails);
+    wMemFree(table->occupied);
     wMemFree(table);
 }
 
@@ -306,12 +356,14 @@ void wTableReleaseOp(wCell *cell) {
     wFreeNested(W_TABLE, t);
 }
 
+// The copy takes the entries in the order of iteration, each at the end of its list: the
+// same order, with the same keys and the values shared.
 void wTableCloneOp(wCell *dst, const wCell *src) {
     wCellSetTable(dst);
-    const wTable *t = src->table;
-    for (int32_t b = 0; b < wTableBuckets; ++b) {
-        wTableNode *last = nullptr;
-        for (const wTableNode *n = t->buckets[b]; n; n = n->next) last = wTableNodeNew(dst->table, last, &n->key, &n->value);
+    wTable *copy = dst->table;
+    for (const wTableNode *n = src->table->first; n; n = n->next) {
+        Key k{n->key.type == W_STRING, n->key.integer, nullptr, 0, n->hash, n->bucket};
+        nodeNew(copy, copy->last, k, &n->key, &n->value);
     }
 }
 
@@ -337,9 +389,8 @@ wCell *wTableIndexOp(wCell *cell, int n) {
 void wTableInsertOp(wCell *cell, wCell *key, wCell *value) { wTableSet(cell, key, value); }
 
 wCell *wTableFindOp(wCell *cell, const wCell *key) {
-    bool found;
-    wTableNode *n = wTableFindKey(cell->table, key, &found);
-    return found ? &n->value : nullptr;
+    wTableNode *n = findKey(cell->table, keyOf(key));
+    return n ? &n->value : nullptr;
 }
 
 void wTableRemoveOp(wCell *cell, wCell *key) { wTableRemove(cell, key); }
@@ -348,20 +399,19 @@ int wTableIterateOp(wCell *cell, wCell *state, wCell *out1, wCell *out2) {
     wTable *t = cell->table;
     wTableNode *next;
     if (state->type != W_VARIANT) {
-        next = firstFrom(t, 0);
+        next = t->first;
     } else {
-        int32_t bucket = static_cast<int32_t>(state->bits & 0xFFF);
-        uint64_t seq = static_cast<uint64_t>(state->bits) >> 12;
-        if (t->iterLast && t->iterLast->seq == seq) {
-            next = successor(t, t->iterLast);
-        } else {
-            // The entry reached last was removed (or another loop ran): the next one is the
-            // first later entry of the same chain, else the first of a later bucket.
-            next = bucket < wTableBuckets ? t->buckets[bucket] : nullptr;
-            while (next && next->seq <= seq) next = next->next;
-            if (!next) next = firstFrom(t, bucket + 1);
-        }
+        const auto bucket = static_cast<int32_t>(state->bits & 0xFFF);
+        const uint64_t seq = static_cast<uint64_t>(state->bits) >> 12;
+        if (t->iterLast && t->iterLast->seq == seq)
+            next = t->iterLast->next;
+        else if (t->iterGoneSeq && t->iterGoneSeq == seq)
+            next = t->iterAfterGone;  // the entry reached last was removed
+        else
+            next = firstAfter(t, bucket, seq);  // another loop ran in between
     }
+    t->iterGoneSeq = 0;
+    t->iterAfterGone = nullptr;
     if (!next) {
         t->iterLast = nullptr;
         state->type = W_VARIANT;

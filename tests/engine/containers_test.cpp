@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "tests/engine/cell_helpers.h"
@@ -181,6 +184,89 @@ TEST_F(ContainersTest, LargeTablesFindEveryKeyThroughRemovals) {
     for (int i = 1; i <= 3000; ++i) wCellSetNumber(at(t.get(), static_cast<float>(i)), static_cast<float>(i));
     EXPECT_EQ(wCellCount(t.get()), 3000);
     EXPECT_EQ(text(at(t.get(), 2999.0f)), "2999");
+}
+
+// Iteration goes by bucket (hash modulo 4094), then by insertion within a bucket, at every
+// size a table passes through (a walk of a few entries, an index, the last entry of every
+// bucket): checked against a model of that rule through inserts, removals, reinserts (which
+// go last in their bucket), clones, and removals and inserts made by a loop as it runs.
+TEST_F(ContainersTest, IterationOrderIsTheSameAtEverySize) {
+    using Place = std::tuple<int32_t, uint64_t, std::string>;  // bucket, insertion, key
+    auto bucketOf = [](const wCell *key) {
+        if (key->type != W_STRING) return static_cast<int32_t>(static_cast<uint32_t>(wTruncate(key->number)) % 4094);
+        uint32_t h = 0;
+        for (unsigned char c : text(key)) h = h * 31 + c;
+        return static_cast<int32_t>(h % 4094);
+    };
+    auto keyCell = [](Cell &c, int i) {
+        if (i % 3 == 0) setText(c.get(), ("k" + std::to_string(i)).c_str());
+        else wCellSetNumber(c.get(), static_cast<float>(i % 2 ? i : i * 4094));  // runs and shared buckets
+    };
+    for (int size : {5, 12, 600, 5000}) {
+        Cell t;
+        wCellSetTable(t.get());
+        std::set<Place> order;
+        std::map<std::string, Place> places;
+        uint64_t seq = 0;
+        auto put = [&](int i) {
+            Cell k, v;
+            keyCell(k, i);
+            wCellSetNumber(v.get(), 1);
+            const std::string name = text(k.get());
+            if (!places.count(name)) order.insert(places[name] = {bucketOf(k.get()), ++seq, name});
+            wTableSet(t.get(), k.get(), v.get());
+        };
+        auto drop = [&](Cell &k) {
+            order.erase(places[text(k.get())]);
+            places.erase(text(k.get()));
+            wTableRemove(t.get(), k.get());
+        };
+        auto expected = [&] {
+            std::vector<std::string> keys;
+            for (const Place &p : order) keys.push_back(std::get<2>(p));
+            return keys;
+        };
+        for (int i = 1; i <= size; ++i) put(i);
+        for (int i = 1; i <= size; i += 4) {
+            Cell k;
+            keyCell(k, i);
+            drop(k);
+        }
+        for (int i = 1; i <= size; i += 8) put(i);  // back, last in their buckets
+        EXPECT_EQ(walk(t.get(), false).size(), order.size());
+        std::vector<std::string> got;
+        for (const std::string &k : walk(t.get())) got.push_back(k.substr(0, k.find('=')));
+        EXPECT_EQ(got, expected()) << "size " << size;
+        Cell copy;
+        wCellClone(copy.get(), t.get());
+        EXPECT_EQ(walk(copy.get()), walk(t.get())) << "size " << size;
+
+        // A loop that removes what it reaches and now and then adds an entry goes on from
+        // the place it reached: the next entry after it in the model's order.
+        Cell state, key, val;
+        wCellSetInteger(state.get(), 0);
+        Place at{-1, 0, ""};
+        int step = 0, added = size + 1;
+        while (wCellIterate(t.get(), state.get(), key.get(), val.get())) {
+            auto next = order.upper_bound(at);
+            ASSERT_NE(next, order.end()) << "size " << size << " step " << step;
+            ASSERT_EQ(text(key.get()), std::get<2>(*next)) << "size " << size << " step " << step;
+            at = *next;
+            drop(key);
+            if (++step % 7 == 0) put(added++);
+        }
+        EXPECT_EQ(order.upper_bound(at), order.end()) << "size " << size;
+        EXPECT_EQ(walk(t.get(), false).size(), order.size());
+    }
+}
+
+// A small table costs memory in proportion to its entries, not a fixed array of buckets.
+TEST_F(ContainersTest, SmallTablesAreSmall) {
+    const size_t before = wMemInUse();
+    Cell t;
+    wCellSetTable(t.get());
+    for (float k : {1.0f, 2.0f, 3.0f}) wCellSetNumber(at(t.get(), k), k);
+    EXPECT_LT(wMemInUse() - before, 512u);
 }
 
 TEST_F(ContainersTest, TableCloneSharesValues) {

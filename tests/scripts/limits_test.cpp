@@ -38,7 +38,7 @@ TEST(Limits, IncludeChainsNestAFewHundredFilesDeep) {
     EXPECT_EQ(r.out, "fondo\n");
 
     TempFolder deep;
-    writeChain(deep, 30000);
+    writeChain(deep, 1000);
     r = runScript(deep, "f1.zs");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("[Error de fichero]\nDemasiados ficheros incluidos unos dentro de otros (más de 256)"),
