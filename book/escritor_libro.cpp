@@ -65,7 +65,7 @@ public:
         }
     }
     // The action blocks of the events of an event row, in row order.
-    void acciones(const ListaAcciones (&listas)[NUM_LISTAS_EVENTOS], int fila) {
+    void acciones(const AccionesEventos &listas, int fila) {
         const int n = CatalogoEventos::contarEventos(fila);
         for (int k = 1; k <= n; ++k) {
             const int e = CatalogoEventos::evento(fila, k);

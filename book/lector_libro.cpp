@@ -1,9 +1,13 @@
 #include "book/lector_libro.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/builtin_table.h"
@@ -39,6 +43,34 @@ void entrarEnCarpetaLibro() {
 }
 
 const char *const kNoRegistrado = "Sección o elemento no registrado\n"_cp;
+
+// Whether a file stays inside its folder: a file that is no symbolic link does; a link
+// must lead to a file of that folder or of one under it. A link that leads nowhere is
+// refused like one that leads outside.
+bool dentroDeSuCarpeta(const std::string &ruta) {
+    const std::string sistema = wCp1252ToUtf8(ruta);
+    struct stat st;
+    if (lstat(sistema.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    const std::string carpeta = carpetaDe(ruta);
+    char *destino = realpath(sistema.c_str(), nullptr);
+    char *base = realpath(carpeta.empty() ? "." : wCp1252ToUtf8(carpeta).c_str(), nullptr);
+    bool dentro = false;
+    if (destino && base) {
+        std::string prefijo = base;
+        if (prefijo.back() != '/') prefijo += '/';
+        dentro = std::strncmp(destino, prefijo.c_str(), prefijo.size()) == 0;
+    }
+    std::free(destino);
+    std::free(base);
+    return dentro;
+}
+
+// A page file named in "#listapaginas" (one name component), in the folder of the book file:
+// both paths the loader may open (as joined, and inside the book's folder) stay inside.
+bool paginaDentroDeCarpeta(const std::string &carpeta, const std::string &nombre) {
+    const std::string ruta = unirRuta(carpeta, nombre);
+    return dentroDeSuCarpeta(ruta) && (carpetaLibro.empty() || dentroDeSuCarpeta(unirRuta(carpetaLibro, ruta)));
+}
 
 }  // namespace
 
@@ -252,13 +284,28 @@ bool LectorLibro::cargarListaPaginas() {
     if (listaCargada_) return rechazar();
     listaCargada_ = true;
     const int primero = ficherosPaginas_.cantidad() + 1;
+    // Page files live beside the book file that names them.
+    const std::string carpeta = carpetaDe(ruta_);
+    std::set<std::string> vistas;
     while (lineaActual_ < lineas_.cantidad()) {
         const char *linea = siguienteLinea();
         if (std::strcmp(linea, tablaEtiquetas[S_ENDFILE]) == 0) break;
-        ficherosPaginas_.agregar(quitarFinLinea(linea).c_str());
+        const std::string nombre = quitarFinLinea(linea);
+        // A page is a file of the book's folder, named by its page name: nothing else is
+        // read (no "../secreto", no link to a file elsewhere), and the report is the same
+        // whatever lies outside. Page names are unique in a book.
+        if (!nombrePaginaValido(nombre.c_str()) || !paginaDentroDeCarpeta(carpeta, nombre)) {
+            comunicarMensaje(ClaseMensaje::ErrorLectura,
+                             formatearTexto("Nombre de página no válido en la lista de páginas: \"%s\""_cp, nombre.c_str()));
+            return false;
+        }
+        if (!vistas.insert(nombre).second) {
+            comunicarMensaje(ClaseMensaje::ErrorLectura,
+                             formatearTexto("Página repetida en la lista de páginas: \"%s\""_cp, nombre.c_str()));
+            return false;
+        }
+        ficherosPaginas_.agregar(nombre.c_str());
     }
-    // Page files live beside the book file that names them.
-    const std::string carpeta = carpetaDe(ruta_);
     for (int i = primero; i <= ficherosPaginas_.cantidad(); ++i) {
         const char *nombre = ficherosPaginas_.obt(i);
         if (!cargarFichero(unirRuta(carpeta, nombre).c_str(), false)) {

@@ -66,7 +66,7 @@ private:
 template <class T>
 class ListaRegistros {
 public:
-    ListaRegistros() : a_(wPtrArrayNew(kCapacidadInicial)) {}
+    ListaRegistros() = default;
     ListaRegistros(const ListaRegistros &o)
         requires std::copy_constructible<T>
         : ListaRegistros() {
@@ -86,17 +86,18 @@ public:
         wPtrArrayFree(a_);
     }
 
-    int cantidad() const { return a_->count; }
+    int cantidad() const { return a_ ? a_->count : 0; }
     // Record n (1-based), null outside 1..count.
-    T *obt(int n) const { return static_cast<T *>(wPtrArrayGet(a_, n)); }
+    T *obt(int n) const { return a_ ? static_cast<T *>(wPtrArrayGet(a_, n)) : nullptr; }
     // Position of the record in the list, or -1.
     int posicion(const T *r) const {
-        for (int i = 1; i <= a_->count; ++i)
+        for (int i = 1; i <= cantidad(); ++i)
             if (a_->slots[i - 1] == r) return i;
         return -1;
     }
 
     T *agregar(std::unique_ptr<T> r) {
+        if (!a_) a_ = wPtrArrayNew(kCapacidadInicial);
         T *p = r.release();
         wPtrArrayPush(a_, p);
         return p;
@@ -104,8 +105,8 @@ public:
     // Puts the record before position n (1..count), or at the end when n is count + 1.
     // Another n stores nothing: the record is dropped and null is returned.
     T *insertar(int n, std::unique_ptr<T> r) {
-        if (n == a_->count + 1) return agregar(std::move(r));
-        if (n < 1 || n > a_->count) return nullptr;
+        if (n == cantidad() + 1) return agregar(std::move(r));
+        if (n < 1 || n > cantidad()) return nullptr;
         T *p = r.release();
         wPtrArrayInsert(a_, n, p);
         return p;
@@ -118,20 +119,21 @@ public:
     }
     // Replaces record n, dropping the old one; false (and the record dropped) outside.
     bool reemplazar(int n, std::unique_ptr<T> r) {
-        if (n < 1 || n > a_->count) return false;
+        if (n < 1 || n > cantidad()) return false;
         delete obt(n);
         wPtrArraySet(a_, n, r.release());
         return true;
     }
     void intercambiar(int n, int m) {
-        if (n < 1 || n > a_->count || m < 1 || m > a_->count) return;
+        if (n < 1 || n > cantidad() || m < 1 || m > cantidad()) return;
         std::swap(a_->slots[n - 1], a_->slots[m - 1]);
     }
     void vaciar() {
-        while (a_->count > 0) delete static_cast<T *>(wPtrArrayPop(a_));
+        while (cantidad() > 0) delete static_cast<T *>(wPtrArrayPop(a_));
     }
 
-    // The list itself, for code that walks it as the engine's pointer array.
+    // The list itself, for code that walks it as the engine's pointer array (null while
+    // nothing was ever added).
     const wPtrArray *arreglo() const { return a_; }
 
     struct iterador {
@@ -143,13 +145,14 @@ public:
         }
         bool operator==(const iterador &) const = default;
     };
-    iterador begin() const { return {a_->slots}; }
-    iterador end() const { return {a_->slots + a_->count}; }
+    iterador begin() const { return {a_ ? a_->slots : nullptr}; }
+    iterador end() const { return {a_ ? a_->slots + a_->count : nullptr}; }
 
 private:
-    // Most lists are short (58 action lists per object): start small, grow by doubling.
+    // Most lists stay empty (58 action lists per object, most never used): the array is
+    // made by the first record added, small, and grows by doubling.
     static constexpr int kCapacidadInicial = 4;
-    wPtrArray *a_;
+    wPtrArray *a_ = nullptr;
 };
 
 class ListaTextos {

@@ -2,7 +2,9 @@
 #include "book/registro_libro.h"
 
 #include <cstring>
+#include <string>
 
+#include "book/formato.h"
 #include "book/lector_libro.h"
 
 namespace {
@@ -52,7 +54,11 @@ bool nombrePaginaValido(const char *nombre) {
         unsigned char c = static_cast<unsigned char>(*p);
         if (c < 32 || c == '/' || c == '\\') return false;
     }
-    return true;
+    // The name is written as a line of the book file ("#listapaginas") and of its page: a
+    // name the reader would take for a tag ("<endfile>") would read back as one, and the
+    // pages after it would be lost.
+    const std::string linea = std::string(minusculas(nombre).c_str()) + "\n";
+    return !esEtiqueta(linea.c_str());
 }
 
 bool nombrePaginaLibre(const RegistroLibro &libro, const char *nombre, const RegistroPagina *salvo) {

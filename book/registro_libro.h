@@ -24,7 +24,8 @@ struct DimensionesLibro {
 };
 
 // A page name becomes a file name when the book is saved in its folder: it must be one
-// file-name component. Refused: "", ".", "..", and names holding "/", "\" or a byte below 32.
+// file-name component. Refused: "", ".", "..", and names holding "/", "\" or a byte below 32;
+// and a name that, as a line of a book file, would read as one of the format's tags.
 bool nombrePaginaValido(const char *nombre);
 // True when the name is a valid page name and no page of the book but `salvo` (may be
 // null) bears it once lower-cased, so that each page keeps a file of its own.

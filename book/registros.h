@@ -108,6 +108,25 @@ struct RegistroVariable {
 
 using ListaAcciones = ListaRegistros<RegistroAccion>;
 
+// The action lists of a page or an object, by event index 0..57. Most objects have none:
+// the 58 lists are made when one of them is first asked for to be changed; until then
+// every list reads as empty, and the object costs one pointer for all of them.
+class AccionesEventos {
+public:
+    const ListaAcciones &operator[](int e) const { return listas_ ? listas_[e] : vacia(); }
+    ListaAcciones &operator[](int e) {
+        if (!listas_) listas_ = std::make_unique<ListaAcciones[]>(NUM_LISTAS_EVENTOS);
+        return listas_[e];
+    }
+
+private:
+    static const ListaAcciones &vacia() {
+        static const ListaAcciones ninguna;
+        return ninguna;
+    }
+    std::unique_ptr<ListaAcciones[]> listas_;
+};
+
 // ---- Kind blocks ----
 
 // Base of the block of properties of one object kind. `tipoBloque` names the kind the
@@ -249,7 +268,7 @@ struct RegistroObjeto {
     float rotacion = 0.0f;  // degrees
     int32_t anguloHue = 50; // 0..100, 50 leaves the hue unchanged
     std::unique_ptr<PropiedadesObjeto> propiedades;  // none until the kind is set; none for a group
-    ListaAcciones acciones[NUM_LISTAS_EVENTOS];      // by event index 0..57
+    AccionesEventos acciones;                        // by event index 0..57
     CadenaC script;
 
     RegistroObjeto() = default;
@@ -276,7 +295,7 @@ struct RegistroPagina {
     int32_t fondoHeredable = 0;
     ListaRegistros<RegistroObjeto> objetos;  // drawing order
     ListaRegistros<RegistroVariable> variables;
-    ListaAcciones acciones[NUM_LISTAS_EVENTOS];  // by event index 0..57
+    AccionesEventos acciones;  // by event index 0..57
 
     RegistroPagina() = default;
     RegistroPagina(const RegistroPagina &) = delete;

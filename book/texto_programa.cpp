@@ -122,7 +122,7 @@ std::string TextoPrograma::textoRutina(int evento, const char *nombre, const Lis
     return t;
 }
 
-void TextoPrograma::agregarEventos(const ListaAcciones (&acciones)[NUM_LISTAS_EVENTOS], int fila, const char *nombre) {
+void TextoPrograma::agregarEventos(const AccionesEventos &acciones, int fila, const char *nombre) {
     const int n = CatalogoEventos::contarEventos(fila);
     for (int k = 1; k <= n; ++k) {
         const int e = CatalogoEventos::evento(fila, k);

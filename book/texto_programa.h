@@ -52,7 +52,7 @@ public:
     static std::string textoRutina(int evento, const char *nombre, const ListaAcciones &acciones);
 
 private:
-    void agregarEventos(const ListaAcciones (&acciones)[NUM_LISTAS_EVENTOS], int fila, const char *nombre);
+    void agregarEventos(const AccionesEventos &acciones, int fila, const char *nombre);
 
     wPtrArray *lineas_;  // of LineaPrograma*
     RegistroLibro *libro_;

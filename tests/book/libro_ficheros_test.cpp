@@ -275,6 +275,43 @@ TEST_F(FicherosLibro, APageFileThatListsPagesAgainIsRefused) {
     EXPECT_EQ(unicoMensaje(), "Sección o elemento no registrado\n#listapaginas\n"_cp);
 }
 
+// A page list names files of the book's folder, each once: a name that leads elsewhere (a
+// path, a link to a file outside, a link to nothing) fails with one report whatever lies
+// outside; a name listed twice fails before any page file is read.
+TEST_F(FicherosLibro, PageListsNameOnlyFilesOfTheBookFolderOnce) {
+    const std::string pagina = "<file>\n<pagina>\n#nombre\np\n<endfile>\n";
+    entrada.write("secreto", pagina);
+    entrada.write("libro/a", pagina);
+    fs::create_symlink("../secreto", entrada.path / "libro" / "enlace");
+    fs::create_symlink("../no-existe", entrada.path / "libro" / "roto");
+    fs::create_symlink(entrada.path / "libro" / "a", entrada.path / "libro" / "interno");
+    const std::string invalido = "Nombre de página no válido en la lista de páginas: "_cp;
+    struct Caso {
+        const char *lista;
+        std::string mensaje;  // "" when the book opens
+    } casos[] = {
+        {"a\ninterno\n", ""},
+        {"../secreto\n", invalido + "\"../secreto\""},
+        {"a\n/etc/passwd\n", invalido + "\"/etc/passwd\""},
+        {"enlace\n", invalido + "\"enlace\""},
+        {"roto\n", invalido + "\"roto\""},
+        {"..\n", invalido + "\"..\""},
+        {"a\nb\na\n", "Página repetida en la lista de páginas: \"a\""_cp},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.lista);
+        mensajes.clear();
+        RegistroLibro l;
+        entrada.write("libro/libro.qbk", std::string("<file>\n<libro>\n#listapaginas\n") + c.lista + "<endfile>\n");
+        carpetaLibro = (entrada.path / "libro").string() + "/";
+        EXPECT_EQ(l.abrir("libro.qbk", false), c.mensaje.empty());
+        if (!c.mensaje.empty()) {
+            EXPECT_EQ(unicoMensaje(), c.mensaje);
+            EXPECT_EQ(l.obtCantidadPaginas(), 0);
+        }
+    }
+}
+
 // ---- Imports ----
 
 TEST_F(FicherosLibro, ImportsAddPagesAndObjectsUnderTheNamesGiven) {

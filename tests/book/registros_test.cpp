@@ -361,12 +361,14 @@ TEST(RegistroLibro, PageNamesMustBeFileNames) {
     RegistroLibro libro;
     RegistroPagina *p = libro.agregarPagina();
     ASSERT_EQ(libro.estNombrePagina(p, "inicio"), 1);
-    for (const char *malo : {"", ".", "..", "a/b", "a\\b", "/", "uno\tdos", "fin\n"}) {
+    // Nor a name that would read back as a tag of the format, whatever its case.
+    for (const char *malo : {"", ".", "..", "a/b", "a\\b", "/", "uno\tdos", "fin\n", "<endfile>", "<ENDFILE>",
+                             "#nombre", "<pagina>", "#listapaginas"}) {
         EXPECT_EQ(libro.estNombrePagina(p, malo), 0) << malo;
         EXPECT_STREQ(p->nombre, "inicio");
     }
     EXPECT_EQ(libro.estNombrePagina(p, nullptr), 0);
-    for (const char *bueno : {"...", "a.b", "p\xE1gina 2", ".oculta"}) EXPECT_EQ(libro.estNombrePagina(p, bueno), 1) << bueno;
+    for (const char *bueno : {"...", "a.b", "p\xE1gina 2", ".oculta", "<fin>", "#uno"}) EXPECT_EQ(libro.estNombrePagina(p, bueno), 1) << bueno;
 }
 
 TEST(RegistroLibro, InsertingPages) {
