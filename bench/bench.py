@@ -12,7 +12,9 @@ Standard library only: bench/run.sh calls this after building zsrun.
 
 import argparse
 import os
+import tempfile
 import platform
+import signal
 import statistics
 import subprocess
 import sys
@@ -20,9 +22,10 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS_DIR = os.path.join(HERE, "programs")
-PROGRAMS = ["fib", "loop", "strings", "tables", "lists", "methods"]
+PROGRAMS = ["fib", "loop", "strings", "tables", "lists", "methods", "small_tables"]
 LUA = "lua5.4"
 PYTHON = "/usr/bin/python3"
+TIME = "/usr/bin/time"
 
 
 def tool_version(cmd):
@@ -34,25 +37,72 @@ def tool_version(cmd):
     return text[0].split("  ")[0] if text else "unknown version"
 
 
-def run_once(cmd, timeout):
-    """Runs one program; returns (seconds, stdout, error text or None)."""
-    start = time.perf_counter()
-    try:
-        done = subprocess.run(cmd, capture_output=True, timeout=timeout, cwd=PROGRAMS_DIR)
-    except subprocess.TimeoutExpired:
-        return None, "", "timed out after %g s" % timeout
-    except OSError as exc:
-        return None, "", str(exc)
-    seconds = time.perf_counter() - start
-    out = done.stdout.decode("utf-8", "replace").strip()
-    if done.returncode != 0:
-        err = done.stderr.decode("utf-8", "replace").strip()
-        return None, out, "exit code %d: %s" % (done.returncode, err[:600])
-    return seconds, out, None
+def run_once(cmd, timeout, cwd=PROGRAMS_DIR):
+    """Runs one program; returns (seconds, peak resident MB, stdout, error text or None).
+
+    GNU time measures the peak: a child of this interpreter would count its pages too."""
+    with tempfile.NamedTemporaryFile(mode="r", suffix=".rss") as rss:
+        start = time.perf_counter()
+        try:
+            proc = subprocess.Popen([TIME, "-f", "%M", "-o", rss.name] + cmd, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, cwd=cwd, start_new_session=True)
+        except OSError as exc:
+            return None, None, "", str(exc)
+        try:
+            out, err = proc.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.communicate()
+            return None, None, "", "timed out after %g s" % timeout
+        seconds = time.perf_counter() - start
+        out = out.decode("utf-8", "replace").strip()
+        if proc.returncode != 0:
+            err = err.decode("utf-8", "replace").strip()
+            return None, None, out, "exit code %d: %s" % (proc.returncode, err[:600])
+        # The last line of time's report is the peak resident size in KB.
+        lines = rss.read().split()
+        return seconds, float(lines[-1]) / 1024.0 if lines else None, out, None
 
 
 def fmt_time(values):
     return "%.3f" % statistics.median(values) if values else "-"
+
+
+def fmt_mb(values):
+    values = [v for v in values if v is not None]
+    return "%.0f" % statistics.median(values) if values else "-"
+
+
+def write_large_book(folder, pages, objects):
+    """A book folder of `pages` pages of `objects` objects each (buttons with a name, a
+    position, a size, a caption and a script); returns the size of its files in bytes."""
+    names = ["pagina%d" % n for n in range(1, pages + 1)]
+    with open(os.path.join(folder, "grande.qbk"), "w") as f:
+        f.write("<file>\n<libro>\n#nombre\ngrande\n#dimensiones\n800\n600\n#listapaginas\n")
+        f.write("".join(n + "\n" for n in names) + "<endfile>\n")
+    for name in names:
+        lines = ["<file>", "<pagina>", "#nombre", name]
+        for o in range(1, objects + 1):
+            lines += ["<objeto>", "#tipoobjeto", "1", "#nombre", "boton%d" % o, "#posicion", str(o % 700), str(o % 500),
+                      "#dimensiones", "80", "24", "#caption", "Boton %d" % o,
+                      "#script", "sub alpulsar()", "  print \"%s %d\"" % (name, o), "end sub"]
+        lines.append("<endfile>")
+        with open(os.path.join(folder, name), "w") as f:
+            f.write("\n".join(lines) + "\n")
+    return sum(os.path.getsize(os.path.join(folder, n)) for n in os.listdir(folder))
+
+
+def book_memory(reader, timeout):
+    """Reads a large generated book with the reader alone; prints its size and peak memory."""
+    with tempfile.TemporaryDirectory(prefix="bench-libro-") as folder:
+        size = write_large_book(folder, 200, 250)
+        seconds, peak, out, error = run_once([reader, "grande.qbk"], timeout, cwd=folder)
+    print("large book: 200 pages of 250 objects, %.1f MB of files" % (size / 1048576.0))
+    if error:
+        print("FAIL large book: %s" % error)
+        return 1
+    print("  %s; read in %.3f s, peak %.0f MB (%.1f times its size)" % (out, seconds, peak, peak * 1048576.0 / size))
+    return 0
 
 
 def main():
@@ -61,6 +111,7 @@ def main():
     parser.add_argument("--zsrun", default="", help="the engine's console host; omitted: no engine column")
     parser.add_argument("--timeout", type=float, default=120.0, help="seconds allowed for one run")
     parser.add_argument("--only", nargs="*", default=None, help="programs to run (default: all)")
+    parser.add_argument("--leerlibro", default="", help="the book reader alone; omitted: no book figures")
     args = parser.parse_args()
     if args.runs < 1:
         parser.error("--runs must be at least 1")
@@ -83,6 +134,7 @@ def main():
     print("runs: %d per program and language, interleaved\n" % args.runs)
 
     times = {(p, l): [] for p in programs for l, _ in langs}
+    peaks = {(p, l): [] for p in programs for l, _ in langs}
     outputs = {(p, l): set() for p in programs for l, _ in langs}
     failures = {}
     for r in range(args.runs):
@@ -93,17 +145,19 @@ def main():
             for lang, build in order:
                 if (p, lang) in failures:
                     continue
-                seconds, out, error = run_once(build(p), args.timeout)
+                seconds, peak, out, error = run_once(build(p), args.timeout)
                 if error:
                     failures[(p, lang)] = error
                     continue
                 times[(p, lang)].append(seconds)
+                peaks[(p, lang)].append(peak)
                 outputs[(p, lang)].add(out)
 
     names = [l for l, _ in langs]
     header = ["program"] + ["%s s" % l for l in names]
     if "engine" in names:
         header += ["engine/lua", "engine/py"]
+    header += ["%s MB" % l for l in names]
     header += ["check"]
     rows = []
     lua_ratios, py_ratios = [], []
@@ -140,6 +194,8 @@ def main():
                     row.append("%.2f" % ratio)
                 else:
                     row.append("-")
+        for l in names:
+            row.append("FAIL" if (p, l) in failures else fmt_mb(peaks[(p, l)]))
         row.append(check)
         rows.append(row)
 
@@ -164,7 +220,11 @@ def main():
         print("FAIL %s in %s: %s" % (p, l, error))
     for text in problems:
         print("MISMATCH " + text)
-    return 1 if failures or problems else 0
+    book_failed = 0
+    if args.leerlibro:
+        print()
+        book_failed = book_memory(os.path.abspath(args.leerlibro), args.timeout)
+    return 1 if failures or problems or book_failed else 0
 
 
 if __name__ == "__main__":

@@ -14,11 +14,11 @@ build=build-bench-release
 log="$build/bench-build.log"
 mkdir -p "$build"
 zsrun_args=()
-echo "bench: building zsrun (Release) in $build ..." >&2
+echo "bench: building zsrun and leerlibro (Release) in $build ..." >&2
 if cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1 &&
-   cmake --build "$build" --target zsrun -j"$(nproc)" >>"$log" 2>&1 &&
+   cmake --build "$build" --target zsrun leerlibro -j"$(nproc)" >>"$log" 2>&1 &&
    [ -x "$build/tests/zsrun" ]; then
-  zsrun_args=(--zsrun "$build/tests/zsrun")
+  zsrun_args=(--zsrun "$build/tests/zsrun" --leerlibro "$build/tests/leerlibro")
 else
   echo "bench: ENGINE NOT TIMED: the console host zsrun does not build yet (log: $log)." >&2
   echo "bench: timing the Lua and Python columns only." >&2
