@@ -26,20 +26,27 @@ wCell *slotAfterLast(wList *l) {
     return c;
 }
 
+void freeList(wList *l) {
+    for (int32_t k = 0; k < l->blocks; ++k) wMemFree(l->block[k]);
+    wMemFree(l);
+}
+
+// A list of n elements holding nothing; a block that cannot be made (a memory error)
+// leaves nothing behind.
 wList *newList(int32_t n) {
     if (n < 0) n = 0;
     auto *l = static_cast<wList *>(wMemAlloc(sizeof(wList)));
     refCount(l) = 1;
-    for (int32_t i = 0; i < n; ++i) {
-        slotAfterLast(l);
-        l->count++;
+    try {
+        for (int32_t i = 0; i < n; ++i) {
+            slotAfterLast(l);
+            l->count++;
+        }
+    } catch (...) {
+        freeList(l);
+        throw;
     }
     return l;
-}
-
-void freeList(wList *l) {
-    for (int32_t k = 0; k < l->blocks; ++k) wMemFree(l->block[k]);
-    wMemFree(l);
 }
 
 void setList(wCell *cell, wList *l) {

@@ -32,8 +32,9 @@ std::vector<std::string> wTextLines(std::string_view text) {
 
 // Only a regular file is read: a folder cannot be read, a device (/dev/zero) never ends and
 // a pipe or a terminal waits for ever. Opening does not wait either: a FIFO without a writer
-// would. A file larger than wFileMaxBytes is refused, whatever its size claims: some regular
-// files of the system (/proc/self/pagemap) never end, and one may grow while it is read.
+// would. A file larger than wFileMaxBytes is refused without being read, and so is one that
+// gives more bytes than its size said when it was opened: it grew while it was read, or it
+// is one of the system's regular files that never end (/proc/self/pagemap, whose size says 0).
 bool wReadFile(const std::string &cpPath, std::string &bytes) {
     std::string osPath = wCp1252ToUtf8(cpPath);
     const int fd = open(osPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -45,13 +46,15 @@ bool wReadFile(const std::string &cpPath, std::string &bytes) {
         return false;
     }
     bytes.clear();
+    const auto size = static_cast<size_t>(st.st_size);
+    bool tooLarge = size > wFileMaxBytes;
+    if (!tooLarge) bytes.reserve(size);
     char buf[65536];
     ssize_t n = 0;
-    bool tooLarge = st.st_size > static_cast<off_t>(wFileMaxBytes);
     while (!tooLarge && ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))) {
         if (n <= 0) continue;
         bytes.append(buf, static_cast<size_t>(n));
-        tooLarge = bytes.size() > wFileMaxBytes;
+        tooLarge = bytes.size() > size;
     }
     close(fd);
     if (tooLarge) {

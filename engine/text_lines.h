@@ -39,7 +39,8 @@ bool wReadTextLines(const std::string &cpPath, std::vector<std::string> &lines, 
 
 // The whole content of a regular file named by a CP1252 path, bytes as they are; false when
 // it is no regular file or cannot be read. Folders are refused: on this platform they open
-// like files. A file beyond wFileMaxBytes is refused too, with errno set to EFBIG.
+// like files. A file beyond wFileMaxBytes, or one that gives more bytes than its size (it
+// grows while it is read, or never ends), is refused too, with errno set to EFBIG.
 bool wReadFile(const std::string &cpPath, std::string &bytes);
 
 // One line that comes with its end (a line the host pushes, a line read by Input), in

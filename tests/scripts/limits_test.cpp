@@ -3,6 +3,7 @@
 // the standard input, and runs that meet the end of memory (under an address-space limit).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,16 @@ TEST(Limits, IncludeChainsNestAFewHundredFilesDeep) {
               std::string::npos)
         << r.err;
     EXPECT_TRUE(deep.exists("wx.err"));
+}
+
+TEST(Limits, AnIncludeFileBeyond256MBIsRefusedUnread) {
+    TempFolder work;
+    work.write("principal.zs", "include \"enorme.zs\"\nPrint \"no\"\n");
+    std::filesystem::resize_file(work.write("enorme.zs", "Print 1\n"), (size_t{256} << 20) + 1);  // sparse
+    ProcessResult r = runScript(work, "principal.zs");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.rfind("[Error de fichero]\nEl fichero \"enorme.zs\" pasa de 256 MB o no deja de crecer\n", 0), 0u)
+        << r.err;
 }
 
 TEST(Limits, UnclosedBracketsFailWithoutWalkingTheWholeSource) {
