@@ -16,3 +16,10 @@ l3 = prepend(l, 0)
 Print l3
 l4 = insert(l, 2, "dos")
 Print l4
+' Counted references never free a cycle: each is broken before the end.
+l[1] = 0
+m[1] = 0
+t["yo"] = 0
+l2[1] = 0
+l3[2] = 0
+l4[1] = 0
