@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Draws the behaviour editor's pictures into editor/recursos: PNG content in files without
+extension (event pictures, transition effects, cursors and the page picture). Each picture is
+a framed tile whose colour and mark come from its name, so that neighbouring rows differ.
+Run again after adding a name; the files are committed."""
+import os
+import struct
+import sys
+import zlib
+import hashlib
+
+EVENTOS = """evento_mouse_down evento_mouse_up evento_mouse_doble_clic evento_mouse_clic mouse_arrastrado
+evento_mouse_over evento_mouse_in evento_mouse_out teclado_abajo teclado_arriba enter muestra ocultar
+resizado rotar evento_cambiar cargar obj_destroy lista_seleccion evento_weblink permitido_caracteres reloj
+entrada_pag pagina_salida evento_modificar_columna evento_modificar_fila evento_play_video evento_load_video
+evento_stop_video evento_finished_video evento_change_state_video evento_pause_video enlazar""".split()
+TRANSICIONES = """sin_trans ent_der ent_izq ent_arrib ent_abaj ent_esq_sup_der ent_esq_sup_izq ent_esq_inf_der
+ent_esq_inf_izq emp_der emp_izq emp_arrib emp_abaj des_der des_izq des_arrib des_abaj pers_h pers_v""".split()
+CURSORES = """mano textoss prohibido ayuda nwse ns nesw ewe cross ocupado segundo seleccionador izquierdo
+derecho""".split()
+
+
+def png(ancho, alto, pixel):
+    filas = b"".join(b"\0" + bytes(c for x in range(ancho) for c in pixel(x, y)) for y in range(alto))
+    def trozo(tipo, datos):
+        return struct.pack(">I", len(datos)) + tipo + datos + struct.pack(">I", zlib.crc32(tipo + datos))
+    return (b"\x89PNG\r\n\x1a\n" + trozo(b"IHDR", struct.pack(">IIBBBBB", ancho, alto, 8, 2, 0, 0, 0))
+            + trozo(b"IDAT", zlib.compress(filas, 9)) + trozo(b"IEND", b""))
+
+
+def azulejo(nombre, lado):
+    h = hashlib.sha1(nombre.encode()).digest()
+    fondo = (90 + h[0] % 140, 90 + h[1] % 140, 90 + h[2] % 140)
+    marca = h[3] % 4  # 0 diagonal, 1 cross, 2 dot, 3 bar
+    def pixel(x, y):
+        if x in (0, lado - 1) or y in (0, lado - 1):
+            return (40, 40, 40)
+        c = lado // 2
+        dentro = ((marca == 0 and abs(x - y) <= 1) or (marca == 1 and (abs(x - c) <= 1 or abs(y - c) <= 1))
+                  or (marca == 2 and (x - c) ** 2 + (y - c) ** 2 <= (lado // 5) ** 2)
+                  or (marca == 3 and lado // 3 <= y <= lado // 3 + 2))
+        return (255, 255, 255) if dentro else fondo
+    return png(lado, lado, pixel)
+
+
+def main():
+    raiz = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "editor", "recursos")
+    grupos = [("eventos", EVENTOS, 32), ("tran", TRANSICIONES, 32), ("cursores", CURSORES, 32)]
+    for carpeta, nombres, lado in grupos:
+        os.makedirs(os.path.join(raiz, carpeta), exist_ok=True)
+        for n in nombres:
+            with open(os.path.join(raiz, carpeta, n), "wb") as f:
+                f.write(azulejo(carpeta + "/" + n, lado))
+    with open(os.path.join(raiz, "pag"), "wb") as f:
+        f.write(azulejo("pag", 20))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
