@@ -23,6 +23,8 @@ class Contestador : public wxModalDialogHook {
 public:
     using Respuesta = std::function<int(wxDialog *)>;
     void esperar(Respuesta r) { respuestas_.push_back(std::move(r)); }
+    // An answer for the dialog that opens next, before those already waiting.
+    void esperarPrimero(Respuesta r) { respuestas_.push_front(std::move(r)); }
     // A message box: its text and title are kept, OK is the answer.
     void esperarMensaje();
     bool vacio() const { return respuestas_.empty(); }
