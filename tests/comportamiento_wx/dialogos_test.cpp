@@ -292,3 +292,103 @@ TEST_F(Dialogos, CursoresYColor) {
     EXPECT_EQ(ultimo(), (Textos{"20"}));
     EXPECT_EQ(modeless(), nullptr);
 }
+
+TEST_F(Dialogos, NavegarPorNumero) {
+    preparar("zsnavegar");
+    pulsarEditor(109);
+    wxDialog *d = modeless();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->IsModal());
+    auto *numero = static_cast<wxTextCtrl *>(hijoPorNombre(d, "ID_NUMPAG"));
+    auto *efectos = static_cast<wxListCtrl *>(hijoPorNombre(d, "ID_LISTEFECTOS"));
+    auto *velocidad = static_cast<wxComboBox *>(hijoPorNombre(d, "ID_VELOCANIM"));
+    ASSERT_TRUE(numero && efectos && velocidad);
+    EXPECT_EQ(valor(numero), "");
+    EXPECT_FALSE(efectos->IsEnabled());
+    EXPECT_FALSE(velocidad->IsEnabled());
+    EXPECT_EQ(efectos->GetItemCount(), 19);
+    EXPECT_EQ(efectos->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0);
+    EXPECT_EQ(velocidad->GetStringSelection(), aWx("Media"));
+    EXPECT_EQ(wxWindow::FindFocus(), numero);
+
+    contestador.esperarMensaje();
+    clic(hijoPorNombre(d, "ID_BUTTON2"));
+    EXPECT_EQ(contestador.mensajes, (Textos{"Error|Debe entrar un número de página"}));
+    EXPECT_EQ(accionesPagina(kPageEnter).cantidad(), 0);
+
+    numero->SetValue(aWx("3"));
+    EXPECT_TRUE(efectos->IsEnabled());
+    clicFila(efectos, 9);
+    EXPECT_TRUE(velocidad->IsEnabled());
+    velocidad->SetSelection(2);
+    clic(hijoPorNombre(d, "ID_BUTTON2"));
+    EXPECT_EQ(ultimo(), (Textos{"3", "ZS_T_EMPUJAR_DERECHA", "ZS_VT_RAPIDO"}));
+    EXPECT_EQ(modeless(), nullptr);
+
+    // Editing shows the stored choices; "&Cancelar" closes and stores nothing.
+    clicFila(static_cast<wxListCtrl *>(hijo(editor, 111)), 0);
+    RegistroAccion a(wBuiltinFind("zsnavegar"));
+    for (const char *t : {"5", "ZS_T_PERSIANAS_V", "ZS_VT_LENTO"}) a.agregarParametro(t);
+    libro.estAccion(nullptr, libro.obtPagina(1), kPageEnter, 1, a);
+    pulsarEditor(101);
+    d = modeless();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(valor(static_cast<wxTextCtrl *>(hijoPorNombre(d, "ID_NUMPAG"))), "5");
+    efectos = static_cast<wxListCtrl *>(hijoPorNombre(d, "ID_LISTEFECTOS"));
+    velocidad = static_cast<wxComboBox *>(hijoPorNombre(d, "ID_VELOCANIM"));
+    EXPECT_EQ(efectos->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 18);
+    EXPECT_EQ(velocidad->GetStringSelection(), aWx("Lenta"));
+    EXPECT_TRUE(velocidad->IsEnabled());
+    clic(hijoPorNombre(d, "ID_CANCELAR"));
+    EXPECT_EQ(modeless(), nullptr);
+    EXPECT_EQ(ultimo(), (Textos{"5", "ZS_T_PERSIANAS_V", "ZS_VT_LENTO"}));
+}
+
+TEST_F(Dialogos, NavegarAPaginaConNombresDesconocidos) {
+    preparar("zsnavegarapagina", {"\"fin\"", "ZS_T_DESPLAZAR_DERECHA", "rapido"});
+    pulsarEditor(101);
+    wxDialog *d = modeless();
+    ASSERT_NE(d, nullptr);
+    auto *paginas = static_cast<wxListCtrl *>(hijoPorNombre(d, "ID_LISTCTRL1"));
+    ASSERT_NE(paginas, nullptr);
+    EXPECT_EQ(filas(paginas), (Textos{"portada", "fin"}));
+    EXPECT_EQ(paginas->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 1);
+    auto *efectos = static_cast<wxListCtrl *>(hijoPorNombre(d, "ID_LISTEFECTOS"));
+    EXPECT_TRUE(efectos->IsEnabled());
+    EXPECT_EQ(efectos->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0);
+    auto *velocidad = static_cast<wxComboBox *>(hijoPorNombre(d, "ID_VELOCANIM"));
+    EXPECT_EQ(velocidad->GetStringSelection(), aWx("Media"));
+    EXPECT_FALSE(velocidad->IsEnabled());
+    clic(hijoPorNombre(d, "ID_BUTTON2"));
+    EXPECT_EQ(ultimo(), (Textos{"\"fin\"", "ZS_T_SINTRANSICION", "ZS_VT_MEDIO"}));
+}
+
+// A modeless dialog confirmed after the author chose another action or link stores only
+// what its own routine can hold.
+TEST_F(Dialogos, ConfirmarTrasOtraEleccion) {
+    preparar("zsnavegarsiguiente");
+    editor->agregarAccion(wBuiltinFind("zscodigo"), {"print 1"});
+    pulsarEditor(109);
+    wxDialog *d = modeless();
+    ASSERT_NE(d, nullptr);
+    elegirAccion(6, "zscodigo");
+    clic(hijoPorNombre(d, "ID_BUTTON2"));
+    ListaAcciones &l = accionesPagina(kPageEnter);
+    ASSERT_EQ(l.cantidad(), 2);
+    EXPECT_EQ(l.obt(2)->fila, wBuiltinFind("zsnavegarsiguiente"));
+    EXPECT_EQ(ultimo(), (Textos{"ZS_T_SINTRANSICION", "ZS_VT_MEDIO"}));
+
+    // "Editar" of the navigation link, confirmed with the code line selected: nothing changes.
+    auto *enlaces = static_cast<wxListCtrl *>(hijo(editor, 111));
+    clicFila(enlaces, 1);
+    pulsarEditor(101);
+    d = modeless();
+    ASSERT_NE(d, nullptr);
+    clicFila(enlaces, 0);
+    clicFila(static_cast<wxListCtrl *>(hijoPorNombre(d, "ID_LISTEFECTOS")), 17);
+    clic(hijoPorNombre(d, "ID_BUTTON2"));
+    EXPECT_EQ(modeless(), nullptr);
+    EXPECT_EQ(l.obt(1)->numParametros, 1);
+    EXPECT_STREQ(l.obt(1)->parametro(1), "print 1");
+    EXPECT_EQ(ultimo(), (Textos{"ZS_T_SINTRANSICION", "ZS_VT_MEDIO"}));
+}
