@@ -146,8 +146,9 @@ TEST_F(Dialogos, ObjetoSoloSiNoYTresValores) {
         libro.agregarAccion(nullptr, libro.obtPagina(1), kPageEnter, a);
         editor->cargarEnlaces();
         clicFila(static_cast<wxListCtrl *>(hijo(editor, 111)), accionesPagina(kPageEnter).cantidad() - 1);
-        abrir(true, [verdadero](wxDialog *d) {
-            EXPECT_EQ(static_cast<wxRadioButton *>(hijo(d, 123))->GetValue(), verdadero);
+        const bool esperado = verdadero;  // (a structured binding cannot be captured)
+        abrir(true, [esperado](wxDialog *d) {
+            EXPECT_EQ(static_cast<wxRadioButton *>(hijo(d, 123))->GetValue(), esperado);
             pulsar(d, 121);
         });
         EXPECT_EQ(ultimo(), (Textos{"\"texto1\"", verdadero ? "1" : "0"})) << guardado;
