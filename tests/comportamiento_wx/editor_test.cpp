@@ -43,6 +43,7 @@ TEST_F(EditorPrueba, VentanaDeLaPagina) {
     mostrarPagina();
     EXPECT_EQ(std::string(editor->GetTitle().utf8_str()), "Comportamiento");
     EXPECT_EQ(std::string(editor->GetName().utf8_str()), "dialog");
+    EXPECT_EQ(editor->GetSize(), wxSize(625, 460));
     auto *eventos = static_cast<wxListCtrl *>(hijo(editor, 112));
     EXPECT_EQ(filas(eventos), (std::vector<std::string>{"PageEnter", "PageLeave", "PageMouseDown", "PageMouseUp", "PageMouseDc",
                                                        "PageMouseClick", "PageMouseOver", "PageMouseDragging", "PageKeyDown",
