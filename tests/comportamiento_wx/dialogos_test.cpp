@@ -1,6 +1,5 @@
 // The parameter dialogs opened by "Enlazar" and "Editar" in the real behaviour editor:
 // what they show, the texts they store and the error boxes they answer with.
-#include <fstream>
 
 #include <wx/button.h>
 #include <wx/colordlg.h>

@@ -1,9 +1,6 @@
 // The behaviour editor window on a book, as an author uses it: the page's events, linking
 // code lines and an action without parameters, moving and removing links, and what the
 // saved book and the runtime make of them.
-#include <fstream>
-#include <sstream>
-
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
@@ -28,13 +25,6 @@ Contestador::Respuesta escribirTexto(const std::string &texto) {
         });
         return wxID_NONE;
     };
-}
-
-std::string leerFichero(const std::filesystem::path &p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 }  // namespace
@@ -110,7 +100,7 @@ TEST_F(EditorPrueba, EnlazarOrdenarYGuardar) {
 
     RegistroLibro leido;
     guardarYLeer(leido);
-    const std::string pagina = leerFichero(carpeta / "portada");
+    const std::string pagina = temporal.read("portada");
     EXPECT_NE(pagina.find("#iconico\nPageEnter\nzscodigo\n"), std::string::npos);
     const ListaAcciones &l = leido.obtPagina(1)->acciones[kPageEnter];
     ASSERT_EQ(l.cantidad(), 3);

@@ -125,10 +125,6 @@ std::vector<std::string> filas(wxListCtrl *lista) {
 }
 
 void EditorPrueba::SetUp() {
-    carpeta = std::filesystem::temp_directory_path() /
-              ("comportamiento_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(carpeta);
-    std::filesystem::create_directories(carpeta);
     llenarLibroPrueba(libro);
     anfitrion.libro = &libro;
     anfitrion.pagina = libro.obtPagina(1);
@@ -143,7 +139,6 @@ void EditorPrueba::TearDown() {
     contestador.Unregister();
     for (wxWindow *w : wxTopLevelWindows) w->Destroy();
     procesar(100);
-    std::filesystem::remove_all(carpeta);
 }
 
 void EditorPrueba::mostrarPagina() {

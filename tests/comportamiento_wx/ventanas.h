@@ -14,6 +14,7 @@
 
 #include "editor/behaviour/editor_iconico.h"
 #include "tests/comportamiento/libro_prueba.h"
+#include "tests/support/temp_folder.h"
 
 class wxListCtrl;
 
@@ -67,7 +68,8 @@ protected:
     // Saves the book in its folder and reads it back into `leido`.
     void guardarYLeer(RegistroLibro &leido);
 
-    std::filesystem::path carpeta;
+    TempFolder temporal;
+    std::filesystem::path carpeta = temporal.path;
     RegistroLibro libro;
     AnfitrionPrueba anfitrion;
     EditorIconico *editor = nullptr;
