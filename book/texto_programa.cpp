@@ -61,8 +61,17 @@ void TextoPrograma::agregarDeclaracion(const char *nombre, const char *tipo, con
     l += nombre ? nombre : "";
     l += " as ";
     l += tipo ? tipo : "";
-    l += " = ";
-    l += valor ? valor : "";
+    if (valor && *valor) {
+        l += " = ";
+        l += valor;
+    } else {
+        // "dim x as integer = " does not compile: an empty value is the type's empty value,
+        // and a type without one (variant, containers, classes) gets no initialiser.
+        std::string t = tipo ? tipo : "";
+        for (char &c : t) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (t == "integer" || t == "number") l += " = 0";
+        else if (t == "string") l += " = \"\"";
+    }
     agregarLinea(l.c_str());
 }
 

@@ -34,7 +34,8 @@ public:
     // Appends a copy of the text as one line (given its "\n" when it lacks one).
     void agregarLinea(const char *texto);
     void agregarLineaVacia();
-    // "dim <name> as <type> = <value>"
+    // "dim <name> as <type> = <value>"; an empty value gives the type's empty value
+    // (0 for integer and number, "" for string) or no initialiser.
     void agregarDeclaracion(const char *nombre, const char *tipo, const char *valor);
     // "pag <name>"
     void agregarEncabezadoPagina(const char *nombre);

@@ -178,9 +178,11 @@ wSymbol *wSymbolFind(const char *name, int32_t scope) {
     for (int32_t n = chainHead[h % wSymbolChains]; n; ) {
         wSymbol *s = at(n);
         n = s->next;
-        if (!sameName(s, name, h)) continue;
+        // The scope first: a name that many routines use (their parameters) fills one chain
+        // with symbols of other scopes, which this skips without comparing names.
         const int32_t parent = s->parent;
         if (parent != scope && parent != wGlobalScope && parent != wCurrentClass) continue;
+        if (!sameName(s, name, h)) continue;
         const bool everywhere = visibleEverywhere(s->kind);
         const bool ownPage = std::strcmp(s->nameSpace, page) == 0;
         if (!ownPage && !everywhere && std::strcmp(s->nameSpace, "global") != 0) continue;

@@ -2,10 +2,14 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "book/mensajes.h"
+#include "book/registro_libro.h"
+#include "book/texto_programa.h"
 #include "engine/error.h"
 #include "engine/host.h"
 #include "engine/memory.h"
@@ -14,8 +18,31 @@
 #include "engine/text.h"
 #include "player/metadatos.h"
 #include "player/options.h"
+#include "player/registro_builtins.h"
 
 char **argumentosRuntime = nullptr;
+
+namespace {
+
+[[noreturn]] void cargaFallida(const EntornoRuntime &entorno) {
+    std::fflush(stdout);
+    wConsoleWrite(stderr, "Carga fallida\n");
+    std::fflush(stderr);
+    if (entorno.cargaFallida) entorno.cargaFallida();
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+// Book mode: the book read into the model, its program text generated and handed to the
+// engine line by line under the file name "LIBRO".
+void cargarLibro(const EntornoRuntime &entorno) {
+    if (!entorno.libro->abrir(wScriptFileName ? wScriptFileName : "", !wIdeMode)) cargaFallida(entorno);
+    TextoPrograma &programa = *entorno.programa;
+    programa.generar();
+    for (int n = 1; n <= programa.obtCantidadLineas(); ++n) wSourceAddLine(n, wBookSourceName, programa.obtLinea(n));
+}
+
+}  // namespace
 
 char **argumentosCp1252(int argc, char **argv) {
     auto **out = static_cast<char **>(wMemAlloc(sizeof(char *) * (static_cast<size_t>(argc) + 1)));
@@ -54,23 +81,36 @@ int prepararRuntime(int argc, char **argv, bool *carpetaEntrada) {
     return f;
 }
 
-int ejecutarScript(int argc, char **argv) {
+int ejecutarRuntime(int argc, char **argv, const EntornoRuntime &entorno) {
     if (argc <= 1) return 1;
     char **args = argumentosCp1252(argc, argv);
     bool carpetaEntrada = false;
     prepararRuntime(argc, args, &carpetaEntrada);
-    // Books and metadata mode need the runtime's page view: not this road.
-    if (modoProyecto || modoMetadatos) return 0;
-    wErrorGuard([carpetaEntrada] {
+    if (modoMetadatos || (modoProyecto && !(entorno.libro && entorno.programa))) return 0;
+    if (entorno.libro) {
+        // The model builtins act on the book the program plays; its reports (a failed
+        // read first of all, before "Carga fallida") go to standard error.
+        vincularBuiltinsRegistro(*entorno.libro);
+        conectarReceptorMensajes(escribirMensajeLibro);
+    }
+    if (entorno.familias)
+        for (const FamiliaBuiltins *familia = entorno.familias; *familia; ++familia) (*familia)();
+    wErrorGuard([&] {
         wEngineStart();
-        const char *nombre = wScriptFileName ? wScriptFileName : "";
-        // Outside the script's folder the bare name would open another file of that name.
-        if (!carpetaEntrada) wSourceCannotOpen(nombre);
-        wSourceLoad(nombre, 0);
+        if (modoProyecto) {
+            cargarLibro(entorno);
+        } else {
+            const char *nombre = wScriptFileName ? wScriptFileName : "";
+            // Outside the script's folder the bare name would open another file of that name.
+            if (!carpetaEntrada) wSourceCannotOpen(nombre);
+            wSourceLoad(nombre, 0);
+        }
         wCompileAndRun();
     });
     return 1;
 }
+
+int ejecutarScript(int argc, char **argv) { return ejecutarRuntime(argc, argv, EntornoRuntime{}); }
 
 int ejecutarMetadatos(int argc, char **argv, void (*registrar)()) {
     char **args = argumentosCp1252(argc, argv);

@@ -1,7 +1,36 @@
-// The runtime's driver: its command line becomes a running program. The plain-script road
-// lives here, without a window, so that the runtime (once it has its window) and the
-// console host zsrun take the same steps.
+// The runtime's driver: its command line becomes a running program. It reads the options,
+// fixes the working folder, starts the engine with the builtin families the program
+// carries, then opens a book (or a plain script file), builds one program from it,
+// compiles it once and runs its top-level code to the end. It runs without a window, so
+// that the runtime (around its page view) and the console host zsrun take the same steps.
+//
+//     EntornoRuntime e;
+//     e.familias = familias;        // bound before the engine starts
+//     e.libro = &vista.libro();     // book mode reads into the page view's model
+//     e.programa = &vista.textoPrograma();
+//     e.cargaFallida = mostrarCaja;
+//     ejecutarRuntime(argc, argv, e);
 #pragma once
+
+class RegistroLibro;
+class TextoPrograma;
+
+// A builtin family: binds its routines to their rows of the builtin table.
+using FamiliaBuiltins = void (*)();
+
+// What the program around the driver gives it.
+struct EntornoRuntime {
+    // The families the program carries besides the engine's own, in one table ended by a
+    // null entry; bound before the engine starts. Null: none.
+    const FamiliaBuiltins *familias = nullptr;
+    // Book mode reads the book into this model and generates its program into this text;
+    // without them a book is not this program's road.
+    RegistroLibro *libro = nullptr;
+    TextoPrograma *programa = nullptr;
+    // Shows that the book could not be loaded (the runtime's box). The driver has written
+    // "Carga fallida" on standard error before, and ends the process with 1 after it.
+    void (*cargaFallida)() = nullptr;
+};
 
 // The command line as argumentosCp1252 made it (null before).
 extern char **argumentosRuntime;
@@ -19,13 +48,17 @@ char **argumentosCp1252(int argc, char **argv);
 // (when it did not, the file must be reported as one that cannot be opened).
 int prepararRuntime(int argc, char **argv, bool *carpetaEntrada = nullptr);
 
-// The plain-script road of the driver: with no argument it does nothing; otherwise it
-// prepares the command line, starts the engine, loads the script file with its include
-// files, compiles it, installs the crash handlers and runs the main program to its end.
-// Any engine error on the way ends the process the engine's way (the report on standard
-// error, "wx.err", exit code 1). Returns 1 after a normal end, 0 when the options ask for
-// a book or metadata mode (not this road; nothing is started). `argv` is as the system
-// gave it.
+// The driver. With no argument it does nothing and returns 1. Metadata mode, and a book
+// when the program gave no book model, are not its road: it returns 0 with nothing
+// started. Otherwise it starts the engine, loads the book or the script file (with its
+// include files), compiles the program and runs its top-level code to its end, and returns
+// 1. A book that cannot be read ends the process: "Carga fallida" on standard error, the
+// program's box, exit code 1. Any engine error on the way ends the process the engine's
+// way (the report on standard error, "wx.err", exit code 1). `argv` is as the system gave it.
+int ejecutarRuntime(int argc, char **argv, const EntornoRuntime &entorno);
+
+// The plain-script road alone, as the console host takes it (no families beyond the
+// engine's, no book model).
 int ejecutarScript(int argc, char **argv);
 
 // The metadata road ("-c"): prepares the command line as the other roads do, starts the

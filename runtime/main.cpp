@@ -1,17 +1,18 @@
-// The runtime: plays a book or runs a script file.
-#include "engine/host.h"
+// The runtime: plays a book (runtime -i -p libro.qbk) or runs a script file (runtime f.zs)
+// in its window.
 #include "player/driver.h"
 #include "player/options.h"
+#include "runtime/shell/aplicacion.h"
 
 int main(int argc, char **argv) {
+    // Nothing to play: no window.
+    if (argc <= 1) return 0;
     // Informational options are answered here, before any toolkit starts, so they work
     // without a display.
-    int indice = leerOpcionesRuntime(argc, argv);
+    leerOpcionesRuntime(argc, argumentosCp1252(argc, argv));
     // Metadata mode needs no window either. The runtime's script classes are registered
     // through the third argument (registrarApiScript) once they exist, so that "datamet"
     // lists them.
     if (modoMetadatos) return ejecutarMetadatos(argc, argv, nullptr);
-    if (indice >= argc) return 0;  // nothing to run
-    estArgumentosScript(argc, argv, indice);
-    return 0;
+    return ejecutarAplicacion(argc, argv);
 }

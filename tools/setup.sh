@@ -10,6 +10,7 @@ PACKAGES=(
   libwxgtk3.2-dev libwxgtk-media3.2-dev
   libsqlite3-dev
   xvfb xauth
+  xdotool imagemagick libx11-dev
   fonts-dejavu-core fonts-liberation
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )

@@ -97,7 +97,7 @@ TEST_F(Programa, ScriptsActionsAndObjectsFollowTheGenerationRules) {
     // A script's lines, then its two empty lines; a routine's lines, then its two.
     EXPECT_EQ(generar(libro),
               "\npag global\na = 1\n  \nb = 2\n\n"
-              "pag p\ndim v as string = \n\n\n"
+              "pag p\ndim v as string = \"\"\n\n\n"
               "' grupo\n\n\n"
               "\n\n"
               "sub mouseclick_b(par1)\nzsobjetoestposicion( \"b\",1,2)\nzsnavegar()\nend sub\n\n\n"
@@ -109,7 +109,7 @@ TEST_F(Programa, ScriptsActionsAndObjectsFollowTheGenerationRules) {
 TEST_F(Programa, TheFixtureBookGivesItsWholeProgramAfterItsIncludeFiles) {
     ASSERT_TRUE(abrirCuento());
     EXPECT_EQ(generar(libro),
-              "\npag global\ndim puntos as integer = 0\ndim nombre as string = \n"
+              "\npag global\ndim puntos as integer = 0\ndim nombre as string = \"\"\n"
               "dim x as integer\nx = 1\nif x > 0 then\n  x = x + 1\nend if\n\n"
               "pag portada\ndim vidas as integer = 3\nsub saludar()\n  print \"hola\"\nend sub\n\n\n"
               "sub pageenter_portada(par1)\nif vidas > 0 then\n  vidas = vidas - 1\nend if\nend sub\n\n\n"
@@ -203,4 +203,22 @@ TEST_F(Programa, AnIncludeFileThatCannotBeOpenedIsPassedOver) {
     EXPECT_EQ(libro.buscarOrigenCodigo("tres"), "Script del Libro");
     wScriptFolder = static_cast<char *>(wMemFree(wScriptFolder));
     EXPECT_EQ(libro.buscarOrigenCodigo("dos"), "");
+}
+
+TEST(Declaraciones, AnEmptyValueIsTheTypesEmptyValue) {
+    struct Caso {
+        const char *tipo, *valor, *linea;
+    } casos[] = {
+        {"integer", "", "dim v as integer = 0\n"},
+        {"Number", "", "dim v as Number = 0\n"},
+        {"string", "", "dim v as string = \"\"\n"},
+        {"variant", "", "dim v as variant\n"},
+        {"list", "", "dim v as list\n"},
+        {"integer", "7", "dim v as integer = 7\n"},
+    };
+    for (const Caso &c : casos) {
+        TextoPrograma programa(nullptr);
+        programa.agregarDeclaracion("v", c.tipo, c.valor);
+        EXPECT_EQ(programa.texto(), c.linea) << c.tipo;
+    }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/files.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_folder.h"
 
@@ -19,15 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kCases = fs::path(TARVO_TEST_DATA) / "scripts";
-
-bool readFile(const fs::path &p, std::string &out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
 
 std::string fileOr(const fs::path &p, const std::string &fallback) {
     std::string s;

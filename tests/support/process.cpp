@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
+#include <thread>
 
 extern char **environ;
 
@@ -46,11 +48,14 @@ void readAll(int outFd, int errFd, int inFd, const std::string &input, std::stri
     if (inFd >= 0) close(inFd);
 }
 
-}  // namespace
+struct Spawned {
+    pid_t pid = -1;
+    int out = -1, err = -1, in = -1;
+};
 
-ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOptions &opts) {
+Spawned spawn(const std::vector<std::string> &argv, const ProcessOptions &opts) {
     int outPipe[2], errPipe[2], inPipe[2];
-    if (pipe(outPipe) || pipe(errPipe) || pipe(inPipe)) return {};
+    if (pipe2(outPipe, O_CLOEXEC) || pipe2(errPipe, O_CLOEXEC) || pipe2(inPipe, O_CLOEXEC)) return {};
     pid_t pid = fork();
     if (pid == 0) {
         dup2(inPipe[0], 0);
@@ -73,11 +78,63 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOpti
     close(errPipe[1]);
     close(inPipe[0]);
     signal(SIGPIPE, SIG_IGN);
+    return {pid, outPipe[0], errPipe[0], inPipe[1]};
+}
+
+}  // namespace
+
+ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOptions &opts) {
+    Spawned p = spawn(argv, opts);
+    if (p.pid < 0) return {};
     ProcessResult r;
-    readAll(outPipe[0], errPipe[0], inPipe[1], opts.input, r.out, r.err);
+    readAll(p.out, p.err, p.in, opts.input, r.out, r.err);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    while (waitpid(p.pid, &status, 0) < 0 && errno == EINTR) {}
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+struct RunningProcess::Reader {
+    ProcessResult result;
+    std::thread thread;
+};
+
+RunningProcess::RunningProcess(const std::vector<std::string> &argv, const ProcessOptions &opts) {
+    Spawned p = spawn(argv, opts);
+    pid_ = p.pid;
+    if (pid_ < 0) return;
+    reader_ = new Reader;
+    reader_->thread = std::thread([p, opts, r = reader_] { readAll(p.out, p.err, p.in, opts.input, r->result.out, r->result.err); });
+}
+
+RunningProcess::~RunningProcess() {
+    if (reader_) wait(0);
+}
+
+ProcessResult RunningProcess::wait(int seconds) {
+    if (!reader_) return {};
+    int status = 0;
+    bool ended = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (true) {
+        pid_t w = waitpid(pid_, &status, WNOHANG);
+        if (w == pid_) {
+            ended = true;
+            break;
+        }
+        if (w < 0 && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= end) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!ended) {
+        kill(pid_, SIGKILL);
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
+    }
+    reader_->thread.join();
+    ProcessResult r = std::move(reader_->result);
+    r.exitCode = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    delete reader_;
+    reader_ = nullptr;
     return r;
 }
 

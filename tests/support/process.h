@@ -19,6 +19,27 @@ struct ProcessOptions {
 
 ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOptions &opts = {});
 
+// A program started and left running (a window a test drives), its output collected
+// meanwhile.
+class RunningProcess {
+public:
+    RunningProcess(const std::vector<std::string> &argv, const ProcessOptions &opts = {});
+    // Kills the program when it still runs.
+    ~RunningProcess();
+    RunningProcess(const RunningProcess &) = delete;
+    RunningProcess &operator=(const RunningProcess &) = delete;
+
+    int pid() const { return pid_; }
+    // Waits at most `seconds` for the end; past that the program is killed and the exit
+    // code is -1.
+    ProcessResult wait(int seconds);
+
+private:
+    int pid_ = -1;
+    struct Reader;
+    Reader *reader_ = nullptr;
+};
+
 // Path of a built program of the project, by target name.
 std::string builtProgram(const std::string &name);
 

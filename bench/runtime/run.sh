@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The runtime's benchmark: builds the runtime and the benchmark's own programs in Release,
+# then times start, page change, repaint and memory under Xvfb (bench_runtime.py).
+# Usage: bench/runtime/run.sh [runs]   (default 5 rounds, interleaved)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+runs="${1:-5}"
+if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: bench/runtime/run.sh [runs]   (runs: a positive whole number, default 5)" >&2
+  exit 2
+fi
+./tools/setup.sh
+build=build-bench-release
+log="$build/bench-runtime-build.log"
+mkdir -p "$build"
+echo "bench: building the runtime and the benchmark programs (Release) in $build ..." >&2
+if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1 &&
+       cmake --build "$build" --target runtime bench_marco_vacio bench_repintado -j"$(nproc)" >>"$log" 2>&1; }; then
+  echo "bench: the build failed (log: $log)" >&2
+  exit 1
+fi
+export NO_AT_BRIDGE=1
+exec xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 bench/runtime/bench_runtime.py --runs "$runs" --bin "$build"

@@ -1,0 +1,41 @@
+#include "objects/tipos.h"
+
+#include "book/registros.h"
+#include "objects/boton.h"
+#include "objects/grupo.h"
+
+namespace {
+
+const TipoObjetoVivo kTipos[] = {
+    {TIPO_IMAGEN, "imagen", 0, nullptr, nullptr},
+    {TIPO_BOTON, "boton", 1, botonDesdeRegistro, nullptr},
+    {TIPO_ETIQUETA, "etiqueta", 2, nullptr, nullptr},
+    {TIPO_CTEXTO, "ctexto", 3, nullptr, nullptr},
+    {TIPO_HTML, "html", 4, nullptr, nullptr},
+    {TIPO_VIDEO, "video", 5, nullptr, nullptr},
+    {TIPO_POLIGONO, "poligono", 7, nullptr, nullptr},
+    {TIPO_TABLA, "tabla", 8, nullptr, nullptr},
+    {TIPO_RELOJ, "reloj", 9, nullptr, nullptr},
+    {TIPO_LISTA, "lista", 10, nullptr, nullptr},
+    // A group is made by scripts only; a record of one makes nothing.
+    {TIPO_GRUPO, "grupo", 11, nullptr, vincularBuiltinsGrupo},
+    {TIPO_TEXTO, "texto", 12, nullptr, nullptr},
+};
+
+}  // namespace
+
+const TipoObjetoVivo *buscarTipoObjeto(int32_t tipo) {
+    for (const TipoObjetoVivo &t : kTipos)
+        if (t.tipo == tipo) return &t;
+    return nullptr;
+}
+
+Objeto *crearObjetoDeRegistro(Proyector &vista, RegistroObjeto &registro, int modo) {
+    const TipoObjetoVivo *t = buscarTipoObjeto(registro.tipo);
+    return t && t->desdeRegistro ? t->desdeRegistro(vista, registro, modo) : nullptr;
+}
+
+void vincularBuiltinsTipos() {
+    for (const TipoObjetoVivo &t : kTipos)
+        if (t.builtins) t.builtins();
+}

@@ -1,0 +1,41 @@
+// The one table of object kinds: for each kind code, its Spanish word, the row of its
+// events in the event catalogue, how the page builder makes a live object of it from its
+// record, and the builtin family of its `zs` routines. The page view builds objects through
+// crearObjetoDeRegistro (set as its factory at start-up) and the programs bind every
+// kind's family through vincularBuiltinsTipos, before the engine starts.
+//
+// A kind joins by filling its row: `desdeRegistro` once its unit can build it from a
+// record, `builtins` once its family exists. Until then its records make no object (the
+// navigator says so on standard error) and its builtins stay "not available".
+#pragma once
+
+#include <cstdint>
+
+#include "player/driver.h"
+
+class Objeto;
+class Proyector;
+struct RegistroObjeto;
+
+struct TipoObjetoVivo {
+    int32_t tipo;          // kind code (book/tipo_objeto.h)
+    const char *nombre;    // "boton", "imagen" ...
+    int filaEventos;       // row of the kind in the event catalogue (book/catalogo_eventos.h)
+    // Creates the kind's object at the creation point, in build mode `modo`, with the
+    // kind's stored properties applied; null when the record cannot be built.
+    Objeto *(*desdeRegistro)(Proyector &vista, RegistroObjeto &registro, int modo);
+    FamiliaBuiltins builtins;  // binds the kind's `zs` routines; null while it has none
+};
+
+// Where every object is made before it is placed: no half-built object shows on the page.
+constexpr int X_CREACION = 10000;
+constexpr int Y_CREACION = 10000;
+
+// The row of a kind code; null for a code with no kind (6, codes outside 0..12).
+const TipoObjetoVivo *buscarTipoObjeto(int32_t tipo);
+
+// The page view's factory: the live object of a record of a kind that has a builder.
+Objeto *crearObjetoDeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
+
+// Binds the builtin family of every kind that has one.
+void vincularBuiltinsTipos();

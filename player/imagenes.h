@@ -1,0 +1,39 @@
+// Pictures read from image files, each file read and decoded once: a page of many buttons
+// showing the same picture, or a page shown again, takes it from here. An entry stays valid
+// while its file keeps its size and modification time; a changed file is read again.
+// The display bitmaps built from them are remembered too: many objects of one picture and
+// one size, or one object redrawn without a change of look, build it once.
+#pragma once
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include <sys/types.h>
+
+#include <wx/bitmap.h>
+
+#include "player/bitmaps.h"
+
+class CacheImagenes {
+public:
+    // The picture of a CP1252 path; invalid when the path names no regular file that reads
+    // as an image (nothing is reported: callers choose their stand-in).
+    wxBitmap cargar(const std::string &ruta);
+    // crearBitmapTransformado of the source with those parameters.
+    wxBitmap transformar(const wxBitmap &fuente, const ParametrosBitmap &p);
+
+private:
+    struct Entrada {
+        off_t tamano;
+        long long modificado;
+        wxBitmap bitmap;
+    };
+    std::unordered_map<std::string, Entrada> entradas_;
+    struct Transformado {
+        wxBitmap fuente;  // held, so that its identity is not reused while the entry lives
+        ParametrosBitmap p;
+        wxBitmap resultado;
+    };
+    std::list<Transformado> transformados_;  // the most recently used first
+};

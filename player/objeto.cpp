@@ -1,0 +1,42 @@
+#include "player/objeto.h"
+
+#include "book/tipo_objeto.h"
+#include "player/proyector.h"
+
+Objeto::Objeto(Proyector &v, const char *n, int px, int py, int act)
+    : nombre(n ? n : ""), x(px), y(py), vista(&v), grupo(std::make_unique<Grupo>(v, px, py)), activo(act) {
+    indice = v.agregarObjeto(this);
+}
+
+Objeto::~Objeto() = default;
+
+void Objeto::estPosicion(int px, int py) {
+    if (tipo == TIPO_TABLA) {
+        x = px;
+        y = py;
+        grupo->mover(px == 0 ? 1 : px, py == 0 ? 1 : py);
+        return;
+    }
+    grupo->mover(px, py);
+    x = px;
+    y = py;
+}
+
+void Objeto::dispararEvento(int codigo, const DatosEvento *datos) {
+    // An object that a routine destroyed meanwhile (the page changed) raises nothing: its
+    // number may already name an object of the new page.
+    if (!vivo || vista->obtObjeto(indice) != this) return;
+    vista->dispararEvento(indice, codigo, datos);
+}
+
+bool Objeto::punteroPropio() const {
+    return cursor != vista->punteroAplicacion || ficheroCursor != vista->ficheroPunteroAplicacion;
+}
+
+void Objeto::aplicarPuntero() {
+    if (punteroPropio()) vista->estPuntero(cursor, ficheroCursor);
+}
+
+void Objeto::restaurarPunteroAplicacion() {
+    if (punteroPropio()) vista->estPuntero(vista->punteroAplicacion, vista->ficheroPunteroAplicacion);
+}

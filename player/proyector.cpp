@@ -1,0 +1,231 @@
+#include "player/proyector.h"
+
+#include <algorithm>
+
+#include "engine/object.h"
+#include "player/construccion.h"
+#include "player/forma.h"
+#include "player/objeto.h"
+
+Proyector *proyectorActual = nullptr;
+
+Proyector::Proyector(wxWindow *padre, wxWindowID id, const wxPoint &pos, const wxSize &size)
+    : wxScrolledCanvas(padre, id, pos, size, wxBORDER_NONE, wxASCII_STR("panel")) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(*wxWHITE);
+    crearFondoBlanco(size.x, size.y);
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+    // Keys reach the page through this button, which takes the focus; it lies off the page,
+    // at the toolkit's own size for it (a smaller one makes the toolkit complain).
+    botonFoco_ = new wxButton(this, wxID_ANY, wxString(), wxPoint(-100, -100), wxDefaultSize, 0,
+                              wxDefaultValidator, wxASCII_STR("WxButton2"));
+    proyectorActual = this;
+    libro_ = std::make_unique<RegistroLibro>();
+    navegador_ = std::make_unique<Navegador>(*libro_, *this);
+    textoPrograma_ = std::make_unique<TextoPrograma>(libro_.get());
+    Bind(wxEVT_PAINT, &Proyector::alPintar, this);
+}
+
+Proyector::~Proyector() {
+    objetos_.clear();
+    formas_.clear();
+    if (proyectorActual == this) proyectorActual = nullptr;
+}
+
+// ---- Live objects ----
+
+Objeto *Proyector::obtObjeto(int n) const {
+    return n >= 1 && n <= obtNumObjetos() ? objetos_[static_cast<size_t>(n - 1)].get() : nullptr;
+}
+
+const char *Proyector::obtNombreObjeto(int n) const {
+    const Objeto *o = obtObjeto(n);
+    return o ? o->nombre.c_str() : "";
+}
+
+int Proyector::agregarObjeto(Objeto *o) {
+    objetos_.emplace_back(o);
+    return obtNumObjetos();
+}
+
+void Proyector::redibujarObjeto(Objeto *o) {
+    if (o) o->redibujar();
+}
+
+void Proyector::actualizarObjeto(Objeto *o) {
+    if (!o) return;
+    const wxPoint p = o->grupo->obtPosicion();
+    moverObjeto(o, p.x, p.y);
+}
+
+void Proyector::moverObjeto(Objeto *o, int x, int y) {
+    if (o) o->moverA(x, y);
+}
+
+wxPoint Proyector::obtPosicionObjeto(const Objeto *o) const { return o ? o->posicion() : wxPoint(); }
+
+void Proyector::destruirObjeto(Objeto *o) {
+    if (!o || !o->vivo) return;
+    o->vivo = 0;
+    o->Destroy();
+}
+
+void Proyector::estActivoObjeto(Objeto *o, bool activo) {
+    if (o) o->estActivo(activo);
+}
+
+void Proyector::estDimensionesObjeto(Objeto *o, int ancho, int alto) {
+    if (o) o->estDimensiones(ancho, alto);
+}
+
+void Proyector::cambiarObjetoBajoRaton(int n) {
+    if (n == objetoBajoRaton_) return;
+    if (Objeto *o = obtObjeto(objetoBajoRaton_)) o->restaurarEstadoNormal();
+    objetoBajoRaton_ = n;
+}
+
+Objeto *Proyector::obtObjetoDeForma(const DragShape *f) const { return f ? f->propietario : nullptr; }
+
+// ---- Shapes ----
+
+int Proyector::agregarForma(DragShape *f) {
+    formas_.emplace_back(f);
+    f->indice = obtNumFormas();
+    return f->indice;
+}
+
+DragShape *Proyector::crearFormaImagen(const wxBitmap &bitmap, Objeto *dueno, int x, int y) {
+    DragShape *f = DragShape::deBitmap(medidor_, bitmap, dueno);
+    f->x = x;
+    f->y = y;
+    agregarForma(f);
+    return f;
+}
+
+DragShape *Proyector::crearFormaTexto(const std::string &texto, Objeto *dueno, int x, int y) {
+    DragShape *f = DragShape::deTexto(medidor_, texto, RegistroFuente{}, x, y, dueno);
+    agregarForma(f);
+    return f;
+}
+
+DragShape *Proyector::obtForma(int n) const {
+    return n >= 1 && n <= obtNumFormas() ? formas_[static_cast<size_t>(n - 1)].get() : nullptr;
+}
+
+int Proyector::registrarManejadorForma(int forma, int raton, ReaccionForma reaccion) {
+    manejadores_.push_back({forma, raton, reaccion});
+    return static_cast<int>(manejadores_.size());
+}
+
+int Proyector::registrarEstadoForma(int forma, int raton, int evento) {
+    estados_.push_back({forma, raton, evento});
+    return static_cast<int>(estados_.size());
+}
+
+// ---- Clearing ----
+
+void Proyector::limpiar(bool conFondoBlanco) {
+    ++limpiezas_;
+    SetBackgroundColour(*wxWHITE);
+    estPunteroPagina();
+    // The lists are taken out first: a "destroy" routine that clears the page again finds
+    // them empty.
+    LoteRetirado lote;
+    lote.objetos.swap(objetos_);
+    lote.formas.swap(formas_);
+    manejadores_.clear();
+    estados_.clear();
+    objetoBajoRaton_ = -1;
+    for (auto it = lote.objetos.rbegin(); it != lote.objetos.rend(); ++it) {
+        (*it)->eventosActivos = 0;
+        destruirObjeto(it->get());
+    }
+    // Batches of earlier clearings that nothing is inside any more go now: a routine that
+    // goes from page to page many times in one event keeps one page's objects, not all.
+    liberarRetirados();
+    retirados_.push_back(std::move(lote));
+    if (!liberacionPendiente_) {
+        liberacionPendiente_ = true;
+        CallAfter([this] {
+            liberacionPendiente_ = false;
+            liberarRetirados();
+        });
+    }
+    if (conFondoBlanco) crearFondoBlanco(GetClientSize().x, GetClientSize().y);
+    refrescar();
+}
+
+void Proyector::liberarRetirados() {
+    std::erase_if(retirados_, [](const LoteRetirado &l) {
+        return std::none_of(l.objetos.begin(), l.objetos.end(), [](const auto &o) { return o->enEvento > 0; });
+    });
+}
+
+// ---- Events ----
+
+namespace {
+
+// Marks an object as raising an event for as long as the event runs, on every way out.
+struct EnEvento {
+    Objeto *o;
+    explicit EnEvento(Objeto *obj) : o(obj) {
+        if (o) ++o->enEvento;
+    }
+    ~EnEvento() {
+        if (o) --o->enEvento;
+    }
+    EnEvento(const EnEvento &) = delete;
+    EnEvento &operator=(const EnEvento &) = delete;
+};
+
+}  // namespace
+
+void Proyector::dispararEvento(intptr_t origen, int codigo, const DatosEvento *datos) {
+    if (!despachador_) return;
+    const FilaEvento *fila = filaEvento(codigo);
+    EnEvento marca(fila && fila->grupo == GrupoEvento::Objeto ? obtObjeto(static_cast<int>(origen)) : nullptr);
+    despachador_(*this, origen, codigo, datos);
+}
+
+void Proyector::alPulsarPanel(int indiceObjeto, wxMouseEvent &evento) {
+    DatosEvento d;
+    if (evento.RightDown() || evento.RightUp() || evento.RightDClick()) d.boton = 3;
+    else if (evento.MiddleDown() || evento.MiddleUp() || evento.MiddleDClick()) d.boton = 2;
+    else d.boton = 1;
+    if constexpr (kConstruccionEditor) {
+        // The editor selects the clicked object here (its shell connects to these panels).
+    } else {
+        dispararEvento(indiceObjeto, EV_MOUSECLICK, &d);
+    }
+    if (paginaCambiada) {
+        paginaCambiada = 0;
+        return;
+    }
+    evento.Skip();
+}
+
+// ---- The navigator's view ----
+
+int Proyector::crearObjeto(RegistroPagina *, RegistroObjeto *registro, int modo) {
+    if (!fabrica_ || !registro) return 0;
+    Objeto *o = fabrica_(*this, *registro, modo);
+    if (!o) return 0;
+    // What every kind takes from its record, once the kind's own properties are on.
+    o->estVisible(registro->visible != 0);
+    o->rotar(registro->rotacion);
+    o->cursor = registro->cursor;
+    o->ficheroCursor.clear();
+    o->estOpacidad(registro->opacidad);
+    if constexpr (kConstruccionEditor) {
+        // On the canvas a locked object cannot be dragged; the runtime ignores the lock.
+        o->estBloqueado(registro->bloqueado != 0);
+        o->registro = registro;
+    }
+    // From here on the kind's operations may raise events for it: nothing while building.
+    o->eventosActivos = 1;
+    return o->indice;
+}
+
+void Proyector::colocarObjeto(int n, int32_t x, int32_t y) {
+    if (Objeto *o = obtObjeto(n)) moverObjeto(o, x, y);
+}

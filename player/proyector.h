@@ -1,0 +1,204 @@
+// The page view: the window in which a page is shown, the player's page in the runtime and
+// the page canvas in the editor; one per program (`proyectorActual`). It owns the book
+// model, the navigator and the generated program text; it keeps the live objects of the
+// page and their shapes, and the page background.
+//
+// Drawing happens only in the paint handler: for the region to repaint it composes the
+// background, then the visible shapes of the live objects in list order, off screen, and
+// puts the result on screen. Everything else marks rectangles dirty (redibujarRectangulo,
+// redibujarForma, Grupo::mover) and the toolkit calls the paint handler later.
+//
+// The page view raises named events through a dispatcher that the runtime sets
+// (estDespachador); the editor sets none, so its canvas raises nothing. It builds live
+// objects from records through the kinds' factory the program sets (estFabricaObjetos).
+//
+// Files: proyector.cpp (construction, objects, shapes, clearing, the navigator's view),
+// proyector_pintura.cpp (background, repaints, paint handler, hit test, cursors).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/scrolwin.h>
+
+#include "book/registro_libro.h"
+#include "book/texto_programa.h"
+#include "player/eventos.h"
+#include "player/imagenes.h"
+#include "player/medidor_texto.h"
+#include "player/navegador.h"
+
+class DragShape;
+class Objeto;
+class Proyector;
+
+// The runtime's named-event dispatcher (runtime/shell/despachador.h).
+using DespachadorEventos = void (*)(Proyector &vista, intptr_t origen, int codigo, const DatosEvento *datos);
+// Builds the live object of a record of a kind it knows, dressed with the kind's stored
+// properties; null when the kind has no builder (objects/tipos.h).
+using FabricaObjetos = Objeto *(*)(Proyector &vista, RegistroObjeto &registro, int modo);
+// A kind's built-in reaction to a mouse event on one of its shapes.
+using ReaccionForma = void (*)(Objeto &objeto);
+
+// What a kind registers for a shape and a mouse kind (0 press, 1 release, 2 double click,
+// 3 click, 4 drag, 5 over): its built-in reaction and the named event to raise.
+struct ManejadorForma {
+    int32_t forma;
+    int32_t raton;
+    ReaccionForma reaccion;
+};
+struct EstadoForma {
+    int32_t forma;
+    int32_t raton;
+    int32_t evento;
+};
+
+class Proyector : public wxScrolledCanvas, public VistaPaginas {
+public:
+    Proyector(wxWindow *padre, wxWindowID id, const wxPoint &pos, const wxSize &size);
+    ~Proyector() override;
+
+    RegistroLibro &libro() { return *libro_; }
+    Navegador &navegador() { return *navegador_; }
+    TextoPrograma &textoPrograma() { return *textoPrograma_; }
+    MedidorTexto &medidor() { return medidor_; }
+    void estDespachador(DespachadorEventos d) { despachador_ = d; }
+    void estFabricaObjetos(FabricaObjetos f) { fabrica_ = f; }
+
+    // ---- Live objects ----
+    // Live object n (1-based); null outside 1..count.
+    Objeto *obtObjeto(int n) const;
+    const char *obtNombreObjeto(int n) const;
+    int obtNumObjetos() const { return static_cast<int>(objetos_.size()); }
+    // Takes the object over; its 1-based place in the list.
+    int agregarObjeto(Objeto *o);
+    void redibujarObjeto(Objeto *o);
+    // Re-places the object at its group's origin: how a changed look reaches the screen.
+    void actualizarObjeto(Objeto *o);
+    void moverObjeto(Objeto *o, int x, int y);
+    wxPoint obtPosicionObjeto(const Objeto *o) const;
+    // Marks the object dead and has it release what it holds; an object already being
+    // destroyed is left alone.
+    void destruirObjeto(Objeto *o);
+    void estActivoObjeto(Objeto *o, bool activo);
+    void estDimensionesObjeto(Objeto *o, int ancho, int alto);
+    // The object under the mouse: the one left gets restaurarEstadoNormal.
+    void cambiarObjetoBajoRaton(int n);
+    int objetoBajoRaton() const { return objetoBajoRaton_; }
+    // The topmost visible, hit-testable shape of an alive object that holds the point, whose
+    // picture is not transparent there; null when none.
+    DragShape *buscarFormaEnPunto(wxPoint p) const;
+    Objeto *obtObjetoDeForma(const DragShape *f) const;
+
+    // ---- Shapes ----
+    DragShape *crearFormaImagen(const wxBitmap &bitmap, Objeto *dueno, int x, int y);
+    DragShape *crearFormaTexto(const std::string &texto, Objeto *dueno, int x, int y);
+    // Appends a shape made elsewhere (a polygon, a text box); its 1-based place.
+    int agregarForma(DragShape *f);
+    int obtNumFormas() const { return static_cast<int>(formas_.size()); }
+    DragShape *obtForma(int n) const;
+    int registrarManejadorForma(int forma, int raton, ReaccionForma reaccion);
+    int registrarEstadoForma(int forma, int raton, int evento);
+    const std::vector<ManejadorForma> &manejadoresForma() const { return manejadores_; }
+    const std::vector<EstadoForma> &estadosForma() const { return estados_; }
+
+    // ---- Pictures ----
+    // A picture from an image file (CP1252 path), read once and remembered while the file
+    // stays as it was; invalid when the path names no readable image.
+    wxBitmap cargarImagen(const std::string &ruta) { return imagenes_.cargar(ruta); }
+    // A display bitmap (crearBitmapTransformado), remembered for the next object or redraw
+    // that asks for the same one.
+    wxBitmap transformarImagen(const wxBitmap &fuente, const ParametrosBitmap &p) {
+        return imagenes_.transformar(fuente, p);
+    }
+    wxBitmap crearBitmapVacio(int ancho, int alto) const;
+    // A white page of that size becomes the background. It is drawn as white where it lies
+    // and made a bitmap only when one is asked for (obtBitmapFondo).
+    void crearFondoBlanco(int ancho, int alto);
+    void estBitmapFondo(const wxBitmap &b);
+    const wxBitmap &obtBitmapFondo();
+
+    // ---- Drawing (see the file comment: these mark, the paint handler draws) ----
+    // That rectangle of the background, cut to the background's size, at (x, y).
+    void pintarRectangulo(int x, int y, int w, int h, wxDC &dc) const;
+    // The visible shapes of the alive objects that meet the rectangle, in list order.
+    void dibujarFormasEnRect(wxDC &dc, const wxRect &r) const;
+    // The rectangle composed off screen and copied onto the device context.
+    void redibujarEn(int x, int y, int w, int h, wxDC &dc);
+    void redibujarRectangulo(const wxRect &r);
+    void redibujarRectangulo(int x, int y, int w, int h) { redibujarRectangulo(wxRect(x, y, w, h)); }
+    void redibujarForma(DragShape *f);
+    void dibujarFormaEn(DragShape *f, int x, int y);
+    // The whole page composed into a bitmap of the view's size (what the screen shows).
+    wxBitmap componerPagina();
+
+    // ---- Clearing ----
+    void limpiar(bool conFondoBlanco) override;
+
+    // ---- Cursors ----
+    // The page's standard cursor (the arrow) and the application's, which the kinds put
+    // back when the mouse leaves an object (number -1: the image file).
+    void estPunteroPagina();
+    void estPuntero(int32_t numero, const std::string &fichero);
+    int32_t punteroAplicacion = 0;
+    std::string ficheroPunteroAplicacion;
+
+    // ---- Events ----
+    // Raises a named event through the dispatcher (none: nothing happens). An object whose
+    // event this is stays allocated until the event returns, even when its routine clears
+    // the page; code that holds other objects or shapes across a raise finds them gone when
+    // limpiezas() changed meanwhile.
+    void dispararEvento(intptr_t origen, int codigo, const DatosEvento *datos) override;
+    // The mouse handler of the panels that host a kind's control: "mouseclick" of the
+    // panel's object; the toolkit's own handling goes on unless a routine changed page.
+    void alPulsarPanel(int indiceObjeto, wxMouseEvent &evento);
+
+    // ---- The navigator's view ----
+    uint64_t limpiezas() const override { return limpiezas_; }
+    void cursorEspera(bool espera) override;
+    int crearObjeto(RegistroPagina *pagina, RegistroObjeto *registro, int modo) override;
+    bool cargarFondo(const char *ruta) override;
+    void fondoBlanco() override;
+    void refrescar() override;
+    void colocarObjeto(int n, int32_t x, int32_t y) override;
+
+private:
+    void alPintar(wxPaintEvent &evento);
+    void componer(wxDC &dc, const wxRect &r) const;
+    // Frees the retired batches none of whose objects is raising an event.
+    void liberarRetirados();
+
+    std::unique_ptr<RegistroLibro> libro_;
+    std::unique_ptr<Navegador> navegador_;
+    std::unique_ptr<TextoPrograma> textoPrograma_;
+    DespachadorEventos despachador_ = nullptr;
+    FabricaObjetos fabrica_ = nullptr;
+    wxButton *botonFoco_ = nullptr;
+    std::vector<std::unique_ptr<Objeto>> objetos_;
+    std::vector<std::unique_ptr<DragShape>> formas_;
+    // What the clearings took out, one batch per clearing. A batch stays while one of its
+    // objects is raising an event (the code that raised it goes on once the routine returns)
+    // and goes at the next clearing or once the event loop runs again, whichever comes first.
+    struct LoteRetirado {
+        std::vector<std::unique_ptr<Objeto>> objetos;
+        std::vector<std::unique_ptr<DragShape>> formas;
+    };
+    std::vector<LoteRetirado> retirados_;
+    bool liberacionPendiente_ = false;
+    std::vector<ManejadorForma> manejadores_;
+    std::vector<EstadoForma> estados_;
+    int objetoBajoRaton_ = -1;
+    uint64_t limpiezas_ = 0;
+    wxBitmap bitmapFondo_;
+    wxSize fondoBlanco_;  // the size of the white page standing for bitmapFondo_ while it is null
+    wxBitmap lienzo_;  // the off-screen picture the paint handler composes in
+    MedidorTexto medidor_;
+    CacheImagenes imagenes_;
+};
+
+// The process's one page view (null before it is made and after it is gone).
+extern Proyector *proyectorActual;

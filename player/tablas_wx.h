@@ -1,0 +1,36 @@
+// The toolkit numbers that books and scripts store, and what they are in this toolkit.
+// Books were written against an older toolkit whose numbering differs in places (bold was
+// 92, cursors and logical functions had their own order), so every number passes through
+// one of these tables, never through a cast. Objects keep the stored numbers; the toolkit's
+// values are made here, at the edge.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/colour.h>
+#include <wx/cursor.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+#include "book/registros.h"
+
+// The stock cursor of a stored cursor number (1 the arrow, 24 the wait cursor ...); 0, "not
+// set", is the window's default cursor, and so is any number the table does not hold.
+wxCursor cursorWx(int32_t numero);
+// The logical function of a stored number (5 is copy); this toolkit draws copy for the
+// functions it lacks.
+wxRasterOperationMode funcionLogicaWx(int32_t numero);
+wxFontWeight pesoFuenteWx(int32_t peso);      // 90 normal, 91 light, 92 bold; others normal
+wxFontStyle estiloFuenteWx(int32_t estilo);   // 90 normal, 93 italic, 94 slanted; others normal
+wxFontFamily familiaFuenteWx(int32_t familia);  // 70 default .. 76 teletype; others default
+// Polygon drawing: fill rule (1 odd-even, 2 winding), brush style (100 solid, 106
+// transparent, 111..116 hatches) and pen style (100 solid, 101..104 dots and dashes, 106
+// transparent); an unknown number is the first of each (odd-even, solid).
+wxPolygonFillMode reglaRellenoWx(int32_t regla);
+wxBrushStyle estiloPincelWx(int32_t estilo);
+wxPenStyle estiloLapizWx(int32_t estilo);
+// The toolkit font of a stored font; an invalid font (wxNullFont) for a size below 1.
+wxFont fuenteWx(const RegistroFuente &fuente);
+inline wxColour colorWx(RegistroColor c) { return wxColour(c.rojo, c.verde, c.azul); }

@@ -1,0 +1,101 @@
+#include "runtime/shell/aplicacion.h"
+
+#include <clocale>
+#include <cstdio>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/filesys.h>
+#include <wx/fs_inet.h>
+#include <wx/msgdlg.h>
+#include <wx/sysopt.h>
+
+#include "engine/host.h"
+#include "player/driver.h"
+#include "player/options.h"
+#include "player/proyector.h"
+#include "player/reproductor.h"
+#include "runtime/shell/familias.h"
+#include "runtime/shell/marco.h"
+
+namespace {
+
+// The command line as the system gave it: the toolkit keeps its own, converted, copy.
+int argcSistema = 0;
+char **argvSistema = nullptr;
+
+constexpr int kAnchoScript = 800;
+constexpr int kAltoScript = 600;
+
+void mostrarCargaFallida() {
+    wxMessageDialog caja(proyectorActual, wxASCII_STR("Carga fallida"), wxASCII_STR("Error"), wxOK | wxICON_ERROR);
+    caja.ShowModal();
+}
+
+}  // namespace
+
+class MyApp : public wxApp {
+public:
+    bool OnInit() override;
+    int OnExit() override;
+};
+
+bool MyApp::OnInit() {
+    if (argcSistema <= 1) return false;
+    instalarAvisosToolkit();
+    // Script numbers and dates are written the C way, whatever the toolkit's start-up chose.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_TIME, "C");
+    auto *marco = new MyFrame();
+    // A second child keeps the frame from stretching the page view over its client area. It
+    // lies off the window, at the toolkit's own size for it.
+    new wxButton(marco, wxID_ANY, wxString(), wxPoint(-100, 100), wxDefaultSize, 0, wxDefaultValidator,
+                 wxASCII_STR("button"));
+    wxFileSystem::AddHandler(new wxInternetFSHandler);
+    wxSystemOptions::SetOption(wxASCII_STR("no-maskblt"), 1);
+    iniciarReproductor();
+    Proyector &vista = marco->proyector();
+    vista.SetBackgroundColour(*wxBLACK);
+    marco->SetSize(1, 1);
+
+    EntornoRuntime entorno;
+    entorno.familias = familiasRuntime;
+    entorno.libro = &vista.libro();
+    entorno.programa = &vista.textoPrograma();
+    entorno.cargaFallida = mostrarCargaFallida;
+    if (!ejecutarRuntime(argcSistema, argvSistema, entorno)) {
+        // Metadata mode is answered before the toolkit starts; nothing more to do here.
+        marco->Destroy();
+        return false;
+    }
+
+    int ancho = kAnchoScript, alto = kAltoScript;
+    if (modoProyecto) {
+        const DimensionesLibro d = vista.libro().obtDimensiones();
+        ancho = d.ancho;
+        alto = d.alto;
+    }
+    vista.SetSize(0, 0, ancho, alto);
+    vista.navegador().irAPagina(1, 1, 0, 1);
+    if (paginaInicial != 1) vista.navegador().irAPagina(paginaInicial, 1, 0, 1);
+    // Sizes of a top-level window hold only while it is shown.
+    marco->Show();
+    marco->SetSize(ancho, alto);
+    marco->Centre(wxBOTH);
+    DatosEvento listo;
+    vista.dispararEvento(0, EV_APPREADY, &listo);
+    return true;
+}
+
+int MyApp::OnExit() {
+    std::fflush(stdout);
+    return 0;
+}
+
+wxIMPLEMENT_APP_NO_MAIN(MyApp);
+
+int ejecutarAplicacion(int argc, char **argv) {
+    argcSistema = argc;
+    argvSistema = argv;
+    return wxEntry(argc, argv);
+}

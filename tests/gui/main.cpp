@@ -1,0 +1,98 @@
+// The window tests' main: the toolkit on the test display, the engine with the runtime's
+// families and the routines the dispatcher tests call, then every test.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include "engine/error.h"
+#include "engine/source.h"
+#include "engine/startup.h"
+#include "objects/tipos.h"
+#include "player/proyector.h"
+#include "player/reproductor.h"
+#include "runtime/shell/despachador.h"
+#include "runtime/shell/familias.h"
+#include "tests/gui/entorno.h"
+
+bool hayToolkit = false;
+
+namespace {
+
+// The routines of the dispatcher tests (tests/gui/despachador_test.cpp).
+const char *const kPrograma[] = {
+    "sub load_uno()",
+    "  print \"load uno\"",
+    "end sub",
+    "sub change_uno()",
+    "  print \"change uno\"",
+    "end sub",
+    "sub mouseclick_uno(boton)",
+    "  print \"click uno \" & boton",
+    "end sub",
+    "sub pageenter_portada(desde)",
+    "  print \"pageenter portada [\" & desde & \"]\"",
+    "end sub",
+    "sub appready()",
+    "  print \"appready\"",
+    "end sub",
+    "class Dueno",
+    "  sub load_propio()",
+    "    print \"load propio, metodo\"",
+    "  end sub",
+    "end class",
+    "sub load_propio()",
+    "  print \"load propio, global\"",
+    "end sub",
+    "sub load_ajeno()",
+    "  print \"load ajeno, global\"",
+    "end sub",
+};
+
+}  // namespace
+
+// A toolkit assertion fails the test that caused it.
+static void afirmacionToolkit(const wxString &fichero, int linea, const wxString &funcion, const wxString &condicion,
+                       const wxString &mensaje) {
+    ADD_FAILURE() << "wx assertion: " << fichero.utf8_str() << ":" << linea << " " << funcion.utf8_str() << ": "
+                  << condicion.utf8_str() << " " << mensaje.utf8_str();
+}
+
+void ConVista::SetUp() {
+    if (!hayToolkit) GTEST_SKIP() << "no display";
+    marco = new wxFrame(nullptr, wxID_ANY, wxString());
+    vista = new Proyector(marco, wxID_ANY, wxPoint(0, 0), wxSize(400, 300));
+    vista->estDespachador(despacharEvento);
+    vista->estFabricaObjetos(crearObjetoDeRegistro);
+}
+
+void ConVista::TearDown() {
+    if (marco) marco->Destroy();
+    // The frame goes with the toolkit's deferred destruction.
+    if (wxTheApp) wxTheApp->ProcessIdle();
+}
+
+int main(int argc, char **argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    const bool listar = ::testing::GTEST_FLAG(list_tests);
+    if (!listar && std::getenv("DISPLAY")) wxApp::SetInstance(new wxApp);
+    if (!listar && std::getenv("DISPLAY") && wxEntryStart(argc, argv)) {
+        hayToolkit = true;
+        instalarAvisosToolkit();
+        wxSetAssertHandler(afirmacionToolkit);
+        iniciarReproductor();
+        for (const FamiliaBuiltins *f = familiasRuntime; *f; ++f) (*f)();
+        wErrorGuard([] {
+            wEngineStart();
+            int n = 0;
+            for (const char *linea : kPrograma) wSourceAddLine(++n, "pruebas", linea);
+            wCompileAndRun();
+        });
+    }
+    const int r = RUN_ALL_TESTS();
+    if (hayToolkit) wxEntryCleanup();
+    return r;
+}

@@ -1,0 +1,123 @@
+#include "tests/support/ventanas.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/support/process.h"
+
+namespace {
+
+struct Pantalla {
+    Display *d = XOpenDisplay(nullptr);
+    ~Pantalla() {
+        if (d) XCloseDisplay(d);
+    }
+};
+
+// Ignores the errors of windows that vanish while they are looked at.
+int sinErrores(Display *, XErrorEvent *) { return 0; }
+
+void recoger(Display *d, Window w, Atom atomoPid, unsigned long pid, std::vector<Window> &fuera) {
+    Atom tipo;
+    int formato;
+    unsigned long n, resto;
+    unsigned char *prop = nullptr;
+    if (XGetWindowProperty(d, w, atomoPid, 0, 1, False, XA_CARDINAL, &tipo, &formato, &n, &resto, &prop) == Success &&
+        prop) {
+        XWindowAttributes a;
+        if (n == 1 && *reinterpret_cast<unsigned long *>(prop) == pid && XGetWindowAttributes(d, w, &a) &&
+            a.map_state == IsViewable)
+            fuera.push_back(w);
+        XFree(prop);
+    }
+    Window raiz, padre, *hijos = nullptr;
+    unsigned int nh = 0;
+    if (XQueryTree(d, w, &raiz, &padre, &hijos, &nh)) {
+        for (unsigned i = 0; i < nh; ++i) recoger(d, hijos[i], atomoPid, pid, fuera);
+        if (hijos) XFree(hijos);
+    }
+}
+
+}  // namespace
+
+bool hayPantalla() {
+    const char *display = std::getenv("DISPLAY");
+    if (!display || !*display) return false;
+    Pantalla p;
+    return p.d != nullptr;
+}
+
+unsigned long buscarVentana(pid_t pid, int esperaMs) {
+    Pantalla p;
+    if (!p.d) return 0;
+    XSetErrorHandler(sinErrores);
+    const Atom atomoPid = XInternAtom(p.d, "_NET_WM_PID", False);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
+    do {
+        std::vector<Window> ventanas;
+        recoger(p.d, DefaultRootWindow(p.d), atomoPid, static_cast<unsigned long>(pid), ventanas);
+        if (!ventanas.empty()) return ventanas.front();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < fin);
+    return 0;
+}
+
+Rgb pixel(unsigned long ventana, int x, int y) {
+    Pantalla p;
+    Rgb c;
+    if (!p.d) return c;
+    XSetErrorHandler(sinErrores);
+    XImage *img = XGetImage(p.d, ventana, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!img) return c;
+    const unsigned long v = XGetPixel(img, 0, 0);
+    c.r = static_cast<int>((v & img->red_mask) >> 16);
+    c.g = static_cast<int>((v & img->green_mask) >> 8);
+    c.b = static_cast<int>(v & img->blue_mask);
+    XDestroyImage(img);
+    return c;
+}
+
+std::pair<int, int> tamanoVentana(unsigned long ventana) {
+    Pantalla p;
+    if (!p.d) return {0, 0};
+    XSetErrorHandler(sinErrores);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(p.d, ventana, &a)) return {0, 0};
+    return {a.width, a.height};
+}
+
+void enviarCierre(unsigned long ventana) {
+    Pantalla p;
+    if (!p.d) return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = ventana;
+    e.xclient.message_type = XInternAtom(p.d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(p.d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(p.d, ventana, False, NoEventMask, &e);
+    XFlush(p.d);
+}
+
+void pulsarTeclas(unsigned long ventana, const std::string &teclas) {
+    const std::string id = std::to_string(ventana);
+    runProcess({"/usr/bin/xdotool", "windowfocus", "--sync", id});
+    std::vector<std::string> args = {"/usr/bin/xdotool", "key", "--delay", "50"};
+    size_t i = 0;
+    while (i < teclas.size()) {
+        size_t j = teclas.find_first_of(" \n", i);
+        if (j == std::string::npos) j = teclas.size();
+        if (j > i) args.push_back(teclas.substr(i, j - i));
+        i = j + 1;
+    }
+    runProcess(args);
+}

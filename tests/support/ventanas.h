@@ -1,0 +1,32 @@
+// The windows of a program under test, seen from outside as a window manager sees them:
+// found by the program's process id, read at a few pixels, closed by the close request.
+// Tests that open windows run under Xvfb with no window manager; without a display these
+// helpers find nothing.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+struct Rgb {
+    int r = -1, g = -1, b = -1;
+};
+
+// True when a display is there to open windows on.
+bool hayPantalla();
+
+// The first viewable top-level window of the process (its _NET_WM_PID), waiting at most
+// that many milliseconds; 0 when none appeared.
+unsigned long buscarVentana(pid_t pid, int esperaMs);
+
+// The colour at (x, y) of the window (window coordinates); r = -1 when it cannot be read.
+Rgb pixel(unsigned long ventana, int x, int y);
+
+// Width and height of the window; (0, 0) when it is gone.
+std::pair<int, int> tamanoVentana(unsigned long ventana);
+
+// Sends the window the close request a window manager sends (WM_DELETE_WINDOW).
+void enviarCierre(unsigned long ventana);
+
+// Presses keys (xdotool names, "Return") in the window, which first gets the focus.
+void pulsarTeclas(unsigned long ventana, const std::string &teclas);
