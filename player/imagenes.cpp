@@ -42,7 +42,9 @@ wxBitmap CacheImagenes::cargar(const std::string &ruta) {
     if (ruta.empty() || stat(wCp1252ToUtf8(ruta).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return wxBitmap();
     const long long modificado = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     if (auto it = entradas_.find(ruta); it != entradas_.end()) {
-        if (it->second.tamano == st.st_size && it->second.modificado == modificado) return it->second.bitmap;
+        const Entrada &e = it->second;
+        if (e.dispositivo == st.st_dev && e.nodo == st.st_ino && e.tamano == st.st_size && e.modificado == modificado)
+            return e.bitmap;
         entradas_.erase(it);
     }
     // Read through the file edge of the programs (the name crosses as UTF-8) and decoded
@@ -56,6 +58,6 @@ wxBitmap CacheImagenes::cargar(const std::string &ruta) {
         if (imagen.LoadFile(flujo, wxBITMAP_TYPE_ANY)) bitmap = wxBitmap(imagen);
     }
     if (entradas_.size() >= kMaxEntradas) entradas_.clear();
-    entradas_[ruta] = {st.st_size, modificado, bitmap};
+    entradas_[ruta] = {st.st_dev, st.st_ino, st.st_size, modificado, bitmap};
     return bitmap;
 }

@@ -1,6 +1,7 @@
 // Pictures read from image files, each file read and decoded once: a page of many buttons
 // showing the same picture, or a page shown again, takes it from here. An entry stays valid
-// while its file keeps its size and modification time; a changed file is read again.
+// while its path names the same file with the same size and modification time; a changed
+// file, or another file under the same relative path, is read again.
 // The display bitmaps built from them are remembered too: many objects of one picture and
 // one size, or one object redrawn without a change of look, build it once.
 #pragma once
@@ -25,6 +26,8 @@ public:
 
 private:
     struct Entrada {
+        dev_t dispositivo;
+        ino_t nodo;
         off_t tamano;
         long long modificado;
         wxBitmap bitmap;
