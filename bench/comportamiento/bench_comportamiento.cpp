@@ -15,7 +15,7 @@
 
 #include "book/registro_libro.h"
 #include "editor/behaviour/editor_iconico.h"
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 #include "engine/builtin_table.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "editor/behaviour/dialogos_navegacion.h"
 #include "editor/behaviour/dialogos_valores.h"
 #include "editor/behaviour/editor_iconico.h"
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 #include "engine/text.h"
 
 DialogoParametros::DialogoParametros(EditorIconico &editor, const PeticionDialogo &peticion, const wxSize &tamano,

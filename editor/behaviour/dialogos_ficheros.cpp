@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "editor/behaviour/editor_iconico.h"
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 
 namespace {
 

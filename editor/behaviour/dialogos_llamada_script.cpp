@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 #include "engine/text.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "editor/behaviour/editor_iconico.h"
 #include "editor/behaviour/imagenes_editor.h"
 #include "editor/behaviour/tablas_comportamiento.h"
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 #include "engine/text.h"
 
 namespace {

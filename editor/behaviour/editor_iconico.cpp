@@ -13,7 +13,7 @@
 #include "editor/behaviour/imagenes_editor.h"
 #include "editor/behaviour/selector_objetos.h"
 #include "editor/behaviour/tablas_comportamiento.h"
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 #include "engine/builtin_table.h"
 #include "engine/text.h"
 

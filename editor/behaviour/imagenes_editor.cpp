@@ -4,7 +4,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 
 wxBitmap cargarImagenEditor(const std::string &carpetaAplicacion, const char *relativa, int ancho, int alto) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);

@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 #include "engine/builtin_table.h"
 #include "tests/comportamiento_wx/ventanas.h"
 

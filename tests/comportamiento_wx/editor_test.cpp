@@ -6,7 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "book/formato.h"
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 #include "engine/builtin_table.h"
 #include "tests/comportamiento_wx/ventanas.h"
 #include "tests/support/process.h"

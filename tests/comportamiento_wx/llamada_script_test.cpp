@@ -3,7 +3,7 @@
 #include <wx/textctrl.h>
 
 #include "editor/behaviour/dialogos_llamada_script.h"
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 #include "tests/comportamiento_wx/ventanas.h"
 
 namespace {

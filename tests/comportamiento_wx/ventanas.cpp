@@ -12,7 +12,7 @@
 #include <wx/uiaction.h>
 
 #include "book/formato.h"
-#include "editor/behaviour/texto_wx.h"
+#include "player/texto_wx.h"
 
 #ifndef TARVO_EDITOR_DIR
 #error "TARVO_EDITOR_DIR names the editor's folder of the build"
