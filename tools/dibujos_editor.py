@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the behaviour editor's pictures into editor/recursos: PNG content in files without
-extension (event pictures, transition effects, cursors and the page picture). Each picture is
+"""Draws the editor's pictures into editor/recursos: PNG content in files without extension
+(the behaviour editor's event pictures, transition effects, cursors and the page picture; the
+script editor's menu and tool pictures and the images of its completion list). Each picture is
 a framed tile whose colour and mark come from its name, so that neighbouring rows differ.
 Run again after adding a name; the files are committed."""
 import os
@@ -18,6 +19,13 @@ TRANSICIONES = """sin_trans ent_der ent_izq ent_arrib ent_abaj ent_esq_sup_der e
 ent_esq_inf_izq emp_der emp_izq emp_arrib emp_abaj des_der des_izq des_arrib des_abaj pers_h pers_v""".split()
 CURSORES = """mano textoss prohibido ayuda nwse ns nesw ewe cross ocupado segundo seleccionador izquierdo
 derecho""".split()
+# The script editor: menus and toolbar (20 x 20), then the completion list's images (16 x 16;
+# its page image is the "pag" above).
+HERRAMIENTAS_SCRIPT = """abrir aplicar guardarcomo salir undo redo cortar copiar pegar exploradorlib buscar2
+bhbuscar ir_lin a_iden d_iden autocom conv_a_may conv_a_min prop acercade ayuda palab_ayuda ver_num_lin
+mostrar_autoc event""".split()
+COMPLETAR_SCRIPT = """zs met const evt boton html video etiqueta lista cajat timer tabla poligono texto imagen var
+clase""".split()
 
 
 def png(ancho, alto, pixel):
@@ -51,8 +59,10 @@ def main():
         for n in nombres:
             with open(os.path.join(raiz, carpeta, n), "wb") as f:
                 f.write(azulejo(carpeta + "/" + n, lado))
-    with open(os.path.join(raiz, "pag"), "wb") as f:
-        f.write(azulejo("pag", 20))
+    sueltos = [("pag", 20)] + [(n, 20) for n in HERRAMIENTAS_SCRIPT] + [(n, 16) for n in COMPLETAR_SCRIPT]
+    for n, lado in sueltos:
+        with open(os.path.join(raiz, n), "wb") as f:
+            f.write(azulejo(n, lado))
     return 0
 
 

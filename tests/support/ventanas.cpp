@@ -85,6 +85,11 @@ Rgb pixel(unsigned long ventana, int x, int y) {
     return c;
 }
 
+Rgb pixelPantalla(int x, int y) {
+    Pantalla p;
+    return p.d ? pixel(DefaultRootWindow(p.d), x, y) : Rgb{};
+}
+
 std::pair<int, int> tamanoVentana(unsigned long ventana) {
     Pantalla p;
     if (!p.d) return {0, 0};

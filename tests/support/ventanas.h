@@ -22,6 +22,9 @@ unsigned long buscarVentana(pid_t pid, int esperaMs);
 // The colour at (x, y) of the window (window coordinates); r = -1 when it cannot be read.
 Rgb pixel(unsigned long ventana, int x, int y);
 
+// The colour at (x, y) of the screen (root-window coordinates); r = -1 when it cannot be read.
+Rgb pixelPantalla(int x, int y);
+
 // Width and height of the window; (0, 0) when it is gone.
 std::pair<int, int> tamanoVentana(unsigned long ventana);
 
