@@ -224,24 +224,22 @@ void wObjectStackUnwind(int32_t depth) {
     while (wObjectStack->count > depth && wObjectStack->count > 0) wObjectStackPop();
 }
 
+void *wCellObjectNative(const wCell *c, const wSymbol *cls) {
+    if (c->type == W_NOTHING) return nullptr;
+    if (c->type != W_OBJECT) wErrorRaise(W_ERR_INTERNAL, "Se esperaba un Object, no %s", wTypeName(c->type));
+    const wObject *o = c->object;
+    if (!o) return nullptr;
+    if (cls && !wClassIsA(o->cls, cls->number)) wErrorRaise(W_ERR_INTERNAL, "Se esperaba %s, no %s", cls->name, o->cls->name);
+    return o->native;
+}
+
 // The type and class are checked while the cell is still on the stack, as the other typed
 // pops do, so that an error leaves the value where the error handler releases it.
 void *wStackPopObject(wSymbol *cls) {
     if (wStackHeight() <= 0) wStackUnderflow("Stack underflow (wStackPop)");
-    const wCell *c = wStackPeek(0);
-    if (c->type == W_NOTHING) {
-        wStackPop();
-        return nullptr;
-    }
-    if (c->type != W_OBJECT) wErrorRaise(W_ERR_INTERNAL, "Se esperaba un Object, no %s", wTypeName(c->type));
-    const wObject *o = c->object;
-    if (!o) {
-        wStackPop();
-        return nullptr;
-    }
-    if (cls && !wClassIsA(o->cls, cls->number)) wErrorRaise(W_ERR_INTERNAL, "Se esperaba %s, no %s", cls->name, o->cls->name);
+    void *native = wCellObjectNative(wStackPeek(0), cls);
     wStackPop();
-    return o->native;
+    return native;
 }
 
 void wObjectUnmanageAll() {

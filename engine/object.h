@@ -110,6 +110,9 @@ void wObjectStackUnwind(int32_t depth);
 // instance of a class that is not it and does not derive from it raises category 2
 // "Se esperaba %s, no %s". The popped cell keeps its value (see stack.h on ownership).
 void *wStackPopObject(wSymbol *cls);
+// The same check on a cell in place (an argument read by position): the native object of
+// the instance the cell holds, null for nothing; the same errors.
+void *wCellObjectNative(const wCell *cell, const wSymbol *cls);
 
 // Makes every live instance unmanaged: from then on a release neither runs a finalizer nor
 // frees an instance. The first step of the engine's reset (startup.h).

@@ -97,6 +97,7 @@ int ejecutarRuntime(int argc, char **argv, const EntornoRuntime &entorno) {
         for (const FamiliaBuiltins *familia = entorno.familias; *familia; ++familia) (*familia)();
     wErrorGuard([&] {
         wEngineStart();
+        if (entorno.registrar) entorno.registrar();
         if (modoProyecto) {
             cargarLibro(entorno);
         } else {

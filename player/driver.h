@@ -6,6 +6,7 @@
 //
 //     EntornoRuntime e;
 //     e.familias = familias;        // bound before the engine starts
+//     e.registrar = registrarApiScript;  // right after it starts
 //     e.libro = &vista.libro();     // book mode reads into the page view's model
 //     e.programa = &vista.textoPrograma();
 //     e.cargaFallida = mostrarCaja;
@@ -23,6 +24,10 @@ struct EntornoRuntime {
     // The families the program carries besides the engine's own, in one table ended by a
     // null entry; bound before the engine starts. Null: none.
     const FamiliaBuiltins *familias = nullptr;
+    // Adds what the program offers scripts beyond the builtin families (the runtime's script
+    // classes): called once, right after the engine starts, before anything is loaded.
+    // Null: nothing.
+    void (*registrar)() = nullptr;
     // Book mode reads the book into this model and generates its program into this text;
     // without them a book is not this program's road.
     RegistroLibro *libro = nullptr;

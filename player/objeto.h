@@ -82,6 +82,9 @@ public:
     int32_t vivo = 1;                    // 0 once it is being destroyed
     int32_t enEvento = 0;                // events of this object being raised (kept alive)
     int32_t indice = 0;                  // 1-based place in the page view's list
+    // The page view's number for the object, never given twice in a process: what a script
+    // instance of the object holds instead of its address (Proyector::buscarObjetoPorSerie).
+    uint64_t serie = 0;
     ParametrosBitmap parametrosBitmap;   // as the kind last built its display bitmap
     std::string nombre;                  // CP1252, compared exactly
     int32_t tipo = -1;                   // kind code (book/tipo_objeto.h)

@@ -44,8 +44,16 @@ const char *Proyector::obtNombreObjeto(int n) const {
 }
 
 int Proyector::agregarObjeto(Objeto *o) {
+    o->serie = siguienteSerie_++;
     objetos_.emplace_back(o);
     return obtNumObjetos();
+}
+
+Objeto *Proyector::buscarObjetoPorSerie(uint64_t serie) const {
+    // The list is in the order objects were added, so in the order of their numbers.
+    auto it = std::lower_bound(objetos_.begin(), objetos_.end(), serie,
+                               [](const std::unique_ptr<Objeto> &o, uint64_t s) { return o->serie < s; });
+    return it != objetos_.end() && (*it)->serie == serie ? it->get() : nullptr;
 }
 
 void Proyector::redibujarObjeto(Objeto *o) {

@@ -74,8 +74,11 @@ public:
     Objeto *obtObjeto(int n) const;
     const char *obtNombreObjeto(int n) const;
     int obtNumObjetos() const { return static_cast<int>(objetos_.size()); }
-    // Takes the object over; its 1-based place in the list.
+    // Takes the object over and gives it its serial number; its 1-based place in the list.
     int agregarObjeto(Objeto *o);
+    // The object of the page with that serial number, alive or being destroyed; null once
+    // the page that held it was cleared.
+    Objeto *buscarObjetoPorSerie(uint64_t serie) const;
     void redibujarObjeto(Objeto *o);
     // Re-places the object at its group's origin: how a changed look reaches the screen.
     void actualizarObjeto(Objeto *o);
@@ -193,6 +196,7 @@ private:
     std::vector<EstadoForma> estados_;
     int objetoBajoRaton_ = -1;
     uint64_t limpiezas_ = 0;
+    uint64_t siguienteSerie_ = 1;
     wxBitmap bitmapFondo_;
     wxSize fondoBlanco_;  // the size of the white page standing for bitmapFondo_ while it is null
     wxBitmap lienzo_;  // the off-screen picture the paint handler composes in

@@ -2,6 +2,7 @@
 // in its window.
 #include "player/driver.h"
 #include "player/options.h"
+#include "runtime/classes/registro.h"
 #include "runtime/shell/aplicacion.h"
 
 int main(int argc, char **argv) {
@@ -10,9 +11,8 @@ int main(int argc, char **argv) {
     // Informational options are answered here, before any toolkit starts, so they work
     // without a display.
     leerOpcionesRuntime(argc, argumentosCp1252(argc, argv));
-    // Metadata mode needs no window either. The runtime's script classes are registered
-    // through the third argument (registrarApiScript) once they exist, so that "datamet"
-    // lists them.
-    if (modoMetadatos) return ejecutarMetadatos(argc, argv, nullptr);
+    // Metadata mode needs no window either; the script classes are registered, so that
+    // "datamet" lists them.
+    if (modoMetadatos) return ejecutarMetadatos(argc, argv, registrarApiScript);
     return ejecutarAplicacion(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "player/options.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"
+#include "runtime/classes/registro.h"
 #include "runtime/shell/familias.h"
 #include "runtime/shell/marco.h"
 
@@ -60,6 +61,7 @@ bool MyApp::OnInit() {
 
     EntornoRuntime entorno;
     entorno.familias = familiasRuntime;
+    entorno.registrar = registrarApiScript;
     entorno.libro = &vista.libro();
     entorno.programa = &vista.textoPrograma();
     entorno.cargaFallida = mostrarCargaFallida;

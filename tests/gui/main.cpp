@@ -1,5 +1,5 @@
 // The window tests' main: the toolkit on the test display, the engine with the runtime's
-// families and the routines the dispatcher tests call, then every test.
+// families, its script classes and the routines the dispatcher tests call, then every test.
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "objects/tipos.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"
+#include "runtime/classes/registro.h"
 #include "runtime/shell/despachador.h"
 #include "runtime/shell/familias.h"
 #include "tests/gui/entorno.h"
@@ -87,6 +88,7 @@ int main(int argc, char **argv) {
         for (const FamiliaBuiltins *f = familiasRuntime; *f; ++f) (*f)();
         wErrorGuard([] {
             wEngineStart();
+            registrarApiScript();
             int n = 0;
             for (const char *linea : kPrograma) wSourceAddLine(++n, "pruebas", linea);
             wCompileAndRun();

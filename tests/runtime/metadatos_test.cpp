@@ -111,19 +111,48 @@ TEST(RuntimeMetadatos, SectionsOfTheFile) {
     EXPECT_EQ(claves.front(), "abstract?1");
     for (const char *k : {"if?1", "while?1", "select?1", "nothing?1"}) EXPECT_TRUE(contiene(claves, k)) << k;
     EXPECT_EQ(claves.back(), "pag?1");
-    // Constants in upper case; the last symbol the engine creates is listed too.
+    // Constants in upper case, the script classes' constants and objects after the engine's;
+    // the last symbol created is listed too.
     EXPECT_EQ(constantes.front(), "TRUE?3");
-    for (const char *k : {"PI?3", "ZS_T_SINTRANSICION?3", "DELIMITER_CHAR?3"}) EXPECT_TRUE(contiene(constantes, k)) << k;
-    EXPECT_EQ(constantes.back(), "ZS_VT_RAPIDO?3");
+    for (const char *k : {"PI?3", "ZS_T_SINTRANSICION?3", "DELIMITER_CHAR?3", "ZS_VT_RAPIDO?3", "ZSBITMAP_TYPE_ANY?3",
+                          "ZSTEXTO_ALINEACION_JUSTIFICADA?3", "ZSNULLFONT?3", "ZSNO_EXISTE?3", "PROYECTOR?3"})
+        EXPECT_TRUE(contiene(constantes, k)) << k;
+    EXPECT_EQ(constantes.back(), "VENTANA?3");
     EXPECT_EQ(nombres.front(), "abs?2");
     for (const char *k : {"mid$?2", "zsnavegar?2", "regabrirlibro?2"}) EXPECT_TRUE(contiene(nombres, k)) << k;
-    EXPECT_EQ(nombres.back(), "zsconcat?2");
+    EXPECT_TRUE(contiene(nombres, "zsconcat?2"));
+    EXPECT_EQ(nombres.back(), "zsobtobjeto?2");
 
     // Section 4: the engine's value classes, with what each inherits from variant.
     ASSERT_FALSE(d.clases.empty());
     EXPECT_EQ(d.clases.front().rfind("variant@gettype@@", 0), 0u) << d.clases.front();
     EXPECT_TRUE(contiene(d.clases, "table@insert@@remove@@haskey@@gettype@@tostring@@equal@@compare@@istrue@@"
                                    "append@@prepend@@clone@@count@@length@@isnumeric@@"));
+
+    // The runtime's script classes with their members' argument texts (lower case), each
+    // with its parent's members; classes without members too.
+    EXPECT_TRUE(contiene(d.clases, "zspunto@new@x as integer, y as integer@obt@@obtx@@obty@@est@x as integer, "
+                                   "y as integer@finalize@@"));
+    EXPECT_TRUE(contiene(d.clases, "zsrect@finalize@@new@x as integer, y as integer, alto as integer, ancho as "
+                                   "integer@obtancho@@obtalto@@estancho@w as integer@estalto@h as integer@"));
+    EXPECT_TRUE(contiene(d.clases, "zsbasedatos@"));
+    auto linea = [&](const std::string &clase) {
+        for (const std::string &l : d.clases)
+            if (l.rfind(clase + "@", 0) == 0) return l;
+        return std::string();
+    };
+    EXPECT_EQ(linea("zsboton").rfind("zsboton@finalize@@new@nombre as string, fimagen as string, pos as zspunto, "
+                                     "dimensiones as zsdim@",
+                                     0),
+              0u)
+        << linea("zsboton");
+    EXPECT_NE(linea("zsboton").find("@destruir@@"), std::string::npos) << "zsobjeto's members";
+    EXPECT_NE(linea("zscc").find("@pad@n as integer, car as string=, fromright as integer = true@"), std::string::npos);
+    EXPECT_NE(linea("zsfuente").find("@new@dimension as integer, familia as integer, estilo as integer, grosor as "
+                                     "integer, subrayado as integer=false, nombrefuente as string=\"\"@"),
+              std::string::npos);
+    // Classes named after the toolkit are not listed.
+    EXPECT_EQ(linea("wxwindow"), "");
 
     // Section 5: rows of the kinds and of the page, none for 6, 11 or the application.
     std::vector<std::string> numeros;
