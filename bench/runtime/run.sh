@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The runtime's benchmark: builds the runtime and the benchmark's own programs in Release,
-# then times start, page change, repaint and memory under Xvfb (bench_runtime.py).
+# then times start, page change, repaint, memory and the script classes against Python
+# under Xvfb (bench_runtime.py).
 # Usage: bench/runtime/run.sh [runs]   (default 5 rounds, interleaved)
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -62,7 +62,7 @@ void nueva() {
 void finalizar() {
     Metodo m;
     delete static_cast<Texto *>(m.nativoYo());
-    m.enlazar(nullptr);
+    m.soltarNativo();
     m.sinResultado();
 }
 void cadena() {

@@ -89,6 +89,10 @@ public:
     }
     // A constructor binds its new native object to Me.
     void enlazar(void *nativo) const { wSetNativeMe(nullptr, nativo); }
+    // A finalize that freed Me's native object forgets it.
+    void soltarNativo() const {
+        if (me_) me_->native = nullptr;
+    }
 
     // ---- Arguments (1 = the first) ----
     int cuenta() const { return argc_; }

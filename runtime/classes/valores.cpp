@@ -27,7 +27,7 @@ template <class T>
 void liberar() {
     Metodo m;
     delete static_cast<T *>(m.nativoYo());
-    m.enlazar(nullptr);
+    m.soltarNativo();
     m.sinResultado();
 }
 

@@ -1,4 +1,4 @@
-' A million zspunto temporaries made and read with obtx (argument 1: how many).
+' A million zspunto temporaries made and read with obtx (the count: the argument after the script).
 n = Val(command(3))
 acc = 0
 For i = 1 To n

@@ -1,4 +1,4 @@
-# A million small objects made and read (argument 1: how many), as puntos.zs does.
+# As many small objects made and read as puntos.zs makes (the count: the first argument).
 import sys
 
 
