@@ -8,8 +8,8 @@ floor is a bare borderless frame built by the benchmark (bench_marco_vacio), sho
 closed the way the runtime closes, and the runtime's share is its time above that floor.
 Peak memory is the process's maximum resident size (what /usr/bin/time -f %M reports).
 The script classes are timed against Python: puntos.zs and puntos.py make and read as many
-small objects; each is run with its count and with 0, and the difference of the CPU times
-(start-up left out) of the runtime is divided by Python's.
+small objects and each prints its loop's own time (start-up left out, which varies more on
+a busy machine than the loop costs); the runtime's is divided by Python's.
 
 Standard library only: bench/runtime/run.sh calls this after building the programs.
 """
@@ -177,7 +177,7 @@ def main():
         libros = generar(tmp)
         m = {k: [] for k in ("suelo", "suelo_mb", "arranque_10", "arranque_5000", "cambio", "vacio",
                              "memoria_1", "memoria_3", "repintado_completo", "repintado_boton",
-                             "puntos", "puntos_0", "puntos_py", "puntos_py_0")}
+                             "puntos", "puntos_py")}
         for ronda in range(args.runs):
             cpu, mb, _ = correr([suelo], tmp)
             m["suelo"].append(cpu)
@@ -193,11 +193,10 @@ def main():
             m["repintado_completo"].append(float(valores["repintado_completo_ms"]))
             m["repintado_boton"].append(float(valores["repintado_boton_ms"]))
             for clave, cmd in (("puntos", [runtime, "puntos.zs"]), ("puntos_py", [PYTHON, "puntos.py"])):
-                cpu, _, salida = correr(cmd + [str(PUNTOS)], HERE)
-                if salida.strip() != "puntos 498503":
-                    raise RuntimeError("%s printed %r" % (cmd[-1], salida))
-                m[clave].append(cpu)
-                m[clave + "_0"].append(correr(cmd + ["0"], HERE)[0])
+                lineas = correr(cmd + [str(PUNTOS)], HERE)[2].split()
+                if lineas[:2] != ["puntos", "498503"]:
+                    raise RuntimeError("%s printed %r" % (cmd[-1], lineas))
+                m[clave].append(float(lineas[3]))
             print("round %d of %d done" % (ronda + 1, args.runs), file=sys.stderr)
 
     med = {k: statistics.median(v) for k, v in m.items()}
@@ -217,7 +216,7 @@ def main():
         ("peak memory after three tours (MB above one)", "memoria_3", med["memoria_3"] - med["memoria_1"],
          TARGETS["memoria_3"]),
         ("1,000,000 zspunto temporaries (runtime / Python)", "puntos",
-         (med["puntos"] - med["puntos_0"]) / (med["puntos_py"] - med["puntos_py_0"]), TARGETS["puntos"]),
+         med["puntos"] / med["puntos_py"], TARGETS["puntos"]),
     ]
     print("floor: bare frame %.3f s CPU, %.1f MB peak (median of %d rounds)" % (med["suelo"], med["suelo_mb"],
                                                                                  args.runs))

@@ -31,132 +31,75 @@ void liberar() {
     m.sinResultado();
 }
 
-// ---- zspunto ----
-
-void puntoNuevo() {
+// The integer records: a constructor from their fields in order, the getters and setters
+// of one field, and the pair of a point or size at once.
+template <class T, int32_t T::*... campos>
+void nuevoRegistro() {
     Metodo m;
-    auto *p = new Punto{m.entero(1), m.entero(2)};
-    m.enlazar(p);
+    auto *r = new T{};
+    int i = 0;
+    ((r->*campos = m.entero(++i)), ...);
+    m.enlazar(r);
     m.sinResultado();
 }
-void puntoObt() {
+template <class T, int32_t T::*campo>
+void obtCampo() {
     Metodo m;
-    const Punto &p = m.yo<Punto>();
-    m.devolverNumeros({static_cast<float>(p.x), static_cast<float>(p.y)});
+    m.devolverNumero(static_cast<float>(m.yo<T>().*campo));
 }
-void puntoObtX() {
+template <class T, int32_t T::*campo>
+void estCampo() {
     Metodo m;
-    m.devolverNumero(static_cast<float>(m.yo<Punto>().x));
+    m.yo<T>().*campo = m.entero(1);
+    m.sinResultado();
 }
-void puntoObtY() {
+template <class T, int32_t T::*a, int32_t T::*b>
+void obtPar() {
     Metodo m;
-    m.devolverNumero(static_cast<float>(m.yo<Punto>().y));
+    const T &r = m.yo<T>();
+    m.devolverNumeros({static_cast<float>(r.*a), static_cast<float>(r.*b)});
 }
-void puntoEst() {
+template <class T, int32_t T::*a, int32_t T::*b>
+void estPar() {
     Metodo m;
-    Punto &p = m.yo<Punto>();
-    p.x = m.entero(1);
-    p.y = m.entero(2);
+    T &r = m.yo<T>();
+    r.*a = m.entero(1);
+    r.*b = m.entero(2);
     m.sinResultado();
 }
 
 const MiembroClase kMiembrosPunto[] = {
-    {"new", puntoNuevo, 2, 2, "x as integer, y as integer"},
-    {"obt", puntoObt, 0, 0, ""},
-    {"obtx", puntoObtX, 0, 0, ""},
-    {"obty", puntoObtY, 0, 0, ""},
-    {"est", puntoEst, 2, 2, "x as integer, y as integer"},
+    {"new", nuevoRegistro<Punto, &Punto::x, &Punto::y>, 2, 2, "x as integer, y as integer"},
+    {"obt", obtPar<Punto, &Punto::x, &Punto::y>, 0, 0, ""},
+    {"obtx", obtCampo<Punto, &Punto::x>, 0, 0, ""},
+    {"obty", obtCampo<Punto, &Punto::y>, 0, 0, ""},
+    {"est", estPar<Punto, &Punto::x, &Punto::y>, 2, 2, "x as integer, y as integer"},
     {"finalize", liberar<Punto>, 0, 0, ""},
     {},
 };
 
-// ---- zsdim ----
-
-void dimNueva() {
-    Metodo m;
-    auto *d = new Dim{m.entero(1), m.entero(2)};
-    m.enlazar(d);
-    m.sinResultado();
-}
-void dimObt() {
-    Metodo m;
-    const Dim &d = m.yo<Dim>();
-    m.devolverNumeros({static_cast<float>(d.ancho), static_cast<float>(d.alto)});
-}
-void dimObtAncho() {
-    Metodo m;
-    m.devolverNumero(static_cast<float>(m.yo<Dim>().ancho));
-}
-void dimObtAlto() {
-    Metodo m;
-    m.devolverNumero(static_cast<float>(m.yo<Dim>().alto));
-}
-void dimEst() {
-    Metodo m;
-    Dim &d = m.yo<Dim>();
-    d.ancho = m.entero(1);
-    d.alto = m.entero(2);
-    m.sinResultado();
-}
-void dimEstAncho() {
-    Metodo m;
-    m.yo<Dim>().ancho = m.entero(1);
-    m.sinResultado();
-}
-void dimEstAlto() {
-    Metodo m;
-    m.yo<Dim>().alto = m.entero(1);
-    m.sinResultado();
-}
-
 const MiembroClase kMiembrosDim[] = {
-    {"new", dimNueva, 2, 2, "ancho as integer, alto as integer"},
-    {"obt", dimObt, 0, 0, ""},
-    {"obtancho", dimObtAncho, 0, 0, ""},
-    {"obtalto", dimObtAlto, 0, 0, ""},
-    {"est", dimEst, 2, 2, "ancho as integer, alto as integer"},
-    {"estancho", dimEstAncho, 1, 1, "w as integer"},
-    {"estalto", dimEstAlto, 1, 1, "h as integer"},
+    {"new", nuevoRegistro<Dim, &Dim::ancho, &Dim::alto>, 2, 2, "ancho as integer, alto as integer"},
+    {"obt", obtPar<Dim, &Dim::ancho, &Dim::alto>, 0, 0, ""},
+    {"obtancho", obtCampo<Dim, &Dim::ancho>, 0, 0, ""},
+    {"obtalto", obtCampo<Dim, &Dim::alto>, 0, 0, ""},
+    {"est", estPar<Dim, &Dim::ancho, &Dim::alto>, 2, 2, "ancho as integer, alto as integer"},
+    {"estancho", estCampo<Dim, &Dim::ancho>, 1, 1, "w as integer"},
+    {"estalto", estCampo<Dim, &Dim::alto>, 1, 1, "h as integer"},
     {"finalize", liberar<Dim>, 0, 0, ""},
     {},
 };
 
-// ---- zsrect ----
-
 // The third argument is the width, the fourth the height, whatever the argument text
 // calls them.
-void rectNuevo() {
-    Metodo m;
-    auto *r = new Rect{m.entero(1), m.entero(2), m.entero(3), m.entero(4)};
-    m.enlazar(r);
-    m.sinResultado();
-}
-void rectObtAncho() {
-    Metodo m;
-    m.devolverNumero(static_cast<float>(m.yo<Rect>().ancho));
-}
-void rectObtAlto() {
-    Metodo m;
-    m.devolverNumero(static_cast<float>(m.yo<Rect>().alto));
-}
-void rectEstAncho() {
-    Metodo m;
-    m.yo<Rect>().ancho = m.entero(1);
-    m.sinResultado();
-}
-void rectEstAlto() {
-    Metodo m;
-    m.yo<Rect>().alto = m.entero(1);
-    m.sinResultado();
-}
-
 const MiembroClase kMiembrosRect[] = {
     {"finalize", liberar<Rect>, 0, 0, ""},
-    {"new", rectNuevo, 4, 4, "x as integer, y as integer, alto as integer, ancho as integer"},
-    {"obtancho", rectObtAncho, 0, 0, ""},
-    {"obtalto", rectObtAlto, 0, 0, ""},
-    {"estancho", rectEstAncho, 1, 1, "w as integer"},
-    {"estalto", rectEstAlto, 1, 1, "h as integer"},
+    {"new", nuevoRegistro<Rect, &Rect::x, &Rect::y, &Rect::ancho, &Rect::alto>, 4, 4,
+     "x as integer, y as integer, alto as integer, ancho as integer"},
+    {"obtancho", obtCampo<Rect, &Rect::ancho>, 0, 0, ""},
+    {"obtalto", obtCampo<Rect, &Rect::alto>, 0, 0, ""},
+    {"estancho", estCampo<Rect, &Rect::ancho>, 1, 1, "w as integer"},
+    {"estalto", estCampo<Rect, &Rect::alto>, 1, 1, "h as integer"},
     {},
 };
 
