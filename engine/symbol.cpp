@@ -42,6 +42,22 @@ uint32_t hashName(const char *name) {
 
 inline wSymbol *at(int32_t n) { return static_cast<wSymbol *>(table->slots[n - 1]); }
 
+// A routine's own names (parameters, locals, constants) are seen only from inside it. They
+// hang in the chain of their name and their routine together, so that a name many
+// routines share (every action list has "par1") does not make one long chain that each
+// new routine walks: defining and finding a local stays as cheap as the routine is small.
+// Other names (globals, classes, members) hang in the chain of their name alone.
+inline bool holdsLocals(int32_t scope) {
+    if (scope == wGlobalScope) return false;
+    const wSymbol *s = wSymbolAt(scope);
+    return s && !wSymbolIsClass(s);
+}
+
+inline int chainOf(uint32_t h, int32_t scope) {
+    if (holdsLocals(scope)) h ^= static_cast<uint32_t>(scope) * 0x9E3779B1u;
+    return static_cast<int>(h % wSymbolChains);
+}
+
 inline bool sameName(const wSymbol *s, const char *name, uint32_t h) {
     return s->hash == h && std::strcmp(s->name, name) == 0;
 }
@@ -75,7 +91,7 @@ wSymbol *createSymbol(const char *name, int32_t parent, int32_t kind) {
     s->nameSpace = wCStrDup(currentPage());
     s->paramText = wCStrDup("");
     s->number = wPtrArrayPush(table, s);
-    int chain = static_cast<int>(s->hash % wSymbolChains);
+    const int chain = chainOf(s->hash, parent);
     if (chainTail[chain]) at(chainTail[chain])->next = s->number;
     else chainHead[chain] = s->number;
     chainTail[chain] = s->number;
@@ -170,16 +186,15 @@ void wSymbolSetPage(const char *name) {
 
 // ---- look-up ----
 
-wSymbol *wSymbolFind(const char *name, int32_t scope) {
-    if (!table || !name) return nullptr;
-    const uint32_t h = hashName(name);
+namespace {
+
+// One chain's part of wSymbolFind, in definition order: the first symbol that wins at once,
+// or null; `fallback` keeps the last symbol that wins only if nothing else does.
+wSymbol *findInChain(int chain, const char *name, uint32_t h, int32_t scope, wSymbol *&fallback) {
     const char *page = currentPage();
-    wSymbol *fallback = nullptr;
-    for (int32_t n = chainHead[h % wSymbolChains]; n; ) {
+    for (int32_t n = chainHead[chain]; n; ) {
         wSymbol *s = at(n);
         n = s->next;
-        // The scope first: a name that many routines use (their parameters) fills one chain
-        // with symbols of other scopes, which this skips without comparing names.
         const int32_t parent = s->parent;
         if (parent != scope && parent != wGlobalScope && parent != wCurrentClass) continue;
         if (!sameName(s, name, h)) continue;
@@ -196,7 +211,26 @@ wSymbol *wSymbolFind(const char *name, int32_t scope) {
             fallback = s;  // a global seen from another scope: a later local still wins
         }
     }
-    return fallback;
+    return nullptr;
+}
+
+}  // namespace
+
+wSymbol *wSymbolFind(const char *name, int32_t scope) {
+    if (!table || !name) return nullptr;
+    const uint32_t h = hashName(name);
+    wSymbol *fallback = nullptr;
+    const int shared = chainOf(h, wGlobalScope);
+    wSymbol *found = findInChain(shared, name, h, scope, fallback);
+    // The scope's own names live in a chain of their own; of the two chains, the symbol
+    // defined first wins, as if they were one chain in definition order. Only globals fall
+    // back, and they are all in the shared chain.
+    const int own = chainOf(h, scope);
+    if (own != shared) {
+        wSymbol *local = findInChain(own, name, h, scope, fallback);
+        if (local && (!found || local->number < found->number)) found = local;
+    }
+    return found ? found : fallback;
 }
 
 wSymbol *wSymbolFindMember(const wSymbol *cls, const char *name) {

@@ -151,6 +151,41 @@ TEST_F(Symbols, LocalsShadowGlobals) {
     EXPECT_EQ(wSymbolFindLocal(wSymbolFind("g", wGlobalScope), 1), nullptr);  // no children
 }
 
+// Every action-list routine of a book has a parameter "par1": each routine sees its own,
+// however many share the name, and the checks of a new name are the same as for one.
+TEST_F(Symbols, ManyRoutinesShareALocalName) {
+    wSymbol *global = wSymbolNewVariable("par1", 0);
+    std::vector<wSymbol *> routines, locals;
+    for (int i = 0; i < 300; ++i) {
+        routines.push_back(sub(("r" + std::to_string(i)).c_str()));
+        wCurrentScope = routines.back()->number;
+        locals.push_back(wSymbolNewVariable("par1", 0));
+        wCurrentScope = wGlobalScope;
+    }
+    for (size_t i = 0; i < routines.size(); i += 37) {
+        wCurrentScope = routines[i]->number;
+        EXPECT_EQ(wSymbolFind("par1", routines[i]->number), locals[i]) << i;
+        EXPECT_EQ(raised([] { wSymbolNewVariable("par1", 0); }, W_ERR_SYNTAX),
+                  "\"par1\" ya está definido como una variable de r"_cp + std::to_string(i));
+    }
+    wCurrentScope = wGlobalScope;
+    EXPECT_EQ(wSymbolFind("par1", wGlobalScope), global);
+
+    // A method's local defined before a property of the same name (declared later in the
+    // class body) is what the method sees: the earlier definition wins.
+    wSymbol *k = cls("k");
+    wSymbol *m = method(k, "m");
+    wCurrentScope = m->number;
+    wCurrentClass = k->number;
+    wSymbol *local = wSymbolNewVariable("p", 0);
+    wCurrentScope = wGlobalScope;
+    wSymbol *property = wSymbolNewVariable("p", 0);
+    EXPECT_EQ(property->parent, k->number);
+    EXPECT_EQ(wSymbolFind("p", m->number), local);
+    EXPECT_EQ(wSymbolFind("p", wGlobalScope), property);
+    wCurrentClass = 0;
+}
+
 TEST_F(Symbols, PageNamespaces) {
     // Defined at start-up, in the empty namespace: visible from every page.
     wSymbol *kw = wSymbolNew("print", wGlobalScope, W_KIND_KEYWORD);
