@@ -110,9 +110,9 @@ TEST_F(EditorPrueba, EnlazarOrdenarYGuardar) {
 
     // The runtime plays the saved book: the code lines in their new order, then it ends.
     ProcessResult r = runProcess({builtProgram("runtime"), "-i", "-p", (carpeta / "prueba.qbk").string()});
-    if (r.exitCode == 0 && r.out.empty()) GTEST_SKIP() << "this runtime does not play books yet";
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "tres\ndos\n");
+    EXPECT_EQ(r.err.find("wx assertion"), std::string::npos) << r.err;
 }
 
 TEST_F(EditorPrueba, MoverEnLosExtremosNoModifica) {
