@@ -98,11 +98,12 @@ int ejecutarRuntime(int argc, char **argv, const EntornoRuntime &entorno) {
     wErrorGuard([&] {
         wEngineStart();
         if (entorno.registrar) entorno.registrar();
+        // Outside the file's folder its bare name would open another file of that name.
         if (modoProyecto) {
+            if (!carpetaEntrada) cargaFallida(entorno);
             cargarLibro(entorno);
         } else {
             const char *nombre = wScriptFileName ? wScriptFileName : "";
-            // Outside the script's folder the bare name would open another file of that name.
             if (!carpetaEntrada) wSourceCannotOpen(nombre);
             wSourceLoad(nombre, 0);
         }

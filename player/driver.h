@@ -57,8 +57,9 @@ int prepararRuntime(int argc, char **argv, bool *carpetaEntrada = nullptr);
 // when the program gave no book model, are not its road: it returns 0 with nothing
 // started. Otherwise it starts the engine, loads the book or the script file (with its
 // include files), compiles the program and runs its top-level code to its end, and returns
-// 1. A book that cannot be read ends the process: "Carga fallida" on standard error, the
-// program's box, exit code 1. Any engine error on the way ends the process the engine's
+// 1. A book that cannot be read (also one whose folder cannot be entered) ends the process:
+// "Carga fallida" on standard error, the program's box, exit code 1; a script file whose
+// folder cannot be entered is one that cannot be opened. Any engine error on the way ends the process the engine's
 // way (the report on standard error, "wx.err", exit code 1). `argv` is as the system gave it.
 int ejecutarRuntime(int argc, char **argv, const EntornoRuntime &entorno);
 
