@@ -57,9 +57,11 @@ inline std::string scriptCaseDifference(const std::string &what, const std::stri
 }
 
 // Runs the case in a fresh temporary working folder with the program and compares what it
-// did with what the case expects. `env` holds "NAME=value" entries for the program.
+// did with what the case expects. `env` holds "NAME=value" entries for the program. Lines of
+// standard error that begin with `notices` (when not empty) are left out before it is
+// compared: what one program says and the other has no cause to.
 inline void runScriptCase(const std::filesystem::path &root, const std::string &caseName, const std::string &program,
-                          const std::vector<std::string> &env = {}) {
+                          const std::vector<std::string> &env = {}, const std::string &notices = "") {
     namespace fs = std::filesystem;
     auto fileOr = [](const fs::path &p, const std::string &fallback) {
         std::string s;
@@ -88,6 +90,16 @@ inline void runScriptCase(const std::filesystem::path &root, const std::string &
     opts.input = fileOr(folder / (name + ".in"), "");
     opts.setEnv = env;
     ProcessResult r = runProcess(argv, opts);
+    if (!notices.empty()) {
+        std::istringstream lines(r.err);
+        std::string kept;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(notices, 0) == 0) continue;
+            kept += line;
+            if (!lines.eof()) kept += '\n';  // the last line keeps its missing end
+        }
+        r.err = kept;
+    }
 
     const std::string out = fileOr(folder / (name + ".out"), "");
     const std::string err = fileOr(folder / (name + ".err"), "");
