@@ -1,5 +1,6 @@
 // The launcher in a bound folder (launcher under a chosen name, "runtime", "pro",
-// "datos/include"), with a runtime stand-in that records how it was started.
+// "datos/include"), with a runtime stand-in that records how it was started, and, where
+// the runtime is built, with the real runtime playing the bound book.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -108,3 +109,59 @@ TEST_F(Encuadernado, ARuntimeThatCannotStartIsReported) {
         EXPECT_FALSE(fs::exists(carpeta / "arranque.txt"));
     }
 }
+
+#ifdef TARVO_CON_RUNTIME
+namespace {
+
+// The real runtime in the bound folder plays "pro" on the test display: its include routine
+// from "datos/include", the script arguments it was given (none of the launcher's), and a
+// data file read relative to the book's folder; the book then ends itself.
+struct EncuadernadoReal : Encuadernado {
+    void SetUp() override {
+        Encuadernado::SetUp();
+        fs::remove(carpeta / "runtime");
+        fs::copy_file(builtProgram("runtime"), carpeta / "runtime");
+        escribir(carpeta / "datos" / "include" / "util.zs",
+                 "sub saludo()\n  print \"saludo de datos/include/util.zs\"\nend sub\n");
+        escribir(carpeta / "datos" / "texto.txt", "una linea de datos\n");
+        RegistroLibro libro;
+        libro.estNombre("cuento");
+        libro.estDimensiones(320, 240);
+        libro.agregarRecursoCodigo("datos/include/util.zs");
+        libro.estScript("saludo()\n"
+                        "print \"argumentos \"; command()\n"
+                        "for i = 2 to command()\n"
+                        "  print i; \": \"; command(i)\n"
+                        "next\n"
+                        "open \"datos/texto.txt\" for input as #1\n"
+                        "line input #1, linea\n"
+                        "close #1\n"
+                        "print linea\n"
+                        "zsaplicacionsalir()\n");
+        libro.estNombrePagina(libro.agregarPagina(), "portada");
+        ASSERT_TRUE(libro.guardar((carpeta / "pro").c_str(), FORMA_FICHERO_UNICO, true));
+    }
+    std::string salidaEsperada() const {
+        return "saludo de datos/include/util.zs\nargumentos 2\n2: " + (carpeta / "pro").string() +
+               "\nuna linea de datos\n";
+    }
+};
+
+}  // namespace
+
+TEST_F(EncuadernadoReal, TheRuntimePlaysTheBoundBook) {
+    ProcessResult r = lanzar(lanzador);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, salidaEsperada());
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(fs::exists(carpeta / "wx.err"));
+}
+
+TEST_F(EncuadernadoReal, ThroughASymbolicLinkToo) {
+    fs::create_symlink(lanzador, otra / "acceso");
+    ProcessResult r = lanzar(otra / "acceso");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, salidaEsperada());
+    EXPECT_EQ(r.err, "");
+}
+#endif
