@@ -91,7 +91,10 @@ int ejecutarRuntime(int argc, char **argv, const EntornoRuntime &entorno) {
         // The model builtins act on the book the program plays; its reports (a failed
         // read first of all, before "Carga fallida") go to standard error.
         vincularBuiltinsRegistro(*entorno.libro);
-        conectarReceptorMensajes(escribirMensajeLibro);
+        conectarReceptorMensajes([caja = entorno.errorLibro](ClaseMensaje clase, const char *texto) {
+            escribirMensajeLibro(clase, texto);
+            if (caja && clase != ClaseMensaje::ErrorLectura) caja(texto);
+        });
     }
     if (entorno.familias)
         for (const FamiliaBuiltins *familia = entorno.familias; *familia; ++familia) (*familia)();

@@ -10,6 +10,7 @@
 //     e.libro = &vista.libro();     // book mode reads into the page view's model
 //     e.programa = &vista.textoPrograma();
 //     e.cargaFallida = mostrarCaja;
+//     e.errorLibro = mostrarError;  // boxes of the model builtins' reports
 //     ejecutarRuntime(argc, argv, e);
 #pragma once
 
@@ -35,6 +36,10 @@ struct EntornoRuntime {
     // Shows that the book could not be loaded (the runtime's box). The driver has written
     // "Carga fallida" on standard error before, and ends the process with 1 after it.
     void (*cargaFallida)() = nullptr;
+    // Shows a report of the book model that the author must see (a book file not written,
+    // a file the book refers to missing) in a box titled "Error". The driver has written it
+    // on standard error before. Reports of reading go to standard error only.
+    void (*errorLibro)(const char *texto) = nullptr;
 };
 
 // The command line as argumentosCp1252 made it (null before).

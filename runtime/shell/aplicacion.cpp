@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <string_view>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -15,6 +16,7 @@
 #include "player/options.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"
+#include "player/texto_wx.h"
 #include "runtime/classes/registro.h"
 #include "runtime/shell/familias.h"
 #include "runtime/shell/marco.h"
@@ -30,6 +32,15 @@ constexpr int kAltoScript = 600;
 
 void mostrarCargaFallida() {
     wxMessageDialog caja(proyectorActual, wxASCII_STR("Carga fallida"), wxASCII_STR("Error"), wxOK | wxICON_ERROR);
+    caja.ShowModal();
+}
+
+// A report of the book model (a book not written, a missing resource), without the line
+// end it has on standard error.
+void mostrarErrorLibro(const char *texto) {
+    std::string_view t = texto ? texto : "";
+    while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.remove_suffix(1);
+    wxMessageDialog caja(proyectorActual, aWx(t), wxASCII_STR("Error"), wxOK | wxICON_ERROR);
     caja.ShowModal();
 }
 
@@ -65,6 +76,7 @@ bool MyApp::OnInit() {
     entorno.libro = &vista.libro();
     entorno.programa = &vista.textoPrograma();
     entorno.cargaFallida = mostrarCargaFallida;
+    entorno.errorLibro = mostrarErrorLibro;
     if (!ejecutarRuntime(argcSistema, argvSistema, entorno)) {
         // Metadata mode is answered before the toolkit starts; nothing more to do here.
         marco->Destroy();

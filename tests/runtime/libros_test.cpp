@@ -15,6 +15,7 @@
 // | <run>.pixeles | "x y r g b [tolerance]" lines: window pixels ("tamano w h":  | no window use |
 // |               | the window's size), then the close request                 |               |
 // | <run>.teclas  | keys pressed in the first window that shows (xdotool names)| none          |
+// | <run>.caja    | the title of that window (a box the keys answer)           | not checked   |
 //
 // A run without pixels or keys must end by itself (zsaplicacionsalir). No run may print a
 // toolkit assertion.
@@ -122,10 +123,13 @@ TEST_P(Libro, Juega) {
     o.setEnv = {"NO_AT_BRIDGE=1"};
     RunningProcess p(argv, o);
 
-    std::string teclas, pixeles;
+    std::string teclas, pixeles, caja;
     if (readFile(base.string() + ".teclas", teclas)) {
         const unsigned long v = buscarVentana(p.pid(), 20000);
         ASSERT_NE(v, 0u) << "no window showed";
+        if (readFile(base.string() + ".caja", caja)) {
+            EXPECT_EQ(tituloVentana(v) + "\n", caja);
+        }
         pulsarTeclas(v, teclas);
     }
     if (readFile(base.string() + ".pixeles", pixeles)) {

@@ -90,6 +90,25 @@ Rgb pixelPantalla(int x, int y) {
     return p.d ? pixel(DefaultRootWindow(p.d), x, y) : Rgb{};
 }
 
+std::string tituloVentana(unsigned long ventana) {
+    Pantalla p;
+    if (!p.d) return "";
+    XSetErrorHandler(sinErrores);
+    Atom tipo;
+    int formato;
+    unsigned long n, resto;
+    unsigned char *prop = nullptr;
+    std::string titulo;
+    const Atom nombre = XInternAtom(p.d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(p.d, "UTF8_STRING", False);
+    if (XGetWindowProperty(p.d, ventana, nombre, 0, 1024, False, utf8, &tipo, &formato, &n, &resto, &prop) == Success &&
+        prop) {
+        titulo.assign(reinterpret_cast<const char *>(prop), n);
+        XFree(prop);
+    }
+    return titulo;
+}
+
 std::pair<int, int> tamanoVentana(unsigned long ventana) {
     Pantalla p;
     if (!p.d) return {0, 0};

@@ -25,6 +25,9 @@ Rgb pixel(unsigned long ventana, int x, int y);
 // The colour at (x, y) of the screen (root-window coordinates); r = -1 when it cannot be read.
 Rgb pixelPantalla(int x, int y);
 
+// The window's title (UTF-8); "" when it has none or is gone.
+std::string tituloVentana(unsigned long ventana);
+
 // Width and height of the window; (0, 0) when it is gone.
 std::pair<int, int> tamanoVentana(unsigned long ventana);
 
