@@ -14,6 +14,7 @@
 #include "player/texto_wx.h"
 #include "engine/builtin_table.h"
 #include "tests/comportamiento_wx/ventanas.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -361,6 +362,31 @@ TEST_F(Dialogos, NavegarAPaginaConNombresDesconocidos) {
     EXPECT_FALSE(velocidad->IsEnabled());
     clic(hijoPorNombre(d, "ID_BUTTON2"));
     EXPECT_EQ(ultimo(), (Textos{"\"fin\"", "ZS_T_SINTRANSICION", "ZS_VT_MEDIO"}));
+}
+
+// A book that goes from page to page by the dialog's action plays so in the runtime.
+TEST_F(Dialogos, ElRuntimeNavegaPorLaAccion) {
+    preparar("zsnavegarapagina");
+    const int codigo = wBuiltinFind("zscodigo");
+    editor->agregarAccion(codigo, {"print \"portada\""});
+    pulsarEditor(109);
+    wxDialog *d = modeless();
+    ASSERT_NE(d, nullptr);
+    clicFila(static_cast<wxListCtrl *>(hijoPorNombre(d, "ID_LISTCTRL1")), 1);  // fin
+    clicFila(static_cast<wxListCtrl *>(hijoPorNombre(d, "ID_LISTEFECTOS")), 9);
+    clic(hijoPorNombre(d, "ID_BUTTON2"));
+    EXPECT_EQ(ultimo(), (Textos{"\"fin\"", "ZS_T_EMPUJAR_DERECHA", "ZS_VT_MEDIO"}));
+
+    RegistroAccion linea(codigo);
+    linea.agregarParametro("print \"fin\"");
+    libro.agregarAccion(nullptr, libro.obtPagina(2), kPageEnter, linea);
+    libro.agregarAccion(nullptr, libro.obtPagina(2), kPageEnter, RegistroAccion(wBuiltinFind("zsaplicacionsalir")));
+    RegistroLibro leido;
+    guardarYLeer(leido);
+    ProcessResult r = runProcess({builtProgram("runtime"), "-i", "-p", (carpeta / "prueba.qbk").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "portada\nfin\n");
+    EXPECT_EQ(r.err.find("wx assertion"), std::string::npos) << r.err;
 }
 
 // A modeless dialog confirmed after the author chose another action or link stores only
