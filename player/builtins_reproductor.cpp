@@ -10,6 +10,7 @@
 #include "engine/object.h"
 #include "engine/stack.h"
 #include "book/rutas.h"
+#include "player/dibujo_pagina.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"
@@ -93,23 +94,23 @@ void bEstFondoObjeto() {
     proyectorActual->refrescar();
 }
 
-void bObjetoEstArrastrado() {
-    const int arrastrable = wStackPopInt();
+// The look of another page of the book (exact name) drawn over the background.
+void bEstFondoPag() {
     const std::string nombre = wStackPopString();
     wStackDropArgs();
-    if (!proyectorActual) return;
-    for (int i = 1; Objeto *o = proyectorActual->obtObjeto(i); ++i)
-        if (o->vivo && o->nombre == nombre && o->instanciaScript == wCurrentObject) o->arrastrable = arrastrable;
+    if (proyectorActual) prestarFondoDePagina(*proyectorActual, nombre.c_str());
 }
 
-// Leaves the main loop once the running handler returns; asked before the loop runs (by
-// top-level code, the first page or "appready"), it is honoured as the loop starts.
-void bAplicacionSalir() {
-    std::fflush(stdout);
-    if (!wxTheApp) return;
-    if (wxTheApp->IsMainLoopRunning()) wxTheApp->ExitMainLoop();
-    else wxTheApp->CallAfter([] { wxTheApp->ExitMainLoop(); });
+// A transition of its own from the picture of page 1 to that of page 2, shown and gone:
+// it shows no page at its end.
+void bSetBackPage() {
+    Proyector *v = proyectorActual;
+    if (!v) return;
+    v->transicionSuelta(dibujarPaginaEnBitmap(*v, v->libro().obtPagina(1)),
+                        dibujarPaginaEnBitmap(*v, v->libro().obtPagina(2)));
 }
+
+void bAplicacionSalir() { pedirSalida(); }
 
 const wBuiltinBinding kBuiltinsReproductor[] = {
     {"zsnavegar", bNavegar},
@@ -119,7 +120,8 @@ const wBuiltinBinding kBuiltinsReproductor[] = {
     {"reglimpiaproyector", bLimpiaProyector},
     {"zspaginaestfondo", bPaginaEstFondo},
     {"estfondoobjeto", bEstFondoObjeto},
-    {"zsobjetoestarrastrado", bObjetoEstArrastrado},
+    {"estfondopag", bEstFondoPag},
+    {"setbackpage", bSetBackPage},
     {"zsaplicacionsalir", bAplicacionSalir},
     {nullptr, nullptr},
 };

@@ -40,13 +40,12 @@ void avisarSinObjeto(const RegistroObjeto *r) {
 int Navegador::existePagina(int n) const { return n >= 1 && n <= libro_.obtCantidadPaginas() ? 1 : 0; }
 
 int Navegador::irAPagina(int n, int modo, int efecto, int velocidad) {
-    (void)efecto;  // an effect shows the page at once until transitions exist
-    (void)velocidad;
     if (!existePagina(n)) return 0;
     RegistroPagina *pagina = libro_.obtPagina(n);
     if (!pagina) return 0;
     const int anterior = libro_.buscarPagina(wCurrentPage ? wCurrentPage : "");
-    const std::string nombreAnterior = anterior > 0 ? libro_.obtPagina(anterior)->nombre.c_str() : "";
+    const RegistroPagina *paginaAnterior = anterior > 0 ? libro_.obtPagina(anterior) : nullptr;
+    const std::string nombreAnterior = paginaAnterior ? paginaAnterior->nombre.c_str() : "";
 
     if (modoProyecto && !primera_ && anterior != -1) {
         const uint64_t antes = vista_.limpiezas();
@@ -60,17 +59,48 @@ int Navegador::irAPagina(int n, int modo, int efecto, int velocidad) {
         }
     }
 
+    if (efecto != 0) {
+        vista_.fondoDePagina(paginaAnterior);
+        vista_.limpiar(false);
+        wSymbolSetPage(pagina->nombre.c_str());
+        // The first page, and a page of a plain script, show at once (no enter event on the
+        // first page; a plain script has none).
+        if (primera_ || !modoProyecto) {
+            primera_ = false;
+            return mostrarPagina(pagina, modo);
+        }
+        DatosEvento entrada;
+        entrada.pagina = nombreAnterior;
+        vista_.iniciarTransicion(n, paginaAnterior, pagina, efecto, velocidad, &entrada);
+        primera_ = false;
+        return 1;
+    }
+
+    // A transition still running would show its own page over this one when it ends.
+    vista_.detenerTransicion();
     vista_.limpiar(false);
     wSymbolSetPage(pagina->nombre.c_str());
     const uint64_t limpiezas = vista_.limpiezas();
-    int resultado = mostrarPagina(pagina, modo);
+    const int resultado = mostrarPagina(pagina, modo);
+    // Once the first page shows, a navigation made by its enter routine is an ordinary one
+    // (it leaves the first page, and animates).
+    const bool primera = primera_;
+    primera_ = false;
     if (resultado && modoProyecto && anterior != -1 && vista_.limpiezas() == limpiezas) {
         DatosEvento d;
-        d.pagina = primera_ ? "" : nombreAnterior;
+        d.pagina = primera ? "" : nombreAnterior;
         vista_.dispararEvento(n, EV_PAGEENTER, &d);
     }
-    primera_ = false;
     return resultado;
+}
+
+void Navegador::terminarTransicion(int destino, const DatosEvento *entrada) {
+    RegistroPagina *pagina = destino >= 1 ? libro_.obtPagina(destino) : nullptr;
+    if (!pagina) return;
+    const uint64_t limpiezas = vista_.limpiezas();
+    // A "load" routine that went elsewhere ends this page's showing, and its enter event.
+    if (!mostrarPagina(pagina, 1) || vista_.limpiezas() != limpiezas) return;
+    if (entrada) vista_.dispararEvento(destino, EV_PAGEENTER, entrada);
 }
 
 int Navegador::irAPaginaVecina(int paso, int modo, int efecto, int velocidad) {
@@ -90,19 +120,26 @@ int Navegador::irAPaginaSiguiente(int modo, int efecto, int velocidad) {
     return irAPaginaVecina(1, modo, efecto, velocidad);
 }
 
-bool Navegador::cargarFondoPagina(const RegistroPagina *pagina) {
-    if (pagina->fondo.vacia()) return false;
+std::vector<std::string> rutasFondoPagina(const RegistroPagina *pagina) {
+    std::vector<std::string> rutas;
+    if (!pagina || pagina->fondo.vacia()) return rutas;
     char *ruta = normalizarRuta(pagina->fondo);
-    bool cargado = vista_.cargarFondo(ruta);
+    rutas.emplace_back(ruta);
     // A relative path absent from the working folder is looked for in the script folder.
-    if (!cargado && ruta[0] != SEPARADOR_RUTA && wScriptFolder && *wScriptFolder) {
+    if (ruta[0] != SEPARADOR_RUTA && wScriptFolder && *wScriptFolder) {
         std::string enCarpeta = wScriptFolder;
         if (enCarpeta.back() != SEPARADOR_RUTA) enCarpeta += SEPARADOR_RUTA;
         enCarpeta += ruta;
-        cargado = vista_.cargarFondo(enCarpeta.c_str());
+        rutas.push_back(std::move(enCarpeta));
     }
     wMemFree(ruta);
-    return cargado;
+    return rutas;
+}
+
+bool Navegador::cargarFondoPagina(const RegistroPagina *pagina) {
+    for (const std::string &ruta : rutasFondoPagina(pagina))
+        if (vista_.cargarFondo(ruta.c_str())) return true;
+    return false;
 }
 
 int Navegador::mostrarPagina(RegistroPagina *pagina, int modo) {

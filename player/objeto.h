@@ -56,6 +56,9 @@ public:
     virtual void redibujar() = 0;
     // Locked objects cannot be dragged.
     virtual void estBloqueado(bool bloqueado) = 0;
+    // Ends the in-place editing the object has open (the text box: its text is taken back);
+    // the page view calls it on a left press anywhere while one is open.
+    virtual void finalizarEdicion() {}
     // Releases the kind's pictures, shapes and panel; the object itself stays (freed with
     // the page's other retired objects, once the event that cleared the page returned).
     virtual bool Destroy() { return true; }

@@ -4,8 +4,10 @@
 
 #include "engine/object.h"
 #include "player/construccion.h"
+#include "player/dibujo_pagina.h"
 #include "player/forma.h"
 #include "player/objeto.h"
+#include "player/transicion.h"
 
 Proyector *proyectorActual = nullptr;
 
@@ -23,10 +25,26 @@ Proyector::Proyector(wxWindow *padre, wxWindowID id, const wxPoint &pos, const w
     libro_ = std::make_unique<RegistroLibro>();
     navegador_ = std::make_unique<Navegador>(*libro_, *this);
     textoPrograma_ = std::make_unique<TextoPrograma>(libro_.get());
+    transicion_ = std::make_unique<Ptransicion>(*this);
     Bind(wxEVT_PAINT, &Proyector::alPintar, this);
+    if constexpr (!kConstruccionEditor) {
+        // The editor's canvas binds its own handlers of the mouse and the keys.
+        for (const wxEventTypeTag<wxMouseEvent> &tipo :
+             {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+              wxEVT_MOTION, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK, wxEVT_ENTER_WINDOW,
+              wxEVT_LEAVE_WINDOW, wxEVT_MOUSEWHEEL})
+            Bind(tipo, &Proyector::alRaton, this);
+        // Every press gives the focus to the button, so keys come through it.
+        for (wxWindow *w : {static_cast<wxWindow *>(this), static_cast<wxWindow *>(botonFoco_)}) {
+            w->Bind(wxEVT_KEY_DOWN, &Proyector::alPulsarTecla, this);
+            w->Bind(wxEVT_KEY_UP, &Proyector::alSoltarTecla, this);
+        }
+    }
 }
 
 Proyector::~Proyector() {
+    transicion_.reset();
+    transicionSuelta_.reset();
     objetos_.clear();
     formas_.clear();
     if (proyectorActual == this) proyectorActual = nullptr;
@@ -86,9 +104,22 @@ void Proyector::estDimensionesObjeto(Objeto *o, int ancho, int alto) {
     if (o) o->estDimensiones(ancho, alto);
 }
 
-void Proyector::cambiarObjetoBajoRaton(int n) {
+void Proyector::rotarObjeto(Objeto *o, int grados) {
+    if (o) o->rotar(static_cast<float>(grados));
+}
+
+void Proyector::estVisibleObjeto(Objeto *o, bool visible) {
+    if (o) o->estVisible(visible);
+}
+
+void Proyector::estObjetoBajoRaton(int n) {
     if (n == objetoBajoRaton_) return;
-    if (Objeto *o = obtObjeto(objetoBajoRaton_)) o->restaurarEstadoNormal();
+    if (Objeto *o = obtObjeto(objetoBajoRaton_)) {
+        o->restaurarEstadoNormal();
+        // Its reaction may have changed the page, which forgets the object under the mouse.
+        if (objetoBajoRaton_ != -1) o->dispararEvento(EV_MOUSEOUT);
+    }
+    if (Objeto *o = obtObjeto(n)) o->dispararEvento(EV_MOUSEIN);
     objetoBajoRaton_ = n;
 }
 
@@ -144,6 +175,9 @@ void Proyector::limpiar(bool conFondoBlanco) {
     manejadores_.clear();
     estados_.clear();
     objetoBajoRaton_ = -1;
+    objetoEditando = -1;
+    estadoArrastre_ = 0;
+    formaArrastrada_ = nullptr;
     for (auto it = lote.objetos.rbegin(); it != lote.objetos.rend(); ++it) {
         (*it)->eventosActivos = 0;
         destruirObjeto(it->get());
@@ -236,4 +270,29 @@ int Proyector::crearObjeto(RegistroPagina *, RegistroObjeto *registro, int modo)
 
 void Proyector::colocarObjeto(int n, int32_t x, int32_t y) {
     if (Objeto *o = obtObjeto(n)) moverObjeto(o, x, y);
+}
+
+void Proyector::fondoDePagina(const RegistroPagina *pagina) {
+    estBitmapFondo(dibujarPaginaEnBitmap(*this, pagina));
+    refrescar();
+}
+
+void Proyector::iniciarTransicion(int destino, const RegistroPagina *antes, const RegistroPagina *despues, int efecto,
+                                  int velocidad, const DatosEvento *entrada) {
+    transicion_->estBitmaps(dibujarPaginaEnBitmap(*this, antes), dibujarPaginaEnBitmap(*this, despues));
+    transicion_->estDestino(destino, efecto, velocidad, entrada);
+    transicion_->iniciar(10);
+}
+
+void Proyector::detenerTransicion() { transicion_->detener(); }
+
+void Proyector::transicionSuelta(const wxBitmap &antes, const wxBitmap &despues) {
+    transicionSuelta_ = std::make_unique<Ptransicion>(*this);
+    transicionSuelta_->estBitmaps(antes, despues);
+    transicionSuelta_->iniciar(10);
+}
+
+const wxBitmap *Proyector::cuadroTransicion() const {
+    if (const wxBitmap *c = transicion_ ? transicion_->cuadroVisible() : nullptr) return c;
+    return transicionSuelta_ ? transicionSuelta_->cuadroVisible() : nullptr;
 }

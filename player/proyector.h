@@ -12,8 +12,14 @@
 // (estDespachador); the editor sets none, so its canvas raises nothing. It builds live
 // objects from records through the kinds' factory the program sets (estFabricaObjetos).
 //
+// In the runtime the page view turns the mouse and the keys into the objects' built-in
+// reactions, named events and dragging (the editor's canvas handles them itself), and it
+// animates page changes with a transition (player/transicion.h), whose frames its paint
+// handler shows while one runs.
+//
 // Files: proyector.cpp (construction, objects, shapes, clearing, the navigator's view),
-// proyector_pintura.cpp (background, repaints, paint handler, hit test, cursors).
+// proyector_pintura.cpp (background, repaints, paint handler, hit test, cursors),
+// proyector_eventos.cpp (the runtime's mouse and keys).
 #pragma once
 
 #include <cstdint>
@@ -35,6 +41,7 @@
 class DragShape;
 class Objeto;
 class Proyector;
+class Ptransicion;
 
 // The runtime's named-event dispatcher (runtime/shell/despachador.h).
 using DespachadorEventos = void (*)(Proyector &vista, intptr_t origen, int codigo, const DatosEvento *datos);
@@ -89,9 +96,15 @@ public:
     void destruirObjeto(Objeto *o);
     void estActivoObjeto(Objeto *o, bool activo);
     void estDimensionesObjeto(Objeto *o, int ancho, int alto);
-    // The object under the mouse: the one left gets restaurarEstadoNormal.
-    void cambiarObjetoBajoRaton(int n);
+    void rotarObjeto(Objeto *o, int grados);
+    void estVisibleObjeto(Objeto *o, bool visible);
+    // The object under the mouse becomes object n (-1: none). The one the mouse left gets
+    // restaurarEstadoNormal, then "mouseout"; the new one "mousein".
+    void estObjetoBajoRaton(int n);
     int objetoBajoRaton() const { return objetoBajoRaton_; }
+    // The text box whose in-place editing is open (-1: none). The text-box kind sets it and
+    // puts it back; a left press on the page ends that editing (Objeto::finalizarEdicion).
+    int objetoEditando = -1;
     // The topmost visible, hit-testable shape of an alive object that holds the point, whose
     // picture is not transparent there; null when none.
     DragShape *buscarFormaEnPunto(wxPoint p) const;
@@ -142,6 +155,25 @@ public:
     // ---- Clearing ----
     void limpiar(bool conFondoBlanco) override;
 
+    // ---- The runtime's mouse and keys (proyector_eventos.cpp) ----
+    // Where the last mouse event over the page view happened ((0, 0) before the first).
+    wxPoint obtPosicionRaton() const { return posicionRaton_; }
+    // The handling of one mouse event, as the toolkit delivers it: the object under the
+    // mouse, the text box's editing, the kinds' reactions and named events of the object
+    // hit or of the page (the application in a plain script), and dragging.
+    void alRaton(wxMouseEvent &evento);
+    // "pagekeydown" / "pagekeyup" of the current page ("appkeydown" / "appkeyup" in a plain
+    // script) with the key's code; Escape under -i also ends the program.
+    void alPulsarTecla(wxKeyEvent &evento);
+    void alSoltarTecla(wxKeyEvent &evento);
+
+    // ---- Transitions ----
+    // The navigator's transition, one for the view's life.
+    Ptransicion &transicion() { return *transicion_; }
+    // A transition of its own between two pictures, shown and then gone (setbackpage): it
+    // shows no page at its end. One made before is replaced.
+    void transicionSuelta(const wxBitmap &antes, const wxBitmap &despues);
+
     // ---- Cursors ----
     // The page's standard cursor (the arrow) and the application's, which the kinds put
     // back when the mouse leaves an object (number -1: the image file).
@@ -168,9 +200,25 @@ public:
     void fondoBlanco() override;
     void refrescar() override;
     void colocarObjeto(int n, int32_t x, int32_t y) override;
+    void fondoDePagina(const RegistroPagina *pagina) override;
+    void iniciarTransicion(int destino, const RegistroPagina *antes, const RegistroPagina *despues, int efecto,
+                           int velocidad, const DatosEvento *entrada) override;
+    void detenerTransicion() override;
 
 private:
     void alPintar(wxPaintEvent &evento);
+    // The frame of a running transition, null when the page shows.
+    const wxBitmap *cuadroTransicion() const;
+    // True when a routine run since the count `limpiezasAntes` went to another page (or
+    // cleared this one): the event being handled stops, and its drag with it.
+    bool paginaCambio(uint64_t limpiezasAntes);
+    void procesarRatonObjeto(DragShape *forma, const wxMouseEvent &evento, uint64_t limpiezasAntes);
+    void procesarRatonPagina(const wxMouseEvent &evento, uint64_t limpiezasAntes);
+    // The reaction the shape's kind registered for the mouse kind, then its named event:
+    // 1 when an event code was registered.
+    int ejecutarEventoObjeto(int forma, int raton, const DatosEvento &datos);
+    void arrastrar(DragShape *forma, const wxMouseEvent &evento);
+    void eventoTecla(wxKeyEvent &evento, int codigoPagina, int codigoAplicacion);
     void componer(wxDC &dc, const wxRect &r) const;
     // Frees the retired batches none of whose objects is raising an event.
     void liberarRetirados();
@@ -197,6 +245,13 @@ private:
     int objetoBajoRaton_ = -1;
     uint64_t limpiezas_ = 0;
     uint64_t siguienteSerie_ = 1;
+    wxPoint posicionRaton_;
+    // Drag: 0 idle, 1 a left press on a shape, 2 dragging (from the first motion on).
+    int estadoArrastre_ = 0;
+    DragShape *formaArrastrada_ = nullptr;
+    wxPoint agarre_;  // the mouse's offset from the dragged object's position
+    std::unique_ptr<Ptransicion> transicion_;
+    std::unique_ptr<Ptransicion> transicionSuelta_;
     wxBitmap bitmapFondo_;
     wxSize fondoBlanco_;  // the size of the white page standing for bitmapFondo_ while it is null
     wxBitmap lienzo_;  // the off-screen picture the paint handler composes in

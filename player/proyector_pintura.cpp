@@ -130,6 +130,11 @@ void Proyector::alPintar(wxPaintEvent &) {
     wxPaintDC dc(this);
     const wxSize s = GetClientSize();
     if (s.x < 1 || s.y < 1) return;
+    // A running transition shows its frame instead of the page.
+    if (const wxBitmap *cuadro = cuadroTransicion()) {
+        dc.DrawBitmap(*cuadro, 0, 0, false);
+        return;
+    }
     if (!lienzo_.IsOk() || lienzo_.GetSize() != s) lienzo_ = wxBitmap(s.x, s.y, 32);
     wxMemoryDC mem(lienzo_);
     for (wxRegionIterator it(GetUpdateRegion()); it; ++it) {

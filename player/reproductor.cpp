@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include <wx/app.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
@@ -44,4 +45,11 @@ void instalarAvisosToolkit() {
 void iniciarReproductor() {
     for (const SenalJugador &s : kSenales) wInstallCrashHandler(s.senal, s.categoria, s.mensaje);
     wxInitAllImageHandlers();
+}
+
+void pedirSalida() {
+    std::fflush(stdout);
+    if (!wxTheApp) return;
+    if (wxTheApp->IsMainLoopRunning()) wxTheApp->ExitMainLoop();
+    else wxTheApp->CallAfter([] { wxTheApp->ExitMainLoop(); });
 }

@@ -18,7 +18,16 @@ void instalarAvisosToolkit();
 // with the engine's own just before it runs the program, so there they guard the start-up.
 void iniciarReproductor();
 
+// Leaves the main loop once the running handler returns; asked before the loop runs (by
+// top-level code, the first page or "appready"), it is honoured as the loop starts.
+// Standard output is flushed first.
+void pedirSalida();
+
 // The builtins of the player core: navigation (zsnavegar, zsnavegarapagina,
 // zsnavegarsiguiente, zsnavegaranterior), the page view as a whole (reglimpiaproyector,
-// zspaginaestfondo, estfondoobjeto), zsobjetoestarrastrado and zsaplicacionsalir.
+// zspaginaestfondo, estfondoobjeto, estfondopag, setbackpage) and zsaplicacionsalir.
 void vincularBuiltinsReproductor();
+
+// The builtins of objects of any kind (zsobjeto...), repaints, the mouse position, the
+// application's cursor and zsllamada (player/builtins_objetos.cpp).
+void vincularBuiltinsObjetos();

@@ -5,6 +5,7 @@
 
 const FamiliaBuiltins familiasRuntime[] = {
     vincularBuiltinsReproductor,  // navigation, the page view, leaving the application
+    vincularBuiltinsObjetos,      // objects of any kind by name, the pointer, zsllamada
     vincularBuiltinsTipos,        // the zs routines of every object kind
     nullptr,
 };

@@ -2,6 +2,7 @@
 // of events, building and placing, and navigation started from inside its own events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,21 @@ public:
     void colocarObjeto(int n, int32_t x, int32_t y) override {
         diario.push_back("colocar " + std::to_string(n) + " en " + std::to_string(x) + "," + std::to_string(y));
     }
+    void fondoDePagina(const RegistroPagina *p) override {
+        diario.push_back(std::string("fondo de ") + (p ? p->nombre.c_str() : "nada"));
+    }
+    void iniciarTransicion(int destino, const RegistroPagina *antes, const RegistroPagina *despues, int efecto,
+                           int velocidad, const DatosEvento *entrada) override {
+        enTransicion = true;
+        diario.push_back("transicion a " + std::to_string(destino) + " de " + (antes ? antes->nombre.c_str() : "nada") +
+                         " a " + (despues ? despues->nombre.c_str() : "nada") + " efecto " + std::to_string(efecto) +
+                         " velocidad " + std::to_string(velocidad) + (entrada ? " [" + entrada->pagina + "]" : ""));
+    }
+    void detenerTransicion() override {
+        if (enTransicion) diario.push_back("detener");
+        enTransicion = false;
+    }
+    bool enTransicion = false;
     void dispararEvento(intptr_t origen, int codigo, const DatosEvento *d) override {
         std::string l = "evento " + std::to_string(codigo) + " de " + std::to_string(origen);
         if (d) l += " [" + d->pagina + "]";
@@ -191,6 +207,83 @@ TEST_F(Navegacion, APlainScriptRaisesNoPageEvents) {
     nav.irAPagina(2, 1, 0, 1);
     nav.irAPagina(3, 1, 0, 1);
     for (const std::string &l : vista.diario) EXPECT_EQ(l.find("evento 2"), std::string::npos) << l;
+}
+
+// With an effect the old page's picture becomes the background and the animation starts;
+// the new page is built, loaded and entered only when it ends.
+TEST_F(Navegacion, AnEffectShowsThePageAtTheEndOfItsTransition) {
+    nav.irAPagina(1, 1, 0, 1);
+    vista.diario.clear();
+    EXPECT_EQ(nav.irAPagina(2, 1, 7, 2), 1);
+    EXPECT_EQ(vista.diario, (std::vector<std::string>{"evento 25 de 1 [dos]", "fondo de uno", "limpiar",
+                                                      "transicion a 2 de uno a dos efecto 7 velocidad 2 [uno]"}));
+    EXPECT_STREQ(wCurrentPage, "dos");
+    vista.diario.clear();
+    DatosEvento entrada;
+    entrada.pagina = "uno";
+    nav.terminarTransicion(2, &entrada);
+    EXPECT_EQ(vista.diario, (std::vector<std::string>{"crear c modo 1", "fondo blanco", "colocar 1 en 50,60",
+                                                      "evento 17 de 1", "evento 24 de 2 [uno]"}));
+    // A transition with no page to show (a picture shown alone) shows nothing.
+    vista.diario.clear();
+    nav.terminarTransicion(-1, nullptr);
+    EXPECT_TRUE(vista.diario.empty());
+}
+
+// The first page and the pages of a plain script show at once, whatever the effect.
+TEST_F(Navegacion, TheFirstPageAndAPlainScriptShowAtOnce) {
+    EXPECT_EQ(nav.irAPagina(2, 1, 3, 1), 1);
+    EXPECT_EQ(vista.diario, (std::vector<std::string>{"fondo de tres", "limpiar", "crear c modo 1", "fondo blanco",
+                                                      "colocar 1 en 50,60", "evento 17 de 1"}));
+    modoProyecto = 0;
+    vista.diario.clear();
+    EXPECT_EQ(nav.irAPagina(1, 1, 3, 1), 1);
+    EXPECT_EQ(vista.diario.back(), "evento 17 de 2");
+    for (const std::string &l : vista.diario) EXPECT_EQ(l.find("transicion"), std::string::npos) << l;
+}
+
+// A page shown without an effect while a transition runs stops it: the transition would
+// show its own page over this one when it ends.
+TEST_F(Navegacion, APageWithoutEffectStopsARunningTransition) {
+    nav.irAPagina(1, 1, 0, 1);
+    nav.irAPagina(2, 1, 1, 1);
+    vista.diario.clear();
+    EXPECT_EQ(nav.irAPagina(3, 1, 0, 1), 1);
+    EXPECT_EQ(vista.diario, (std::vector<std::string>{"evento 25 de 2 [tres]", "detener", "limpiar", "fondo blanco",
+                                                      "evento 24 de 3 [dos]"}));
+}
+
+// A "load" routine of the page a transition shows that goes elsewhere: no enter event.
+TEST_F(Navegacion, TheEndOfATransitionInterruptedByALoadRoutineEntersNothing) {
+    nav.irAPagina(3, 1, 0, 1);
+    nav.irAPagina(1, 1, 1, 1);
+    vista.diario.clear();
+    vista.alEvento = [&](intptr_t, int codigo, const DatosEvento *) {
+        if (codigo == EV_LOAD) {
+            vista.alEvento = nullptr;
+            nav.irAPagina(3, 1, 0, 1);
+        }
+    };
+    DatosEvento entrada;
+    entrada.pagina = "tres";
+    nav.terminarTransicion(1, &entrada);
+    EXPECT_EQ(std::count(vista.diario.begin(), vista.diario.end(), "evento 24 de 1 [tres]"), 0);
+    EXPECT_EQ(vista.diario.back(), "evento 24 de 3 [uno]");
+}
+
+// The first page's enter routine that goes on to another page makes an ordinary
+// navigation: the first page is left, and the effect animates.
+TEST_F(Navegacion, TheFirstPagesEnterRoutineNavigatesAsAnyOther) {
+    vista.alEvento = [&](intptr_t, int codigo, const DatosEvento *) {
+        if (codigo == EV_PAGEENTER) {
+            vista.alEvento = nullptr;
+            EXPECT_EQ(nav.irAPagina(2, 1, 1, 2), 1);
+        }
+    };
+    nav.irAPagina(1, 1, 0, 1);
+    const std::vector<std::string> cola(vista.diario.end() - 5, vista.diario.end());
+    EXPECT_EQ(cola, (std::vector<std::string>{"evento 24 de 1 []", "evento 25 de 1 [dos]", "fondo de uno", "limpiar",
+                                              "transicion a 2 de uno a dos efecto 1 velocidad 2 [uno]"}));
 }
 
 }  // namespace

@@ -16,9 +16,12 @@
 // |               | the window's size), then the close request                 |               |
 // | <run>.teclas  | keys pressed in the first window that shows (xdotool names)| none          |
 // | <run>.caja    | the title of that window (a box the keys answer)           | not checked   |
+// | <run>.acciones| mouse and keys for the first window (ejecutarAcciones, in   | none          |
+// |               | tests/support/ventanas.h), before its pixels are looked at |               |
 //
 // A run without pixels or keys must end by itself (zsaplicacionsalir). No run may print a
-// toolkit assertion.
+// toolkit assertion. Runs with keys or actions use the display's one pointer and keyboard:
+// they are the suite RuntimeEntrada, which runs alone (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,17 +56,25 @@ std::vector<std::string> lineas(const std::string &texto) {
 struct Ejecucion {
     std::string libro;
     std::string nombre;
+    bool entrada;  // it presses keys or moves the mouse
 };
 
 void PrintTo(const Ejecucion &e, std::ostream *os) { *os << e.libro << "/" << e.nombre; }
 
-std::vector<Ejecucion> ejecuciones() {
+// The runs with input (`entrada`) or those without.
+std::vector<Ejecucion> ejecuciones(bool entrada) {
     std::vector<Ejecucion> r;
     std::error_code ec;
     for (const auto &d : fs::directory_iterator(kLibros, ec)) {
         if (!d.is_directory()) continue;
-        for (const auto &f : fs::directory_iterator(d.path(), ec))
-            if (f.path().extension() == ".args") r.push_back({d.path().filename().string(), f.path().stem().string()});
+        for (const auto &f : fs::directory_iterator(d.path(), ec)) {
+            if (f.path().extension() != ".args") continue;
+            fs::path base = f.path();
+            const bool conEntrada =
+                fs::exists(base.replace_extension(".teclas")) || fs::exists(base.replace_extension(".acciones"));
+            if (conEntrada == entrada)
+                r.push_back({d.path().filename().string(), f.path().stem().string(), conEntrada});
+        }
     }
     std::sort(r.begin(), r.end(), [](const Ejecucion &a, const Ejecucion &b) {
         return a.libro + "/" + a.nombre < b.libro + "/" + b.nombre;
@@ -123,7 +134,7 @@ TEST_P(Libro, Juega) {
     o.setEnv = {"NO_AT_BRIDGE=1"};
     RunningProcess p(argv, o);
 
-    std::string teclas, pixeles, caja;
+    std::string teclas, acciones, pixeles, caja;
     if (readFile(base.string() + ".teclas", teclas)) {
         const unsigned long v = buscarVentana(p.pid(), 20000);
         ASSERT_NE(v, 0u) << "no window showed";
@@ -131,6 +142,11 @@ TEST_P(Libro, Juega) {
             EXPECT_EQ(tituloVentana(v) + "\n", caja);
         }
         pulsarTeclas(v, teclas);
+    }
+    if (readFile(base.string() + ".acciones", acciones)) {
+        const unsigned long v = buscarVentana(p.pid(), 20000);
+        ASSERT_NE(v, 0u) << "no window showed";
+        ejecutarAcciones(v, acciones);
     }
     if (readFile(base.string() + ".pixeles", pixeles)) {
         const unsigned long v = buscarVentana(p.pid(), 20000);
@@ -161,7 +177,9 @@ TEST_P(Libro, Juega) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, Libro, ::testing::ValuesIn(ejecuciones()),
-                         [](const ::testing::TestParamInfo<Ejecucion> &i) { return i.param.libro + "_" + i.param.nombre; });
+std::string nombrePrueba(const ::testing::TestParamInfo<Ejecucion> &i) { return i.param.libro + "_" + i.param.nombre; }
+
+INSTANTIATE_TEST_SUITE_P(Runtime, Libro, ::testing::ValuesIn(ejecuciones(false)), nombrePrueba);
+INSTANTIATE_TEST_SUITE_P(RuntimeEntrada, Libro, ::testing::ValuesIn(ejecuciones(true)), nombrePrueba);
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -144,4 +146,34 @@ void pulsarTeclas(unsigned long ventana, const std::string &teclas) {
         i = j + 1;
     }
     runProcess(args);
+}
+
+void ejecutarAcciones(unsigned long ventana, const std::string &acciones) {
+    const std::string id = std::to_string(ventana);
+    const std::string xdotool = "/usr/bin/xdotool";
+    std::istringstream lineas(acciones);
+    for (std::string linea; std::getline(lineas, linea);) {
+        std::istringstream in(linea);
+        std::string accion;
+        if (!(in >> accion)) continue;
+        std::vector<std::string> resto;
+        for (std::string p; in >> p;) resto.push_back(p);
+        const std::string boton = resto.empty() ? "1" : resto[0];
+        if (accion == "mover" && resto.size() == 2) {
+            runProcess({xdotool, "mousemove", "--window", id, resto[0], resto[1]});
+        } else if (accion == "pulsar") {
+            runProcess({xdotool, "mousedown", boton});
+        } else if (accion == "soltar") {
+            runProcess({xdotool, "mouseup", boton});
+        } else if (accion == "clic") {
+            runProcess({xdotool, "click", boton});
+        } else if (accion == "tecla") {
+            std::string teclas;
+            for (const std::string &t : resto) teclas += t + " ";
+            pulsarTeclas(ventana, teclas);
+        } else if (accion == "espera" && !resto.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(resto[0].c_str())));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
 }

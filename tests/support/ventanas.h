@@ -36,3 +36,13 @@ void enviarCierre(unsigned long ventana);
 
 // Presses keys (xdotool names, "Return") in the window, which first gets the focus.
 void pulsarTeclas(unsigned long ventana, const std::string &teclas);
+
+// Runs an action list on the window, one action a line, each given a moment to arrive:
+//   mover x y       the pointer to (x, y) of the window
+//   pulsar [b]      mouse button b down (1 left, 2 middle, 3 right; 1 when not given)
+//   soltar [b]      mouse button b up
+//   clic [b]        mouse button b down and up
+//   tecla names     keys (xdotool names), the window focused first
+//   espera ms       a pause
+// Input goes through XTest, as a user's would.
+void ejecutarAcciones(unsigned long ventana, const std::string &acciones);

@@ -1,0 +1,157 @@
+#include "player/dibujo_pagina.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/dcmemory.h>
+
+#include "engine/memory.h"
+#include "book/registro_libro.h"
+#include "book/rutas.h"
+#include "player/forma.h"
+#include "player/objeto.h"
+#include "player/proyector.h"
+#include "player/tablas_wx.h"
+
+namespace {
+
+// How a page is drawn: the picture of the transitions, or the lent background.
+struct Modo {
+    bool soloVisibles;       // hidden objects are left out
+    bool sustitutoNegro;     // a missing picture draws a black one of the object's size
+    bool conTextoBoton;      // a button's caption is drawn
+    bool videosYPoligonos;   // videos and polygons are drawn
+};
+constexpr Modo kPaginaEnBitmap{true, true, true, true};
+constexpr Modo kFondoPrestado{false, false, false, false};
+
+std::string rutaNormalizada(const CadenaC &ruta) {
+    char *n = normalizarRuta(ruta);
+    std::string s = n;
+    wMemFree(n);
+    return s;
+}
+
+ParametrosBitmap parametrosDe(const RegistroObjeto &r, bool conRotacion) {
+    return {conRotacion ? gradosARadianes(r.rotacion) : 0.0f, r.ancho, r.alto, r.opacidad, r.anguloHue};
+}
+
+// A picture transformed as the live object shows it, centred on the record's point.
+void dibujarImagen(wxDC &dc, Proyector &vista, const RegistroObjeto &r, const CadenaC &fichero, const Modo &m) {
+    wxBitmap fuente = fichero.vacia() ? wxBitmap() : vista.cargarImagen(rutaNormalizada(fichero));
+    if (!fuente.IsOk()) {
+        if (!m.sustitutoNegro) return;
+        fuente = vista.crearBitmapVacio(r.ancho, r.alto);
+        if (!fuente.IsOk()) return;
+    }
+    const wxBitmap b = vista.transformarImagen(fuente, parametrosDe(r, true));
+    if (b.IsOk()) dc.DrawBitmap(b, r.x - b.GetWidth() / 2, r.y - b.GetHeight() / 2, true);
+}
+
+// A caption where a text shape centred on the record's point draws it, turned with it.
+void dibujarTexto(wxDC &dc, Proyector &vista, const RegistroObjeto &r, const CadenaC &texto,
+                  const RegistroFuente &fuente, RegistroColor color) {
+    std::unique_ptr<DragShape> f(DragShape::deTexto(vista.medidor(), texto.c_str(), fuente, r.x, r.y, nullptr));
+    f->estColorTexto(colorWx(color));
+    f->angulo = r.rotacion;
+    f->dibujar(dc);
+}
+
+void dibujarPoligono(wxDC &dc, Proyector &vista, const RegistroObjeto &r, const PropiedadesPoligono &p) {
+    if (p.puntos.cantidad() < 2) return;
+    std::vector<wxPoint> puntos;
+    for (const RegistroPunto *q : p.puntos) puntos.emplace_back(q->x, q->y);
+    std::unique_ptr<DragShape> f(DragShape::dePoligono(vista.medidor(), &puntos, r.x, r.y, nullptr));
+    f->reglaRelleno = p.estilo;
+    f->estiloRelleno = p.entramado;
+    f->estiloLinea = p.estiloLinea;
+    f->colorRelleno = colorWx(p.colorFondo);
+    f->colorLinea = colorWx(p.colorLinea);
+    f->grosorLinea = p.grosor;
+    f->dibujar(dc);
+}
+
+void dibujarObjeto(wxDC &dc, Proyector &vista, const RegistroObjeto &r, const Modo &m) {
+    switch (r.tipo) {
+    case TIPO_IMAGEN:
+        if (auto *p = r.propiedadesDe<PropiedadesImagen>()) dibujarImagen(dc, vista, r, p->imagen1, m);
+        break;
+    case TIPO_BOTON:
+        if (auto *p = r.propiedadesDe<PropiedadesBoton>()) {
+            dibujarImagen(dc, vista, r, p->imagen1, m);
+            if (m.conTextoBoton) dibujarTexto(dc, vista, r, p->caption, p->fuente, p->colorFuente1);
+        }
+        break;
+    case TIPO_ETIQUETA:
+        if (auto *p = r.propiedadesDe<PropiedadesEtiqueta>()) dibujarTexto(dc, vista, r, p->caption, p->fuente, p->colorFuente1);
+        break;
+    case TIPO_VIDEO:
+        if (m.videosYPoligonos) {
+            const wxBitmap b = vista.transformarImagen(vista.crearBitmapVacio(r.ancho, r.alto), parametrosDe(r, false));
+            if (b.IsOk()) dc.DrawBitmap(b, r.x, r.y, true);
+        }
+        break;
+    case TIPO_POLIGONO:
+        if (auto *p = r.propiedadesDe<PropiedadesPoligono>(); p && m.videosYPoligonos) dibujarPoligono(dc, vista, r, *p);
+        break;
+    default:
+        break;
+    }
+}
+
+void dibujarObjetos(wxDC &dc, Proyector &vista, const RegistroPagina &pagina, const Modo &m) {
+    for (const RegistroObjeto *r : pagina.objetos)
+        if (!m.soloVisibles || r->visible == 1) dibujarObjeto(dc, vista, *r, m);
+}
+
+// The page's background picture at (0, 0); false when it has none that reads.
+bool dibujarFondo(wxDC &dc, Proyector &vista, const RegistroPagina &pagina) {
+    for (const std::string &ruta : rutasFondoPagina(&pagina)) {
+        const wxBitmap b = vista.cargarImagen(ruta);
+        if (b.IsOk()) {
+            dc.DrawBitmap(b, 0, 0, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+void blanco(wxDC &dc, wxSize s) {
+    dc.SetPen(*wxWHITE_PEN);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(0, 0, s.x, s.y);
+}
+
+}  // namespace
+
+wxBitmap dibujarPaginaEnBitmap(Proyector &vista, const RegistroPagina *pagina) {
+    const wxSize s(std::max(vista.GetClientSize().x, 1), std::max(vista.GetClientSize().y, 1));
+    wxBitmap b(s.x, s.y);
+    wxMemoryDC dc(b);
+    blanco(dc, s);
+    if (pagina) {
+        dibujarFondo(dc, vista, *pagina);
+        dibujarObjetos(dc, vista, *pagina, kPaginaEnBitmap);
+    }
+    dc.SelectObject(wxNullBitmap);
+    return b;
+}
+
+void prestarFondoDePagina(Proyector &vista, const char *nombre) {
+    const wxSize s(std::max(vista.GetClientSize().x, 1), std::max(vista.GetClientSize().y, 1));
+    wxBitmap b(s.x, s.y);
+    {
+        wxMemoryDC dc(b);
+        blanco(dc, s);
+        vista.pintarRectangulo(0, 0, s.x, s.y, dc);
+        const int n = vista.libro().buscarPagina(nombre ? nombre : "");
+        if (const RegistroPagina *p = n > 0 ? vista.libro().obtPagina(n) : nullptr) {
+            dibujarFondo(dc, vista, *p);
+            dibujarObjetos(dc, vista, *p, kFondoPrestado);
+        }
+    }
+    vista.estBitmapFondo(b);
+    vista.Refresh();
+}
