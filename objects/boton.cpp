@@ -1,6 +1,8 @@
 #include "objects/boton.h"
 
+#include "engine/files.h"
 #include "engine/memory.h"
+#include "engine/stack.h"
 #include "book/rutas.h"
 #include "book/tipo_objeto.h"
 #include "objects/tipos.h"
@@ -86,22 +88,28 @@ void PBoton::rotar(float grados) {
     formaTexto->angulo = grados;
     angulo = gradosARadianes(grados);
     redibujar();
+    dispararEvento(EV_ROTATE);
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estOpacidad(int porcentaje) {
     opacidad = porcentaje;
     redibujar();
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estAnguloHue(int hue) {
     anguloHue = hue;
     redibujar();
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estDimensiones(int w, int h) {
     ancho = w;
     alto = h;
     vista->redibujarObjeto(this);
+    dispararEvento(EV_RESIZE);
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estVisible(bool v) {
@@ -163,12 +171,14 @@ void PBoton::estImagen1(const char *fichero) {
     imagen1Puesta = 1;
     origen[0] = mostrado[0];
     redibujar();
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estImagen2(const char *fichero) {
     mostrado[1] = leerImagen(fichero, ancho, alto);
     conHover = 1;
     origen[1] = mostrado[1];
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estImagen3(const char *fichero) {
@@ -181,46 +191,54 @@ void PBoton::estImagen3(const char *fichero) {
         conHover = 1;
         origen[1] = origen[0];
     }
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estImagen1Base(const wxImage &imagen) {
     origen[0] = mostrado[0] = wxBitmap(imagen);
     imagen1Puesta = 1;
     redibujar();
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estImagen2Base(const wxImage &imagen) {
     origen[1] = mostrado[1] = wxBitmap(imagen);
     conHover = 1;
     redibujar();
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estImagen3Base(const wxImage &imagen) {
     origen[2] = mostrado[2] = wxBitmap(imagen);
     conPulsado = 1;
     redibujar();
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estTexto(const char *t) {
     texto = t ? t : "";
     formaTexto->estTexto(texto);
     vista->actualizarObjeto(this);
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estColor1(RegistroColor c) {
     color1 = c;
     formaTexto->estColorTexto(colorWx(c));
     vista->actualizarObjeto(this);
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estColor2(RegistroColor c) {
     color2 = c;
     vista->actualizarObjeto(this);
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estColor3(RegistroColor c) {
     color3 = c;
     vista->actualizarObjeto(this);
+    dispararEvento(EV_CHANGE);
 }
 
 void PBoton::estFuente(const RegistroFuente &f) {
@@ -244,6 +262,23 @@ PBoton *crearBoton(Proyector &vista, const char *fichero, const char *nombre, in
     vista.estActivoObjeto(b, modo != 0);
     vista.estDimensionesObjeto(b, ancho, alto);
     return b;
+}
+
+Objeto *botonDesdeScript(Proyector &vista) {
+    const int alto = wStackPopInt();
+    const int ancho = wStackPopInt();
+    const int y = wStackPopInt();
+    const int x = wStackPopInt();
+    const std::string fichero = wStackPopString();
+    const std::string nombre = wStackPopString();
+    // A picture that is not there makes the button's black stand-in.
+    std::string ruta;
+    if (!fichero.empty()) {
+        char *n = normalizarRuta(fichero.c_str());
+        if (wFileExists(n)) ruta = n;
+        wMemFree(n);
+    }
+    return crearBoton(vista, ruta.c_str(), nombre.c_str(), x, y, 1, ancho, alto);
 }
 
 Objeto *botonDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {

@@ -6,6 +6,10 @@
 // The pictures shown are built from the loaded ones on every redraw: scaled to the
 // button's size, turned, hue-shifted and faded (player/bitmaps.h). A missing image file
 // gives a black picture of the button's size.
+//
+// In the runtime its operations raise named events once their effect is complete: "change"
+// for the caption, its colours, the pictures and the hue; "rotate" then "change", "resize"
+// then "change"; "change" for the opacity; "show" or "hide" then "change".
 #pragma once
 
 #include <string>
@@ -81,3 +85,8 @@ PBoton *crearBoton(Proyector &vista, const char *fichero, const char *nombre, in
                    int alto);
 // The page builder's road for a button record.
 Objeto *botonDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
+// zscrearboton's creator (objects/creacion.h): pops name, image file, x, y, width, height.
+Objeto *botonDesdeScript(Proyector &vista);
+
+// The button's builtin family (zsboton...), in boton_builtins.cpp.
+void vincularBuiltinsBoton();

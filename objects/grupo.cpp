@@ -27,22 +27,29 @@ void moverMiembros(PGrupo &g, int dx, int dy, std::unordered_set<const Objeto *>
     }
 }
 
-void bCrearGrupo() {
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string nombre = wStackPopString();
+// zsgrupoadicionarobjeto (group, object): the first alive group object of that name and
+// the first alive object of that name, whoever made them (the same object may be both);
+// once both are found the object joins the group. Nothing when either is missing.
+void bGrupoAdicionarObjeto() {
+    const std::string objeto = wStackPopString();
+    const std::string grupo = wStackPopString();
     wStackDropArgs();
-    if (proyectorActual) {
-        PGrupo *g = crearGrupo(*proyectorActual, nombre.c_str(), x, y);
-        g->eventosActivos = 1;
-        g->instanciaScript = wCurrentObject;
-        g->dispararEvento(EV_LOAD);
+    if (!proyectorActual) return;
+    PGrupo *g = nullptr;
+    Objeto *miembro = nullptr;
+    for (int i = 1; Objeto *o = proyectorActual->obtObjeto(i); ++i) {
+        if (!o->vivo) continue;
+        if (!g && o->tipo == TIPO_GRUPO && o->nombre == grupo) g = static_cast<PGrupo *>(o);
+        if (!miembro && o->nombre == objeto) miembro = o;
+        if (g && miembro) {
+            g->miembros.push_back(miembro);
+            return;
+        }
     }
-    wStackPushNumber(1);
 }
 
 const wBuiltinBinding kBuiltinsGrupo[] = {
-    {"zscreargrupo", bCrearGrupo},
+    {"zsgrupoadicionarobjeto", bGrupoAdicionarObjeto},
     {nullptr, nullptr},
 };
 
@@ -59,5 +66,12 @@ void PGrupo::estPosicion(int px, int py) {
 }
 
 PGrupo *crearGrupo(Proyector &vista, const char *nombre, int x, int y) { return new PGrupo(vista, nombre, x, y); }
+
+Objeto *grupoDesdeScript(Proyector &vista) {
+    const int y = wStackPopInt();
+    const int x = wStackPopInt();
+    const std::string nombre = wStackPopString();
+    return crearGrupo(vista, nombre.c_str(), x, y);
+}
 
 void vincularBuiltinsGrupo() { wBindBuiltins(kBuiltinsGrupo); }

@@ -23,6 +23,8 @@ public:
 };
 
 PGrupo *crearGrupo(Proyector &vista, const char *nombre, int x, int y);
+// zscreargrupo's creator (objects/creacion.h): pops name, x, y.
+Objeto *grupoDesdeScript(Proyector &vista);
 
-// The group's builtin: zscreargrupo.
+// The group's builtin: zsgrupoadicionarobjeto.
 void vincularBuiltinsGrupo();

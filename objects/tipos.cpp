@@ -2,13 +2,14 @@
 
 #include "book/registros.h"
 #include "objects/boton.h"
+#include "objects/creacion.h"
 #include "objects/grupo.h"
 
 namespace {
 
 const TipoObjetoVivo kTipos[] = {
     {TIPO_IMAGEN, "imagen", 0, nullptr, nullptr},
-    {TIPO_BOTON, "boton", 1, botonDesdeRegistro, nullptr},
+    {TIPO_BOTON, "boton", 1, botonDesdeRegistro, vincularBuiltinsBoton},
     {TIPO_ETIQUETA, "etiqueta", 2, nullptr, nullptr},
     {TIPO_CTEXTO, "ctexto", 3, nullptr, nullptr},
     {TIPO_HTML, "html", 4, nullptr, nullptr},
@@ -38,4 +39,5 @@ Objeto *crearObjetoDeRegistro(Proyector &vista, RegistroObjeto &registro, int mo
 void vincularBuiltinsTipos() {
     for (const TipoObjetoVivo &t : kTipos)
         if (t.builtins) t.builtins();
+    vincularBuiltinsCreacion();
 }

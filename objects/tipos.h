@@ -37,5 +37,6 @@ const TipoObjetoVivo *buscarTipoObjeto(int32_t tipo);
 // The page view's factory: the live object of a record of a kind that has a builder.
 Objeto *crearObjetoDeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
 
-// Binds the builtin family of every kind that has one.
+// Binds the builtin family of every kind that has one, and the family that makes objects
+// of the kinds by script (objects/creacion.h).
 void vincularBuiltinsTipos();

@@ -31,3 +31,11 @@ void vincularBuiltinsReproductor();
 // The builtins of objects of any kind (zsobjeto...), repaints, the mouse position, the
 // application's cursor and zsllamada (player/builtins_objetos.cpp).
 void vincularBuiltinsObjetos();
+
+// The builtins of the book's pages, the application window, the screen, the pointer,
+// waiting, message boxes, sound and the reload signal (player/builtins_aplicacion.cpp).
+void vincularBuiltinsAplicacion();
+
+// The builtins of other programs, the browser, files and folders
+// (player/builtins_sistema.cpp).
+void vincularBuiltinsSistema();

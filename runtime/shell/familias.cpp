@@ -6,6 +6,8 @@
 const FamiliaBuiltins familiasRuntime[] = {
     vincularBuiltinsReproductor,  // navigation, the page view, leaving the application
     vincularBuiltinsObjetos,      // objects of any kind by name, the pointer, zsllamada
+    vincularBuiltinsAplicacion,   // pages, the application window, boxes, sound, waiting
+    vincularBuiltinsSistema,      // other programs, files and folders
     vincularBuiltinsTipos,        // the zs routines of every object kind
     nullptr,
 };

@@ -9,7 +9,8 @@
 // |---------------|------------------------------------------------------------|---------------|
 // | <run>.args    | the command line after `runtime`, one argument a line      | (defines it)  |
 // | <run>.out     | standard output, byte for byte (UTF-8)                     | empty         |
-// | <run>.err     | the first lines of the error stream                        | empty stream  |
+// | <run>.err     | the first lines of the error stream (all of it when the    | empty stream  |
+// |               | file does not end with a line end)                         |               |
 // | <run>.code    | the exit code                                              | 0             |
 // | <run>.wxerr   | "wx.err" as the run leaves it                              | none left     |
 // | <run>.pixeles | "x y r g b [tolerance]" lines: window pixels ("tamano w h":  | no window use |
@@ -164,7 +165,9 @@ TEST_P(Libro, Juega) {
     EXPECT_EQ(r.exitCode, codigo) << r.err;
     esperado.clear();
     if (readFile(base.string() + ".err", esperado)) {
-        EXPECT_EQ(r.err.substr(0, esperado.size()), esperado);
+        // Without a line end at its end it is the whole stream.
+        if (!esperado.empty() && esperado.back() != '\n') EXPECT_EQ(r.err, esperado);
+        else EXPECT_EQ(r.err.substr(0, esperado.size()), esperado);
     } else {
         EXPECT_EQ(r.err, "");
     }

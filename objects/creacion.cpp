@@ -1,0 +1,33 @@
+#include "objects/creacion.h"
+
+#include "engine/library.h"
+#include "engine/object.h"
+#include "engine/stack.h"
+#include "objects/boton.h"
+#include "objects/grupo.h"
+#include "player/objeto.h"
+#include "player/proyector.h"
+
+namespace {
+
+template <CreadorDesdeScript crear>
+void bCrear() {
+    Objeto *o = proyectorActual ? crear(*proyectorActual) : nullptr;
+    wStackDropArgs();
+    if (o) {
+        o->instanciaScript = wCurrentObject;
+        o->eventosActivos = 1;
+        o->dispararEvento(EV_LOAD);
+    }
+    wStackPushNumber(1);
+}
+
+const wBuiltinBinding kBuiltinsCreacion[] = {
+    {"zscrearboton", bCrear<botonDesdeScript>},
+    {"zscreargrupo", bCrear<grupoDesdeScript>},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+void vincularBuiltinsCreacion() { wBindBuiltins(kBuiltinsCreacion); }
