@@ -141,21 +141,14 @@ float ancho(const Objeto &o) { return static_cast<float>(o.ancho); }
 float alto(const Objeto &o) { return static_cast<float>(o.alto); }
 float puntero(const Objeto &o) { return static_cast<float>(o.cursor); }
 
-void bObtPosicion() {
+// A getter of two numbers of the first object reached.
+template <float (*primero)(const Objeto &), float (*segundo)(const Objeto &)>
+void bObtenerPar() {
     const std::string nombre = popTexto();
     wStackDropArgs();
     if (const Objeto *o = primerObjeto(nombre.c_str(), TIPO_CUALQUIERA)) {
-        wStackPushNumber(posicionX(*o));
-        wStackPushNumber(posicionY(*o));
-    }
-}
-
-void bObtDimensiones() {
-    const std::string nombre = popTexto();
-    wStackDropArgs();
-    if (const Objeto *o = primerObjeto(nombre.c_str(), TIPO_CUALQUIERA)) {
-        wStackPushNumber(ancho(*o));
-        wStackPushNumber(alto(*o));
+        wStackPushNumber(primero(*o));
+        wStackPushNumber(segundo(*o));
     }
 }
 
@@ -260,7 +253,7 @@ void bLlamada() {
 
 const wBuiltinBinding kBuiltinsObjetos[] = {
     {"zsobjetoestposicion", bEstPosicion},
-    {"zsobjetoobtposicion", bObtPosicion},
+    {"zsobjetoobtposicion", bObtenerPar<posicionX, posicionY>},
     {"zsobjetoobtposicionx", bObtener<posicionX>},
     {"zsobjetoobtposiciony", bObtener<posicionY>},
     {"zsobjetorotar", bRotar},
@@ -270,7 +263,7 @@ const wBuiltinBinding kBuiltinsObjetos[] = {
     {"zsobjetoestvisible", bEstVisible},
     {"zsobjetoobtvisible", bObtener<visible>},
     {"zsobjetoestdimensiones", bEstDimensiones},
-    {"zsobjetoobtdimensiones", bObtDimensiones},
+    {"zsobjetoobtdimensiones", bObtenerPar<ancho, alto>},
     {"zsobjetoobtancho", bObtener<ancho>},
     {"zsobjetoobtaltura", bObtener<alto>},
     {"zsobjetoestopacidad", bEstOpacidad},

@@ -114,13 +114,16 @@ void Proyector::estVisibleObjeto(Objeto *o, bool visible) {
 
 void Proyector::estObjetoBajoRaton(int n) {
     if (n == objetoBajoRaton_) return;
+    // A routine that goes to another page leaves no object under the mouse (the clearing
+    // says so), and `n` would name an object of that page.
+    const uint64_t limpiezas = limpiezas_;
     if (Objeto *o = obtObjeto(objetoBajoRaton_)) {
         o->restaurarEstadoNormal();
-        // Its reaction may have changed the page, which forgets the object under the mouse.
         if (objetoBajoRaton_ != -1) o->dispararEvento(EV_MOUSEOUT);
+        if (limpiezas_ != limpiezas) return;
     }
-    if (Objeto *o = obtObjeto(n)) o->dispararEvento(EV_MOUSEIN);
     objetoBajoRaton_ = n;
+    if (Objeto *o = obtObjeto(n)) o->dispararEvento(EV_MOUSEIN);
 }
 
 Objeto *Proyector::obtObjetoDeForma(const DragShape *f) const { return f ? f->propietario : nullptr; }

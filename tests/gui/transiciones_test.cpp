@@ -22,17 +22,9 @@ protected:
         modoProyecto = 1;
         paginaAnterior = wCurrentPage ? wCurrentPage : "";
         // A black page (a button as large as the view) and a white one.
-        RegistroLibro &libro = vista->libro();
-        RegistroPagina *negra = libro.agregarPagina();
-        libro.estNombrePagina(negra, "negra");
-        RegistroObjeto *b = libro.crearObjeto(negra);
-        libro.estTipoObjeto(b, TIPO_BOTON);
-        libro.estNombreObjeto(negra, b, "b");
-        libro.estPosicionObjeto(b, 200, 150);
-        libro.estDimensionesObjeto(b, 400, 300);
-        b->propiedadesDe<PropiedadesBoton>()->caption = "";
-        RegistroPagina *blanca = libro.agregarPagina();
-        libro.estNombrePagina(blanca, "blanca");
+        RegistroPagina *negra = pagina("negra");
+        objeto(negra, TIPO_BOTON, "b", {200, 150, 400, 300})->propiedadesDe<PropiedadesBoton>()->caption = "";
+        pagina("blanca");
     }
     void TearDown() override {
         modoProyecto = 0;
@@ -52,6 +44,22 @@ protected:
                 if (suma == 3 * 255) vistos |= 2;
             }
         return vistos;
+    }
+
+    RegistroPagina *pagina(const char *nombre) {
+        RegistroPagina *p = vista->libro().agregarPagina();
+        vista->libro().estNombrePagina(p, nombre);
+        return p;
+    }
+    // A record of the kind at (x, y) of size (width, height).
+    RegistroObjeto *objeto(RegistroPagina *p, int32_t tipo, const char *nombre, wxRect r) {
+        RegistroLibro &libro = vista->libro();
+        RegistroObjeto *o = libro.crearObjeto(p);
+        libro.estTipoObjeto(o, tipo);
+        libro.estNombreObjeto(p, o, nombre);
+        libro.estPosicionObjeto(o, r.x, r.y);
+        libro.estDimensionesObjeto(o, r.width, r.height);
+        return o;
     }
 
     std::string paginaAnterior;
@@ -96,19 +104,10 @@ TEST_F(Transiciones, HiddenObjectsAreDrawnOnlyInALentBackground) {
     roja.SaveFile(wxString::FromUTF8(fichero.c_str()), wxBITMAP_TYPE_PNG);
 
     RegistroLibro &libro = vista->libro();
-    RegistroPagina *p = libro.agregarPagina();
-    libro.estNombrePagina(p, "oculta");
-    RegistroObjeto *imagen = libro.crearObjeto(p);
-    libro.estTipoObjeto(imagen, TIPO_IMAGEN);
-    libro.estNombreObjeto(p, imagen, "imagen");
-    libro.estPosicionObjeto(imagen, 200, 150);
-    libro.estDimensionesObjeto(imagen, 100, 60);
+    RegistroPagina *p = pagina("oculta");
+    RegistroObjeto *imagen = objeto(p, TIPO_IMAGEN, "imagen", {200, 150, 100, 60});
     imagen->propiedadesDe<PropiedadesImagen>()->imagen1 = fichero.c_str();
-    RegistroObjeto *video = libro.crearObjeto(p);
-    libro.estTipoObjeto(video, TIPO_VIDEO);
-    libro.estNombreObjeto(p, video, "video");
-    libro.estPosicionObjeto(video, 20, 20);
-    libro.estDimensionesObjeto(video, 30, 30);
+    objeto(p, TIPO_VIDEO, "video", {20, 20, 30, 30});
 
     // Centred on its point: the corner at (150, 120). A video is black at its corner.
     wxImage i = dibujarPaginaEnBitmap(*vista, p).ConvertToImage();
