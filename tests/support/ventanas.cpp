@@ -58,11 +58,16 @@ bool hayPantalla() {
 }
 
 unsigned long buscarVentana(pid_t pid, int esperaMs) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
+    // A display busy with many test programs at once may refuse a connection for a moment.
     Pantalla p;
+    while (!p.d && std::chrono::steady_clock::now() < fin) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        p.d = XOpenDisplay(nullptr);
+    }
     if (!p.d) return 0;
     XSetErrorHandler(sinErrores);
     const Atom atomoPid = XInternAtom(p.d, "_NET_WM_PID", False);
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
     do {
         std::vector<Window> ventanas;
         recoger(p.d, DefaultRootWindow(p.d), atomoPid, static_cast<unsigned long>(pid), ventanas);
