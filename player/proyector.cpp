@@ -233,6 +233,8 @@ void Proyector::dispararEvento(intptr_t origen, int codigo, const DatosEvento *d
 }
 
 void Proyector::alPulsarPanel(int indiceObjeto, wxMouseEvent &evento) {
+    // The flag speaks of this click's routine only (a key or a timer may have left it set).
+    paginaCambiada = 0;
     DatosEvento d;
     if (evento.RightDown() || evento.RightUp() || evento.RightDClick()) d.boton = 3;
     else if (evento.MiddleDown() || evento.MiddleUp() || evento.MiddleDClick()) d.boton = 2;

@@ -30,4 +30,6 @@ sub appready()
   zsaplicacioncentrar()
   x, y = zsaplicacionobtposicion()
   print "centrada: " & (x = (ancho - 300) \ 2) & " " & (y = (alto - 200) \ 2)
+  print "mascara: " & zsaplicacionestmascara("mascara.png", 255, 255, 255, 10) & " " & zsaplicacionestmascara("falta.png", 0, 0, 0, 0)
+  print "estilo: " & zsaplicacionestilomascara(300, 200)
 end sub
