@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Draws the editor's pictures into editor/recursos: PNG content in files without extension
 (the behaviour editor's event pictures, transition effects, cursors and the page picture; the
-script editor's menu and tool pictures and the images of its completion list). Each picture is
-a framed tile whose colour and mark come from its name, so that neighbouring rows differ.
-Run again after adding a name; the files are committed."""
+script editor's menu and tool pictures and the images of its completion list; the shell's menu
+and toolbar pictures, the window icon "tarvo" and the splash screen "splash/splashpro.png").
+Each small picture is a framed tile whose colour and mark come from its name, so that
+neighbouring rows differ. A name shared by a tool and the completion list is drawn once, at
+the tools' size; the script editor scales it. Run again after adding a name; the files are
+committed."""
 import os
 import struct
 import sys
@@ -26,6 +29,11 @@ bhbuscar ir_lin a_iden d_iden autocom conv_a_may conv_a_min prop acercade ayuda 
 mostrar_autoc event""".split()
 COMPLETAR_SCRIPT = """zs met const evt boton html video etiqueta lista cajat timer tabla poligono texto imagen var
 clase""".split()
+# The shell's menus and toolbars, 20 x 20.
+HERRAMIENTAS = """nuevo abrir guardar guardarcomo cerrar limpiar_rec recursoscodigo recursosdatos variables script
+gestionarrecu exportar salir agregarpag insertarp duplicarp importarobj borrar comportamiento enviaralfrente
+enviaratras enviaralante enviaralfondo imagen boton etiqueta cajat html video poligono tabla timer lista texto
+cortar copiar pegar galeria ejecutar ejecpag ayuda exploradorlib propiedades barraob mensajes puntero""".split()
 
 
 def png(ancho, alto, pixel):
@@ -51,6 +59,20 @@ def azulejo(nombre, lado):
     return png(lado, lado, pixel)
 
 
+def presentacion(ancho, alto):
+    """The splash screen: a vertical wash between the colours its labels stand on, with a
+    dark band under the name and a frame."""
+    arriba, abajo = (239, 245, 246), (214, 234, 236)
+    def pixel(x, y):
+        if x in (0, ancho - 1) or y in (0, alto - 1):
+            return (60, 90, 100)
+        if 106 <= y <= 109 and 20 <= x <= ancho - 20:
+            return (60, 120, 140)
+        t = y / (alto - 1)
+        return tuple(round(a + (b - a) * t) for a, b in zip(arriba, abajo))
+    return png(ancho, alto, pixel)
+
+
 def main():
     raiz = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "editor", "recursos")
     grupos = [("eventos", EVENTOS, 32), ("tran", TRANSICIONES, 32), ("cursores", CURSORES, 32)]
@@ -59,10 +81,16 @@ def main():
         for n in nombres:
             with open(os.path.join(raiz, carpeta, n), "wb") as f:
                 f.write(azulejo(carpeta + "/" + n, lado))
-    sueltos = [("pag", 20)] + [(n, 20) for n in HERRAMIENTAS_SCRIPT] + [(n, 16) for n in COMPLETAR_SCRIPT]
+    sueltos = [("pag", 20)] + [(n, 20) for n in HERRAMIENTAS_SCRIPT + HERRAMIENTAS]
+    sueltos += [(n, 16) for n in COMPLETAR_SCRIPT if n not in HERRAMIENTAS]
     for n, lado in sueltos:
         with open(os.path.join(raiz, n), "wb") as f:
             f.write(azulejo(n, lado))
+    with open(os.path.join(raiz, "tarvo"), "wb") as f:
+        f.write(azulejo("tarvo", 32))
+    os.makedirs(os.path.join(raiz, "splash"), exist_ok=True)
+    with open(os.path.join(raiz, "splash", "splashpro.png"), "wb") as f:
+        f.write(presentacion(420, 300))
     return 0
 
 

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential g++ cmake pkg-config
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev
-  libwxgtk3.2-dev libwxgtk-media3.2-dev
+  libwxgtk3.2-dev libwxgtk-media3.2-dev libgtk-3-dev
   libsqlite3-dev
   xvfb xauth
   xdotool imagemagick libx11-dev

@@ -2,13 +2,13 @@
 
 #include <wx/menu.h>
 
-#include "engine/text.h"
+#include "player/texto_wx.h"
 
 namespace {
 
 // A menu label shows the path as it is: "&" would mark a mnemonic.
 wxString etiqueta(const std::string &rutaCp) {
-    wxString texto = wxString::FromUTF8(wCp1252ToUtf8(rutaCp));
+    wxString texto = aWx(rutaCp);
     texto.Replace(wxString::FromAscii("&"), wxString::FromAscii("&&"));
     return texto;
 }

@@ -11,12 +11,10 @@
 #include <string>
 
 #include "book/libros_recientes.h"
+#include "editor/shell/ids_comandos.h"  // ID_PRIMER_LIBRO_RECIENTE (4 to 8), ID_BORRAR_RECIENTES (9)
 
 class wxMenu;
 class wxMenuItem;
-
-constexpr int ID_PRIMER_LIBRO_RECIENTE = 4;  // entries take 4 to 8, newest first
-constexpr int ID_BORRAR_RECIENTES = 9;
 
 // What the main window keeps of the recent entries.
 struct MenuRecientes {

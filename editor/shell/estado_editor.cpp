@@ -1,0 +1,5 @@
+#include "editor/shell/estado_editor.h"
+
+std::string carpetaAplicacion;
+std::string textoEstado;
+std::string rutaLibro;

@@ -1,0 +1,107 @@
+// The editor's command table: one row per command id, its handler, and what carries the
+// command out. A command whose work is not built yet runs `pendiente` (nothing happens);
+// the code that builds it puts its handler in the row. Ids without a row (the object
+// toolbar's tools 86 to 97) go to the object toolbar's handler.
+#include <algorithm>
+
+#include "editor/shell/ids_comandos.h"
+#include "editor/shell/ventana_principal.h"
+#include "engine/text.h"
+
+namespace {
+
+using V = VentanaPrincipal;
+
+const FilaComando kComandos[] = {
+    // "&Libro"
+    {ID_NUEVO, &V::pendiente, "crear un libro"},
+    {ID_ABRIR, &V::pendiente, "abrir un libro"},
+    {4, &V::pendiente, "abrir el libro reciente 1"},
+    {5, &V::pendiente, "abrir el libro reciente 2"},
+    {6, &V::pendiente, "abrir el libro reciente 3"},
+    {7, &V::pendiente, "abrir el libro reciente 4"},
+    {8, &V::pendiente, "abrir el libro reciente 5"},
+    {ID_BORRAR_RECIENTES, &V::pendiente, "vaciar la lista de libros recientes"},
+    {ID_IMPORTAR_PAGINA, &V::pendiente, "importar una página de otro libro"_cp},
+    {ID_GUARDAR, &V::pendiente, "guardar el libro"},
+    {ID_GUARDAR_COMO, &V::pendiente, "guardar el libro en otra carpeta"},
+    {ID_CERRAR, &V::pendiente, "cerrar el libro"},
+    {ID_RECURSOS_CODIGO, &V::pendiente, "recursos de código"_cp},
+    {ID_RECURSOS_DATOS, &V::pendiente, "recursos de datos"},
+    {ID_VARIABLES_LIBRO, &V::pendiente, "variables del libro"},
+    {ID_SCRIPT_LIBRO, &V::pendiente, "script del libro"},
+    {ID_GESTIONAR_RECURSOS, &V::pendiente, "reunir los recursos del libro"},
+    {ID_ENCUADERNAR, &V::pendiente, "encuadernar el libro"},
+    {ID_SALIR, &V::salir, "salir del editor"},
+    // "&Página"
+    {ID_AGREGAR_PAGINA, &V::pendiente, "agregar una página"_cp},
+    {ID_INSERTAR_PAGINA, &V::pendiente, "insertar una página"_cp},
+    {ID_DUPLICAR_PAGINA, &V::pendiente, "duplicar la página"_cp},
+    {ID_IMPORTAR_OBJETO, &V::pendiente, "importar un objeto"},
+    {ID_ELIMINAR_PAGINA, &V::pendiente, "eliminar la página"_cp},
+    {ID_VARIABLES_PAGINA, &V::pendiente, "variables de la página"_cp},
+    {ID_SCRIPT_PAGINA, &V::pendiente, "script de la página"_cp},
+    {ID_COMPORTAMIENTO_PAGINA, &V::pendiente, "comportamiento de la página"_cp},
+    // "&Objeto" and the context menu
+    {ID_RENOMBRAR, &V::pendiente, "renombrar"},
+    {ID_ELIMINAR_OBJETO, &V::pendiente, "eliminar el objeto"},
+    {ID_EXPORTAR_OBJETO, &V::pendiente, "exportar el objeto"},
+    {ID_AGREGAR_PUNTO, &V::pendiente, "agregar un punto al polígono"_cp},
+    {ID_ELIMINAR_PUNTO, &V::pendiente, "eliminar un punto del polígono"_cp},
+    {ID_TRAER_AL_FRENTE, &V::pendiente, "traer el objeto al frente"},
+    {ID_ENVIAR_ATRAS, &V::pendiente, "enviar el objeto atrás"_cp},
+    {ID_ENVIAR_ADELANTE, &V::pendiente, "enviar el objeto adelante"},
+    {ID_ENVIAR_AL_FONDO, &V::pendiente, "enviar el objeto al fondo"},
+    {ID_SCRIPT_OBJETO, &V::pendiente, "script del objeto"},
+    {ID_COMPORTAMIENTO_OBJETO, &V::pendiente, "comportamiento del objeto"},
+    {ID_ENVIAR_A_GALERIA, &V::pendiente, "enviar el objeto a la galería"_cp},
+    {ID_PAGINA_A_GALERIA, &V::pendiente, "enviar la página a la galería"_cp},
+    // "&Insertar"
+    {ID_INSERTAR_PAGINA_MENU, &V::pendiente, "insertar una página"_cp},
+    {53, &V::insertarObjeto, "insertar un botón"_cp},
+    {54, &V::insertarObjeto, "insertar una etiqueta"},
+    {55, &V::insertarObjeto, "insertar una imagen"},
+    {56, &V::insertarObjeto, "insertar un video"},
+    {57, &V::insertarObjeto, "insertar un texto"},
+    {58, &V::insertarObjeto, "insertar una tabla"},
+    {59, &V::insertarObjeto, "insertar un polígono"_cp},
+    {60, &V::insertarObjeto, "insertar una lista"},
+    {61, &V::insertarObjeto, "insertar un contenedor html"},
+    {62, &V::insertarObjeto, "insertar una caja de texto"},
+    {63, &V::insertarObjeto, "insertar un reloj"},
+    // "&Editar"
+    {ID_DESHACER, &V::pendiente, "deshacer"},
+    {ID_REHACER, &V::pendiente, "rehacer"},
+    {ID_CORTAR, &V::pendiente, "cortar el objeto"},
+    {ID_COPIAR, &V::pendiente, "copiar el objeto"},
+    {ID_PEGAR, &V::pendiente, "pegar el objeto"},
+    {ID_ELIMINAR, &V::pendiente, "eliminar el objeto o la página"_cp},
+    // "&Ver"
+    {ID_GALERIA, &V::pendiente, "galería de recursos"_cp},
+    {ID_BARRA_ESTADO, &V::alternarBarraEstado, "mostrar u ocultar la barra de estado"},
+    {ID_BARRA_HERRAMIENTAS, &V::alternarPanel, "mostrar u ocultar la barra de herramientas"},
+    {ID_PANEL_OBJETOS, &V::alternarPanel, "mostrar u ocultar el panel de objetos"},
+    {ID_PROPIEDADES, &V::alternarPanel, "mostrar u ocultar las propiedades"},
+    {ID_EXPLORADOR, &V::alternarPanel, "mostrar u ocultar el explorador"},
+    {ID_MENSAJES, &V::alternarPanel, "mostrar u ocultar los mensajes"},
+    // "&Aplicación"
+    {ID_EJECUTAR, &V::pendiente, "ejecutar el libro"},
+    {ID_EJECUTAR_PAGINA, &V::pendiente, "ejecutar desde la página actual"_cp},
+    // "A&yuda"
+    {ID_MANUAL, &V::pendiente, "manual de referencia"},
+    {ID_ACERCA_DE, &V::pendiente, "acerca de"},
+};
+
+}  // namespace
+
+std::span<const FilaComando> tablaComandos() { return kComandos; }
+
+const FilaComando *buscarComando(int id) {
+    const auto fila = std::find_if(std::begin(kComandos), std::end(kComandos), [id](const FilaComando &f) { return f.id == id; });
+    return fila == std::end(kComandos) ? nullptr : fila;
+}
+
+bool comandoConstruido(int id) {
+    const FilaComando *fila = buscarComando(id);
+    return fila && fila->manejador != &VentanaPrincipal::pendiente;
+}

@@ -1,0 +1,165 @@
+// The editor's one main window and the keeper of its whole state: the open book (through
+// the page canvas, the player's page view, which owns the book model), the selection, the
+// clipboard, the modified flag, every pane and every tool window. A frame whose client area
+// the docking manager runs: the main toolbar on top, the object toolbar at the right, the
+// book explorer and the property grid at the left, the page canvas in the centre and the
+// messages pane at the bottom.
+//
+// Every command arrives as a command event with an id of the editor's vocabulary
+// (ids_comandos.h) and runs the one handler the command table gives it
+// (tabla_comandos.cpp); an id the table lacks goes to the object toolbar's handler.
+//
+// Files: ventana_principal.cpp (construction, tool windows, panes, the canvas's place, the
+// status bar, pane commands, the behaviour editor's host, destruction), ventana_menus.cpp
+// (menus, the context menu, enabling by state, the modified flag, command dispatch, insert
+// and object tool commands), tabla_comandos.cpp (the command table).
+//
+//     auto *v = new VentanaPrincipal(wxASCII_STR("Tarvo"), wxPoint(100, 100), wxSize(800, 600));
+//     v->Show();
+#pragma once
+
+#include <span>
+#include <string>
+
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
+
+#include "book/mensajes.h"
+#include "editor/behaviour/modelo_comportamiento.h"
+#include "editor/shell/estado_editor.h"
+#include "editor/shell/menu_recientes.h"
+
+class BarraHerramientas;
+class BarraObjetos;
+class EditorIconico;
+class Proyector;
+class VentanaPrincipal;
+class wxAuiManagerEvent;
+class wxMenu;
+class wxMenuBar;
+class wxMenuItem;
+class wxPanel;
+class wxPropertyGrid;
+class wxScrolledWindow;
+class wxStatusBar;
+class wxTextCtrl;
+class wxTreeCtrl;
+
+// One row of the command table: the id, its handler, and what carries the command out. A
+// command whose handler has not been built yet runs `pendiente`, which does nothing.
+struct FilaComando {
+    int id;
+    void (VentanaPrincipal::*manejador)(wxCommandEvent &evento);
+    const char *tarea;
+};
+std::span<const FilaComando> tablaComandos();
+// The row of an id; null when the table has none (the object toolbar's handler takes it).
+const FilaComando *buscarComando(int id);
+// Whether the id's command does something already (its row has a handler of its own).
+bool comandoConstruido(int id);
+
+// One tool window or pane of the main window, created by the constructor in the table's
+// order (ventana_principal.cpp, kVentanas).
+struct FabricaVentana {
+    const char *nombre;
+    void (VentanaPrincipal::*crear)();
+};
+
+class VentanaPrincipal : public wxFrame, public AnfitrionComportamiento {
+public:
+    VentanaPrincipal(const wxString &titulo, const wxPoint &posicion, const wxSize &tamano,
+                     long estilo = wxDEFAULT_FRAME_STYLE);
+    ~VentanaPrincipal() override;
+
+    // ---- State (editor/shell/estado_editor.h) ----
+    EstadoEditor estado;
+
+    // ---- Windows (owned by the toolkit as children of this window) ----
+    Proyector *lienzo = nullptr;                   // the page canvas
+    wxScrolledWindow *contenedorLienzo = nullptr;  // scrolls the canvas
+    wxPanel *panelCentral = nullptr;               // the centre pane's window
+    wxTextCtrl *ventanaErrores = nullptr;          // the messages pane
+    wxPropertyGrid *rejillaPropiedades = nullptr;
+    wxTreeCtrl *explorador = nullptr;              // the book explorer
+    BarraHerramientas *barraHerramientas = nullptr;
+    wxStatusBar *barraEstado = nullptr;            // null while the status bar is off
+    BarraObjetos *barraObjetos = nullptr;
+    EditorIconico *editorIconico = nullptr;        // the behaviour editor, hidden until asked for
+    wxAuiManager gestorPaneles;
+
+    // ---- Menus (ventana_menus.cpp) ----
+    wxMenuBar *barraMenus = nullptr;
+    wxMenu *menuContextual = nullptr;  // the object context menu; owned by this window
+    wxMenuItem *elementoAgregarPunto = nullptr;
+    wxMenuItem *elementoEliminarPunto = nullptr;
+    MenuRecientes recientes;
+    wxMenu *menuAyudantes = nullptr;   // "&Ayudantes": one item per assistant script
+
+    // ---- Layout ----
+    // Sizes the canvas to the page and centres it in its container.
+    void centrarProyector();
+    // Writes textoEstado into the status bar's first field when it shows something else.
+    void mostrarEstado();
+    void crearBarraEstado();
+    void quitarBarraEstado();
+    void crearBarraHerramientas();
+    void habilitarBarraObjetos(bool habilitar);
+
+    // ---- Menus, tools and the modified flag (ventana_menus.cpp) ----
+    void crearMenus();
+    void crearMenuContextual();
+    // Applies an editor state (ESTADO_*) to the menu bar.
+    void actualizarMenus(int estado);
+    // Applies a tool state (HERRAMIENTAS_*) to the main toolbar.
+    void actualizarHerramientas(int estado);
+    // Records the modified flag; the Save tool and item follow it.
+    void estModificado(bool modificado) override;
+    // The context menu's polygon items (36, 37) follow the current object's kind.
+    void habilitarPuntosPoligono();
+    // Enables the polygon items, then pops the context menu up over `sobre` at the mouse.
+    void mostrarMenuContextual(wxWindow *sobre);
+    // Runs the command of an id as a click would.
+    void ejecutarComando(int id);
+
+    // ---- Command handlers ----
+    // The handler of a command whose work is not built yet: nothing happens.
+    void pendiente(wxCommandEvent &evento);
+    void alternarBarraEstado(wxCommandEvent &evento);  // 75
+    void alternarPanel(wxCommandEvent &evento);        // 76, 77, 78, 79, 81
+    void insertarObjeto(wxCommandEvent &evento);       // 53 to 63
+    void salir(wxCommandEvent &evento);                // 24
+    void alElegirHerramientaObjeto(wxCommandEvent &evento);
+
+    // ---- The behaviour editor's host ----
+    RegistroLibro *libroAbierto() override;
+    RegistroPagina *paginaActual() override { return estado.paginaActual; }
+    RegistroObjeto *objetoActual() override { return estado.objetoActual; }
+    std::string carpetaAplicacion() override { return ::carpetaAplicacion; }
+    // Reloads the behaviour editor when it is shown.
+    void actualizarEditorIconico();
+
+    // ---- Tool windows and panes, made by the constructor in the factory table's order ----
+    void crearVentanaErrores();
+    void crearRejillaPropiedades();
+    void crearBarraObjetos();
+    void crearExplorador();
+    void crearLienzo();
+    void colocarPaneles();
+    void crearEditorIconico();
+
+private:
+    void alComando(wxCommandEvent &evento);
+    // The clipboard and select-all keys act on a focused text entry of this window.
+    bool atenderEntradaTexto(int id);
+    void alCambiarTamano(wxSizeEvent &evento);
+    void alCambiarTamanoPanelCentral(wxSizeEvent &evento);
+    void alCerrarPanel(wxAuiManagerEvent &evento);
+    void alCerrarVentana(wxCloseEvent &evento);
+    // The book model's reports: boxes for write and resource failures, the messages pane
+    // for read failures.
+    void alMensajeLibro(ClaseMensaje clase, const char *texto);
+    ReceptorMensajes receptorAnterior_;
+};
+
+// The one main window (null before it is made and after it is gone).
+extern VentanaPrincipal *ventanaPrincipal;
