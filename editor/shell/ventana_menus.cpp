@@ -145,12 +145,23 @@ void VentanaPrincipal::ejecutarComando(int id) {
 void VentanaPrincipal::alComando(wxCommandEvent &evento) {
     const int id = evento.GetId();
     if (atenderEntradaTexto(id)) return;
+    if (fueraDeAlcance(evento)) return;
     if (const FilaComando *fila = buscarComando(id)) {
         (this->*fila->manejador)(evento);
         return;
     }
     // Every command without a row of its own: the object toolbar's tools above all.
     alElegirHerramientaObjeto(evento);
+}
+
+bool VentanaPrincipal::fueraDeAlcance(const wxCommandEvent &evento) const {
+    auto *menu = dynamic_cast<wxMenu *>(evento.GetEventObject());
+    if (!menu) return false;
+    while (menu->GetParent()) menu = menu->GetParent();
+    if (menu->GetMenuBar() != barraMenus) return false;
+    for (size_t n = 0; n < barraMenus->GetMenuCount(); ++n)
+        if (barraMenus->GetMenu(n) == menu) return !barraMenus->IsEnabledTop(n);
+    return false;
 }
 
 bool VentanaPrincipal::atenderEntradaTexto(int id) {

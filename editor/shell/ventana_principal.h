@@ -120,6 +120,9 @@ public:
     void mostrarMenuContextual(wxWindow *sobre);
     // Runs the command of an id as a click would.
     void ejecutarComando(int id);
+    // A command of an item whose menu of the menu bar is off (its key, which this toolkit
+    // still delivers): out of reach, the command table does not run it.
+    bool fueraDeAlcance(const wxCommandEvent &evento) const;
 
     // ---- Command handlers ----
     // The handler of a command whose work is not built yet: nothing happens.

@@ -77,43 +77,85 @@ unsigned long buscarVentana(pid_t pid, int esperaMs) {
     return 0;
 }
 
-Rgb pixel(unsigned long ventana, int x, int y) {
+std::vector<unsigned long> ventanasDeProceso(pid_t pid) {
     Pantalla p;
-    Rgb c;
-    if (!p.d) return c;
+    std::vector<unsigned long> r;
+    if (!p.d) return r;
     XSetErrorHandler(sinErrores);
-    XImage *img = XGetImage(p.d, ventana, x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!img) return c;
-    const unsigned long v = XGetPixel(img, 0, 0);
-    c.r = static_cast<int>((v & img->red_mask) >> 16);
-    c.g = static_cast<int>((v & img->green_mask) >> 8);
-    c.b = static_cast<int>(v & img->blue_mask);
-    XDestroyImage(img);
-    return c;
-}
-
-Rgb pixelPantalla(int x, int y) {
-    Pantalla p;
-    return p.d ? pixel(DefaultRootWindow(p.d), x, y) : Rgb{};
+    std::vector<Window> ventanas;
+    recoger(p.d, DefaultRootWindow(p.d), XInternAtom(p.d, "_NET_WM_PID", False), static_cast<unsigned long>(pid),
+            ventanas);
+    r.assign(ventanas.begin(), ventanas.end());
+    return r;
 }
 
 std::string tituloVentana(unsigned long ventana) {
     Pantalla p;
-    if (!p.d) return "";
+    if (!p.d) return {};
     XSetErrorHandler(sinErrores);
     Atom tipo;
     int formato;
     unsigned long n, resto;
     unsigned char *prop = nullptr;
     std::string titulo;
-    const Atom nombre = XInternAtom(p.d, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(p.d, "UTF8_STRING", False);
-    if (XGetWindowProperty(p.d, ventana, nombre, 0, 1024, False, utf8, &tipo, &formato, &n, &resto, &prop) == Success &&
+    if (XGetWindowProperty(p.d, ventana, XInternAtom(p.d, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(p.d, "UTF8_STRING", False), &tipo, &formato, &n, &resto, &prop) == Success &&
         prop) {
-        titulo.assign(reinterpret_cast<const char *>(prop), n);
+        titulo.assign(reinterpret_cast<char *>(prop), n);
         XFree(prop);
     }
     return titulo;
+}
+
+std::pair<int, int> posicionVentana(unsigned long ventana) {
+    Pantalla p;
+    if (!p.d) return {-1, -1};
+    XSetErrorHandler(sinErrores);
+    int x = -1, y = -1;
+    Window hijo;
+    if (!XTranslateCoordinates(p.d, ventana, DefaultRootWindow(p.d), 0, 0, &x, &y, &hijo)) return {-1, -1};
+    return {x, y};
+}
+
+unsigned long ventanaRaiz() {
+    Pantalla p;
+    return p.d ? DefaultRootWindow(p.d) : 0;
+}
+
+std::pair<int, int> tamanoPantalla() {
+    Pantalla p;
+    if (!p.d) return {0, 0};
+    return {DisplayWidth(p.d, DefaultScreen(p.d)), DisplayHeight(p.d, DefaultScreen(p.d))};
+}
+
+std::vector<Rgb> pixeles(unsigned long ventana, int x, int y, int ancho, int alto) {
+    Pantalla p;
+    std::vector<Rgb> r;
+    if (!p.d || ancho <= 0 || alto <= 0) return r;
+    XSetErrorHandler(sinErrores);
+    XImage *img = XGetImage(p.d, ventana, x, y, static_cast<unsigned>(ancho), static_cast<unsigned>(alto), AllPlanes,
+                            ZPixmap);
+    if (!img) return r;
+    r.reserve(static_cast<size_t>(ancho) * static_cast<size_t>(alto));
+    for (int j = 0; j < alto; ++j) {
+        for (int i = 0; i < ancho; ++i) {
+            const unsigned long v = XGetPixel(img, i, j);
+            r.push_back({static_cast<int>((v & img->red_mask) >> 16), static_cast<int>((v & img->green_mask) >> 8),
+                         static_cast<int>(v & img->blue_mask)});
+        }
+    }
+    XDestroyImage(img);
+    return r;
+}
+
+Rgb pixel(unsigned long ventana, int x, int y) {
+    const std::vector<Rgb> uno = pixeles(ventana, x, y, 1, 1);
+    return uno.empty() ? Rgb{} : uno.front();
+}
+
+Rgb pixelPantalla(int x, int y) {
+    Pantalla p;
+    return p.d ? pixel(DefaultRootWindow(p.d), x, y) : Rgb{};
 }
 
 std::pair<int, int> tamanoVentana(unsigned long ventana) {

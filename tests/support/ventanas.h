@@ -7,6 +7,8 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 struct Rgb {
     int r = -1, g = -1, b = -1;
@@ -19,14 +21,29 @@ bool hayPantalla();
 // that many milliseconds; 0 when none appeared.
 unsigned long buscarVentana(pid_t pid, int esperaMs);
 
+// Every viewable top-level window of the process, bottom of the stack first.
+std::vector<unsigned long> ventanasDeProceso(pid_t pid);
+
+// The title of a window (UTF-8); "" when it has none or is gone.
+std::string tituloVentana(unsigned long ventana);
+
+// The window's place on the screen (its top-left corner); (-1, -1) when it is gone.
+std::pair<int, int> posicionVentana(unsigned long ventana);
+
+// The screen's root window: pixels of it are pixels of the screen.
+unsigned long ventanaRaiz();
+
+// Width and height of the screen.
+std::pair<int, int> tamanoPantalla();
+
 // The colour at (x, y) of the window (window coordinates); r = -1 when it cannot be read.
 Rgb pixel(unsigned long ventana, int x, int y);
 
 // The colour at (x, y) of the screen (root-window coordinates); r = -1 when it cannot be read.
 Rgb pixelPantalla(int x, int y);
 
-// The window's title (UTF-8); "" when it has none or is gone.
-std::string tituloVentana(unsigned long ventana);
+// The colours of a rectangle of the window, row by row; empty when it cannot be read.
+std::vector<Rgb> pixeles(unsigned long ventana, int x, int y, int ancho, int alto);
 
 // Width and height of the window; (0, 0) when it is gone.
 std::pair<int, int> tamanoVentana(unsigned long ventana);

@@ -9,31 +9,12 @@
 #include <wx/menu.h>
 
 #include "tests/book/ficheros_prueba.h"
+#include "tests/editor/entorno.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using namespace prueba;
-
-// The toolkit, started once for the whole binary; an assertion of the toolkit fails the
-// test that caused it.
-class Toolkit : public ::testing::Environment {
-public:
-    void SetUp() override {
-        wxSetAssertHandler([](const wxString &file, int line, const wxString &, const wxString &cond,
-                              const wxString &msg) {
-            ADD_FAILURE() << "toolkit assertion " << file.utf8_string() << ":" << line << " " << cond.utf8_string()
-                          << " " << msg.utf8_string();
-        });
-        wxApp::SetInstance(new wxApp);
-        static int argc = 1;
-        static char nombre[] = "test_editor_shell";
-        static char *argv[] = {nombre, nullptr};
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display";
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-const auto *const kToolkit = ::testing::AddGlobalTestEnvironment(new Toolkit);
 
 struct Recientes : ::testing::Test {
     TempFolder carpeta;
@@ -41,6 +22,7 @@ struct Recientes : ::testing::Test {
     MenuRecientes menu;
 
     void SetUp() override {
+        ASSERT_TRUE(iniciarToolkit()) << "no display";
         menu.fichero = carpeta / "reciente.log";
         // The book menu as the editor builds it: "Recientes" holds "Borrar recientes".
         marco = new wxFrame(nullptr, wxID_ANY, wxString::FromAscii("Editor"));

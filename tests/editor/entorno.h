@@ -1,0 +1,29 @@
+// What the editor's window tests share: the toolkit started once for the binary (only by the
+// tests that need it, so that the tests of the program itself run without it), time for the
+// toolkit to handle what is pending, and the real main window over an application folder of
+// the test's own.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "editor/shell/ventana_principal.h"
+#include "tests/support/temp_folder.h"
+
+// Starts the toolkit the first time (an assertion of the toolkit fails the running test);
+// false when there is no display.
+bool iniciarToolkit();
+// Lets the toolkit handle what is pending for about `ms` milliseconds.
+void procesar(int ms = 100);
+
+// The real main window, shown at a fixed place and size, over a temporary application
+// folder whose "recursos" is the build's.
+class VentanaPrueba : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TempFolder aplicacion;
+    VentanaPrincipal *v = nullptr;
+};
