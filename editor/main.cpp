@@ -1,6 +1,4 @@
 // The editor: builds, edits and saves books in its main window (editor [libro.qbk]).
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "editor/shell/aplicacion.h"
@@ -23,7 +21,5 @@ int main(int argc, char **argv) {
         return 0;
     }
     // A relative book path names a file of the folder the editor was started in.
-    char actual[4096];
-    const std::string carpeta = getcwd(actual, sizeof actual) ? wUtf8ToCp1252(actual) : std::string(".");
-    return ejecutarEditor(argc, argv, libroDeArgumentos(argc, argumentos, opciones.indice, carpeta));
+    return ejecutarEditor(argc, argv, libroDeArgumentos(argc, argumentos, opciones.indice, carpetaActual()));
 }

@@ -52,11 +52,6 @@ const EtiquetaPresentacion kEtiquetas[] = {
     {"Tarvo", 21, 56, -1, -1, 26, true, 239, 245, 246},
 };
 
-std::string carpetaActual() {
-    char buf[4096];
-    return getcwd(buf, sizeof buf) ? wUtf8ToCp1252(buf) : std::string(".");
-}
-
 // "Arial" where it is installed, else the sans face the swiss family gives.
 wxFont fuentePresentacion(int puntos, bool negrita) {
     const wxString arial = wxASCII_STR("Arial");

@@ -1,5 +1,7 @@
 #include "editor/shell/arranque.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 
@@ -27,6 +29,11 @@ std::string conBarraFinal(std::string carpeta) {
 }
 
 }  // namespace
+
+std::string carpetaActual() {
+    char actual[4096];
+    return getcwd(actual, sizeof actual) ? wUtf8ToCp1252(actual) : std::string(".");
+}
 
 void escribirTextoVersion() {
     if (textoVersion[0] != '\0') return;

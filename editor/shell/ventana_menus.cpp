@@ -86,10 +86,12 @@ void VentanaPrincipal::crearMenus() {
     crearMenuRecientes(recientes);
     menuAyudantes = submenuDe(submenus, ID_SUBMENU_AYUDANTES);
 
-    for (const TablaMenu &m : menusBarra())
-        for (const EntradaMenu &e : m.entradas)
-            if (e.clase == ClaseEntrada::Marca) menus[static_cast<size_t>(&m - menusBarra().data())]->Check(e.id, true);
-    for (size_t i = 0; i < menus.size(); ++i) barraMenus->Append(menus[i], aWx(menusBarra()[i].titulo));
+    for (size_t i = 0; i < menus.size(); ++i) {
+        const TablaMenu &tabla = menusBarra()[i];
+        for (const EntradaMenu &e : tabla.entradas)
+            if (e.clase == ClaseEntrada::Marca) menus[i]->Check(e.id, true);
+        barraMenus->Append(menus[i], aWx(tabla.titulo));
+    }
     SetMenuBar(barraMenus);
     actualizarMenus(ESTADO_SIN_LIBRO);
 }
