@@ -2,22 +2,28 @@
 
 #include "book/registros.h"
 #include "objects/boton.h"
+#include "objects/caja_texto.h"
 #include "objects/creacion.h"
+#include "objects/etiqueta.h"
 #include "objects/grupo.h"
+#include "objects/imagen.h"
+#include "objects/lista.h"
+#include "objects/poligono.h"
+#include "objects/reloj.h"
 
 namespace {
 
 const TipoObjetoVivo kTipos[] = {
-    {TIPO_IMAGEN, "imagen", 0, nullptr, nullptr},
+    {TIPO_IMAGEN, "imagen", 0, imagenDesdeRegistro, vincularBuiltinsImagen},
     {TIPO_BOTON, "boton", 1, botonDesdeRegistro, vincularBuiltinsBoton},
-    {TIPO_ETIQUETA, "etiqueta", 2, nullptr, nullptr},
-    {TIPO_CTEXTO, "ctexto", 3, nullptr, nullptr},
+    {TIPO_ETIQUETA, "etiqueta", 2, etiquetaDesdeRegistro, vincularBuiltinsEtiqueta},
+    {TIPO_CTEXTO, "ctexto", 3, cajaTextoDesdeRegistro, vincularBuiltinsCajaTexto},
     {TIPO_HTML, "html", 4, nullptr, nullptr},
     {TIPO_VIDEO, "video", 5, nullptr, nullptr},
-    {TIPO_POLIGONO, "poligono", 7, nullptr, nullptr},
+    {TIPO_POLIGONO, "poligono", 7, poligonoDesdeRegistro, vincularBuiltinsPoligono},
     {TIPO_TABLA, "tabla", 8, nullptr, nullptr},
-    {TIPO_RELOJ, "reloj", 9, nullptr, nullptr},
-    {TIPO_LISTA, "lista", 10, nullptr, nullptr},
+    {TIPO_RELOJ, "reloj", 9, relojDesdeRegistro, vincularBuiltinsReloj},
+    {TIPO_LISTA, "lista", 10, listaDesdeRegistro, vincularBuiltinsLista},
     // A group is made by scripts only; a record of one makes nothing.
     {TIPO_GRUPO, "grupo", 11, nullptr, vincularBuiltinsGrupo},
     {TIPO_TEXTO, "texto", 12, nullptr, nullptr},

@@ -19,7 +19,11 @@ wxBitmap rotarBitmap(const wxBitmap &fuente, const ParametrosBitmap &p) {
 wxBitmap rotarBitmapEnPunto(const wxBitmap &fuente, float angulo, wxPoint punto) {
     if (!fuente.IsOk()) return wxBitmap();
     if (angulo == 0.0f) return fuente;
-    return wxBitmap(fuente.ConvertToImage().Rotate(angulo, punto, true));
+    wxImage imagen = fuente.ConvertToImage();
+    // The corners the turned picture leaves are transparent (the toolkit fills them, and
+    // blends the edges, with black when the picture has neither alpha nor a mask).
+    if (!imagen.HasAlpha() && !imagen.HasMask()) imagen.InitAlpha();
+    return wxBitmap(imagen.Rotate(angulo, punto, true));
 }
 
 wxBitmap aplicarAnguloHue(const wxBitmap &fuente, const ParametrosBitmap &p) {

@@ -33,6 +33,8 @@ enum CodigoEvento : int {
     EV_LOAD = 17,
     EV_DESTROY = 18,
     EV_SELECT = 19,
+    EV_ENTER = 20,
+    EV_TIMER = 23,
     EV_PAGEENTER = 24,
     EV_PAGELEAVE = 25,
     EV_PAGEKEYDOWN = 32,

@@ -200,6 +200,11 @@ void Proyector::limpiar(bool conFondoBlanco) {
     refrescar();
 }
 
+void Proyector::terminarEdicion() {
+    Objeto *o = obtObjeto(objetoEditado);
+    if (o && o->vivo && finEdicion) finEdicion(*o);
+}
+
 void Proyector::liberarRetirados() {
     std::erase_if(retirados_, [](const LoteRetirado &l) {
         return std::none_of(l.objetos.begin(), l.objetos.end(), [](const auto &o) { return o->enEvento > 0; });

@@ -174,6 +174,13 @@ public:
     // shows no page at its end. One made before is replaced.
     void transicionSuelta(const wxBitmap &antes, const wxBitmap &despues);
 
+    // ---- The text box being edited ----
+    // Its number in the list (-1 when none), and the operation that ends its edit, which the
+    // box sets as it starts one. terminarEdicion ends that edit, when there is one.
+    int32_t objetoEditado = -1;
+    ReaccionForma finEdicion = nullptr;
+    void terminarEdicion();
+
     // ---- Cursors ----
     // The page's standard cursor (the arrow) and the application's, which the kinds put
     // back when the mouse leaves an object (number -1: the image file).

@@ -1,0 +1,39 @@
+// The label's builtin family, one row per builtin.
+#include "engine/library.h"
+#include "objects/etiqueta.h"
+#include "objects/familia.h"
+
+namespace {
+
+using E = PEtiqueta;
+constexpr int32_t K = TIPO_ETIQUETA;
+
+// zscrearetiqueta (name, text, x, y): the label keeps the size its text gives it.
+void bCrear() {
+    const int y = wStackPopInt();
+    const int x = wStackPopInt();
+    const std::string texto = wStackPopString();
+    const std::string nombre = popNombre();
+    PEtiqueta *e = nullptr;
+    if (proyectorActual) e = crearEtiqueta(*proyectorActual, texto.c_str(), nombre.c_str(), x, y, 1, -1, -1);
+    terminarCreacion(e);
+}
+
+const wBuiltinBinding kBuiltinsEtiqueta[] = {
+    {"zscrearetiqueta", bCrear},
+    {"zsetiquetaesttexto", bTexto<E, K, &E::estTexto>},
+    {"zsetiquetaestcolor1", bColor<E, K, &E::estColor1>},
+    {"zsetiquetaestcolor2", bColor<E, K, &E::estColor2>},
+    {"zsetiquetaestcolor3", bColor<E, K, &E::estColor3>},
+    {"zsetiquetaestfuente", bFuente<E, K>},
+    {"zsetiquetaestnombrefuente", bParteFuente<E, K, ParteFuente::Cara>},
+    {"zsetiquetaestsubrayadofuente", bParteFuente<E, K, ParteFuente::Subrayado>},
+    {"zsetiquetaestgrosorfuente", bParteFuente<E, K, ParteFuente::PesoDesde90>},
+    {"zsetiquetaestestilofuente", bParteFuente<E, K, ParteFuente::Estilo>},
+    {"zsetiquetaestdimensionfuente", bParteFuente<E, K, ParteFuente::Puntos>},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+void vincularBuiltinsEtiqueta() { wBindBuiltins(kBuiltinsEtiqueta); }

@@ -1,0 +1,26 @@
+#include "objects/panel_base.h"
+
+#include <wx/app.h>
+
+#include "player/objeto.h"
+#include "player/proyector.h"
+
+PanelObjeto::PanelObjeto(Proyector &v, const wxPoint &pos, const wxSize &size)
+    : wxPanel(&v, wxID_ANY, pos, size, wxTAB_TRAVERSAL | wxBORDER_NONE, wxASCII_STR("panel")), vista_(&v) {}
+
+void PanelObjeto::vincular(Objeto *dueno) {
+    dueno_ = dueno;
+    indice = dueno ? dueno->indice : 0;
+}
+
+Objeto *PanelObjeto::objeto() const {
+    Objeto *o = vista_->obtObjeto(indice);
+    return o && o == dueno_ && o->vivo ? o : nullptr;
+}
+
+void retirarVentana(wxWindow *ventana) {
+    if (!ventana) return;
+    ventana->Hide();
+    if (wxTheApp) wxTheApp->ScheduleForDestruction(ventana);
+    else ventana->Destroy();
+}
