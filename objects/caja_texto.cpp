@@ -159,12 +159,13 @@ void PInput::iniciarEdicion() {
     const wxSize s = forma->obtDimensiones();
     panel->dimensionar(s);
     forma->visible = false;
+    // Redrawn before the panel takes its place: re-placing the object moves its windows.
+    redibujar();
     panel->Move(forma->x - s.x / 2, forma->y - s.y / 2);
     panel->texto->SetFont(vista->medidor().fuente(forma->fuente));
     panel->Show();
     panel->texto->SetFocus();
     panel->texto->SetInsertionPointEnd();
-    redibujar();
 }
 
 void PInput::alPulsarRaton() {
@@ -173,8 +174,8 @@ void PInput::alPulsarRaton() {
 
 void PInput::alDobleClic() {
     if (activo) return;
-    iniciarEdicion();
     vista->actualizarObjeto(this);
+    iniciarEdicion();
 }
 
 void PInput::finalizarEdicion() {

@@ -51,6 +51,25 @@ const char *const kPrograma[] = {
     "sub load_ajeno()",
     "  print \"load ajeno, global\"",
     "end sub",
+    // The events of the kinds' operations (tests/gui/tipos_test.cpp), on objects named "ev".
+    "sub show_ev()",
+    "  print \"show\"",
+    "end sub",
+    "sub hide_ev()",
+    "  print \"hide\"",
+    "end sub",
+    "sub resize_ev()",
+    "  print \"resize\"",
+    "end sub",
+    "sub rotate_ev()",
+    "  print \"rotate\"",
+    "end sub",
+    "sub change_ev()",
+    "  print \"change\"",
+    "end sub",
+    "sub enter_ev()",
+    "  print \"enter\"",
+    "end sub",
 };
 
 }  // namespace
