@@ -25,10 +25,7 @@ PInput::PInput(Proyector &v, const char *n, int px, int py, int w) : Objeto(v, n
     alto = s.y;
     forma->x = px + s.x / 2;
     forma->y = py + s.y / 2;
-    panel = new PanelBaseInput(*this, v, wxPoint(px, py), s);
-    panel->Hide();
     agregarAGrupo({forma, PARTE_FORMA});
-    agregarAGrupo({panel, PARTE_VENTANA});
     tipo = TIPO_CTEXTO;
     const int f = forma->indice;
     v.registrarManejadorForma(f, 5, [](Objeto &o) { caja(o).alPasarRaton(); });
@@ -152,6 +149,13 @@ bool PInput::editando() const { return panel && panel->IsShown(); }
 void PInput::iniciarEdicion() {
     // One edit at a time: an edit open on another box ends first.
     if (vista->objetoEditado != indice) vista->terminarEdicion();
+    // The control is made for the box's first edit: a page of many boxes makes none until
+    // one is edited.
+    if (!panel) {
+        panel = new PanelBaseInput(*this, *vista, wxPoint(x, y), forma->obtDimensiones());
+        panel->Hide();
+        agregarAGrupo({panel, PARTE_VENTANA});
+    }
     vista->objetoEditado = indice;
     vista->finEdicion = [](Objeto &o) { caja(o).finalizarEdicion(); };
     panel->texto->SetEditable(true);

@@ -63,7 +63,7 @@ public:
     RegistroColor colorFuente{0, 0, 0};
     RegistroColor colorMarco{0, 0, 0};
     DragShape *forma = nullptr;
-    PanelBaseInput *panel = nullptr;
+    PanelBaseInput *panel = nullptr;  // made by the first edit
 
 private:
     void iniciarEdicion();

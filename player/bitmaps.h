@@ -11,6 +11,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 
 struct ParametrosBitmap {
     float angulo = 0;   // radians (degrees x 3.14 / 180)
@@ -33,8 +34,13 @@ wxBitmap aplicarAnguloHue(const wxBitmap &fuente, const ParametrosBitmap &p);
 // alpha p x 255 / 100, a transparent one (alpha below 128, or the mask colour) keeps p
 // percent of its alpha; the source at 100.
 wxBitmap aplicarOpacidad(const wxBitmap &fuente, const ParametrosBitmap &p);
-// The four above, in that order.
+// The four above, in that order, on one image: the source is converted once and the result
+// made a bitmap once.
 wxBitmap crearBitmapTransformado(const wxBitmap &fuente, const ParametrosBitmap &p);
+// The same from the source's image (a caller that keeps it converts it only once).
+wxBitmap crearBitmapTransformado(const wxBitmap &fuente, const wxImage &imagen, const ParametrosBitmap &p);
+// True when the four steps leave a source of that size as it is.
+bool transformacionNula(const wxSize &fuente, const ParametrosBitmap &p);
 
 // Turned about a given point; the source for an angle of exactly 0.
 wxBitmap rotarBitmapEnPunto(const wxBitmap &fuente, float angulo, wxPoint punto);

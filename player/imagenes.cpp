@@ -14,6 +14,8 @@ namespace {
 constexpr size_t kMaxEntradas = 512;
 // Display bitmaps remembered, the least recently used dropped first.
 constexpr size_t kMaxTransformados = 64;
+// Sources whose images are kept.
+constexpr size_t kMaxOrigenes = 16;
 
 bool mismos(const ParametrosBitmap &a, const ParametrosBitmap &b) {
     return a.angulo == b.angulo && a.ancho == b.ancho && a.alto == b.alto && a.opacidad == b.opacidad &&
@@ -29,12 +31,24 @@ wxBitmap CacheImagenes::transformar(const wxBitmap &fuente, const ParametrosBitm
             return it->resultado;
         }
     }
-    wxBitmap resultado = crearBitmapTransformado(fuente, p);
     // A picture that needs no change is its own display bitmap: nothing to remember.
-    if (resultado.IsSameAs(fuente)) return resultado;
+    if (transformacionNula(fuente.GetSize(), p)) return fuente;
+    wxBitmap resultado = crearBitmapTransformado(fuente, imagenDe(fuente), p);
     transformados_.push_front({fuente, p, resultado});
     if (transformados_.size() > kMaxTransformados) transformados_.pop_back();
     return resultado;
+}
+
+const wxImage &CacheImagenes::imagenDe(const wxBitmap &fuente) {
+    for (auto it = origenes_.begin(); it != origenes_.end(); ++it) {
+        if (it->fuente.IsSameAs(fuente)) {
+            origenes_.splice(origenes_.begin(), origenes_, it);
+            return origenes_.front().imagen;
+        }
+    }
+    origenes_.push_front({fuente, fuente.ConvertToImage()});
+    if (origenes_.size() > kMaxOrigenes) origenes_.pop_back();
+    return origenes_.front().imagen;
 }
 
 wxBitmap CacheImagenes::cargar(const std::string &ruta) {

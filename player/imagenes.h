@@ -39,4 +39,11 @@ private:
         wxBitmap resultado;
     };
     std::list<Transformado> transformados_;  // the most recently used first
+    // The sources' images, so that a source redrawn many ways is converted once.
+    struct Origen {
+        wxBitmap fuente;
+        wxImage imagen;
+    };
+    std::list<Origen> origenes_;  // the most recently used first
+    const wxImage &imagenDe(const wxBitmap &fuente);
 };
