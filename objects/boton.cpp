@@ -5,6 +5,7 @@
 #include "engine/stack.h"
 #include "book/rutas.h"
 #include "book/tipo_objeto.h"
+#include "objects/familia.h"
 #include "objects/tipos.h"
 #include "player/construccion.h"
 #include "player/forma.h"
@@ -285,18 +286,12 @@ Objeto *botonDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
     static const PropiedadesBoton kPorDefecto;
     const PropiedadesBoton *p = r.propiedadesDe<PropiedadesBoton>();
     if (!p) p = &kPorDefecto;
-    auto ruta = [](const CadenaC &texto) {
-        char *n = normalizarRuta(texto);
-        std::string s = n;
-        wMemFree(n);
-        return s;
-    };
     // A first picture that is missing (or no picture) starts the button with its black
     // stand-in, the button's own way with a file it cannot read.
-    const std::string imagen1 = p->imagen1.vacia() ? std::string() : ruta(p->imagen1);
+    const std::string imagen1 = p->imagen1.vacia() ? std::string() : rutaNormalizada(p->imagen1);
     PBoton *b = crearBoton(vista, imagen1.c_str(), r.nombre, X_CREACION, Y_CREACION, modo, r.ancho, r.alto);
-    if (!p->imagen2.vacia()) b->estImagen2(ruta(p->imagen2).c_str());
-    if (!p->imagen3.vacia()) b->estImagen3(ruta(p->imagen3).c_str());
+    if (!p->imagen2.vacia()) b->estImagen2(rutaNormalizada(p->imagen2).c_str());
+    if (!p->imagen3.vacia()) b->estImagen3(rutaNormalizada(p->imagen3).c_str());
     b->estTexto(p->caption);
     b->estFuente(p->fuente);
     b->estColor1(p->colorFuente1);

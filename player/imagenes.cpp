@@ -12,10 +12,26 @@
 namespace {
 // Pictures remembered at most; past it the memory starts afresh.
 constexpr size_t kMaxEntradas = 512;
-// Display bitmaps remembered, the least recently used dropped first.
+// Display bitmaps remembered, the least recently used dropped first, and the pixels they
+// may hold together: an image turned to a new angle on every redraw is not worth keeping
+// by the megabyte.
 constexpr size_t kMaxTransformados = 64;
-// Sources whose images are kept.
+constexpr long long kPixelesTransformados = 2'000'000;
+// Sources whose images are kept, and their pixels together.
 constexpr size_t kMaxOrigenes = 16;
+constexpr long long kPixelesOrigenes = 2'000'000;
+
+long long pixeles(const wxBitmap &b) { return static_cast<long long>(b.GetWidth()) * b.GetHeight(); }
+
+// Drops the least recently used entries past the count or the pixels; an entry alone past
+// the pixels goes too.
+template <class Lista>
+void recortar(Lista &lista, long long &total, size_t maximo, long long maxPixeles) {
+    while (!lista.empty() && (lista.size() > maximo || total > maxPixeles)) {
+        total -= lista.back().pixeles;
+        lista.pop_back();
+    }
+}
 
 bool mismos(const ParametrosBitmap &a, const ParametrosBitmap &b) {
     return a.angulo == b.angulo && a.ancho == b.ancho && a.alto == b.alto && a.opacidad == b.opacidad &&
@@ -34,8 +50,9 @@ wxBitmap CacheImagenes::transformar(const wxBitmap &fuente, const ParametrosBitm
     // A picture that needs no change is its own display bitmap: nothing to remember.
     if (transformacionNula(fuente.GetSize(), p)) return fuente;
     wxBitmap resultado = crearBitmapTransformado(fuente, imagenDe(fuente), p);
-    transformados_.push_front({fuente, p, resultado});
-    if (transformados_.size() > kMaxTransformados) transformados_.pop_back();
+    transformados_.push_front({fuente, p, resultado, pixeles(resultado)});
+    pixelesTransformados_ += transformados_.front().pixeles;
+    recortar(transformados_, pixelesTransformados_, kMaxTransformados, kPixelesTransformados);
     return resultado;
 }
 
@@ -43,12 +60,17 @@ const wxImage &CacheImagenes::imagenDe(const wxBitmap &fuente) {
     for (auto it = origenes_.begin(); it != origenes_.end(); ++it) {
         if (it->fuente.IsSameAs(fuente)) {
             origenes_.splice(origenes_.begin(), origenes_, it);
-            return origenes_.front().imagen;
+            imagenActual_ = origenes_.front().imagen;
+            return imagenActual_;
         }
     }
-    origenes_.push_front({fuente, fuente.ConvertToImage()});
-    if (origenes_.size() > kMaxOrigenes) origenes_.pop_back();
-    return origenes_.front().imagen;
+    // The list may let the new entry go at once: the image it gives outlives that only
+    // until the caller's next use of the cache.
+    origenes_.push_front({fuente, fuente.ConvertToImage(), pixeles(fuente)});
+    pixelesOrigenes_ += origenes_.front().pixeles;
+    imagenActual_ = origenes_.front().imagen;
+    recortar(origenes_, pixelesOrigenes_, kMaxOrigenes, kPixelesOrigenes);
+    return imagenActual_;
 }
 
 wxBitmap CacheImagenes::cargar(const std::string &ruta) {

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include <wx/bitmap.h>
+#include <wx/image.h>
 
 #include "player/bitmaps.h"
 
@@ -37,13 +38,18 @@ private:
         wxBitmap fuente;  // held, so that its identity is not reused while the entry lives
         ParametrosBitmap p;
         wxBitmap resultado;
+        long long pixeles;
     };
     std::list<Transformado> transformados_;  // the most recently used first
+    long long pixelesTransformados_ = 0;
     // The sources' images, so that a source redrawn many ways is converted once.
     struct Origen {
         wxBitmap fuente;
         wxImage imagen;
+        long long pixeles;
     };
     std::list<Origen> origenes_;  // the most recently used first
+    long long pixelesOrigenes_ = 0;
+    wxImage imagenActual_;  // the image imagenDe last gave (shared with its entry, if kept)
     const wxImage &imagenDe(const wxBitmap &fuente);
 };

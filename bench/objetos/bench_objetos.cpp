@@ -2,7 +2,8 @@
 // a shown page view of 800 x 600, each measure followed by the repaint it causes (Update):
 //   - a page of 200 objects (60 labels, 60 images of one file, 40 polygons, 39 text boxes
 //     and a list) built and shown, coming from an empty page, the picture already read;
-//   - the redraw of a 400 x 300 image turned by a new angle, and faded to a new opacity;
+//   - the redraw of a 400 x 300 image turned by a new angle, and faded to a new opacity (after
+//     20 turns not timed);
 //   - a list filled with 10,000 items as zslistaestvalor fills it;
 //   - each step of a drag of one image over the 200 objects.
 // Prints one line per measure: the median of the process's CPU time (and of the wall-clock
@@ -221,6 +222,12 @@ private:
         ir(3);
         auto *grande = static_cast<PImagen *>(vista_->obtObjeto(1));
         std::vector<double> giro, giroReloj, tenue, tenueReloj;
+        // The first turns after a page is shown take fresh memory from the system (its
+        // first touch costs most here); an animation runs on memory already in use.
+        for (int i = 1; i <= 20; ++i) {
+            grande->rotar(static_cast<float>(i * 11 % 360));
+            vista_->Update();
+        }
         for (int i = 1; i <= rondas_; ++i) {
             giro.push_back(ms(
                 [&] {
