@@ -283,9 +283,7 @@ Objeto *botonDesdeScript(Proyector &vista) {
 }
 
 Objeto *botonDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
-    static const PropiedadesBoton kPorDefecto;
-    const PropiedadesBoton *p = r.propiedadesDe<PropiedadesBoton>();
-    if (!p) p = &kPorDefecto;
+    const PropiedadesBoton *p = &propiedadesODefecto<PropiedadesBoton>(r);
     // A first picture that is missing (or no picture) starts the button with its black
     // stand-in, the button's own way with a file it cannot read.
     const std::string imagen1 = p->imagen1.vacia() ? std::string() : rutaNormalizada(p->imagen1);

@@ -238,9 +238,7 @@ PInput *crearCajaTexto(Proyector &vista, const char *nombre, int x, int y, int m
 }
 
 Objeto *cajaTextoDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
-    static const PropiedadesCajaTexto kPorDefecto;
-    const PropiedadesCajaTexto *p = r.propiedadesDe<PropiedadesCajaTexto>();
-    if (!p) p = &kPorDefecto;
+    const PropiedadesCajaTexto *p = &propiedadesODefecto<PropiedadesCajaTexto>(r);
     PInput *c = crearCajaTexto(vista, r.nombre, X_CREACION, Y_CREACION, modo, p->largo);
     c->estTexto(p->caption);
     c->estFuente(p->fuente);

@@ -152,9 +152,7 @@ PEtiqueta *crearEtiqueta(Proyector &vista, const char *texto, const char *nombre
 }
 
 Objeto *etiquetaDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
-    static const PropiedadesEtiqueta kPorDefecto;
-    const PropiedadesEtiqueta *p = r.propiedadesDe<PropiedadesEtiqueta>();
-    if (!p) p = &kPorDefecto;
+    const PropiedadesEtiqueta *p = &propiedadesODefecto<PropiedadesEtiqueta>(r);
     PEtiqueta *e = crearEtiqueta(vista, p->caption, r.nombre, X_CREACION, Y_CREACION, modo, r.ancho, r.alto);
     e->estColor1(p->colorFuente1);
     e->estColor2(p->colorFuente2);

@@ -161,9 +161,7 @@ PImagen *crearImagen(Proyector &vista, const char *fichero, const char *nombre, 
 }
 
 Objeto *imagenDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
-    static const PropiedadesImagen kPorDefecto;
-    const PropiedadesImagen *p = r.propiedadesDe<PropiedadesImagen>();
-    if (!p) p = &kPorDefecto;
+    const PropiedadesImagen *p = &propiedadesODefecto<PropiedadesImagen>(r);
     PImagen *i = crearImagen(vista, rutaNormalizada(p->imagen1).c_str(), r.nombre, X_CREACION, Y_CREACION, modo,
                              r.ancho, r.alto);
     if (!p->imagen2.vacia()) i->estImagen2(rutaNormalizada(p->imagen2).c_str());

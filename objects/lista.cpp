@@ -187,9 +187,7 @@ PLista *crearLista(Proyector &vista, const char *nombre, int x, int y, int ancho
 }
 
 Objeto *listaDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
-    static const PropiedadesLista kPorDefecto;
-    const PropiedadesLista *p = r.propiedadesDe<PropiedadesLista>();
-    if (!p) p = &kPorDefecto;
+    const PropiedadesLista *p = &propiedadesODefecto<PropiedadesLista>(r);
     PLista *l = crearLista(vista, r.nombre, X_CREACION, Y_CREACION, r.ancho, r.alto, modo, p->estilo);
     l->estColorFondo(p->colorFondo);
     l->estColorFuente(p->colorFuente);

@@ -141,8 +141,7 @@ PPoligono *crearPoligono(Proyector &vista, const char *nombre, int modo) {
 
 Objeto *poligonoDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
     PropiedadesPoligono *b = r.propiedadesDe<PropiedadesPoligono>();
-    static const PropiedadesPoligono kPorDefecto;
-    const PropiedadesPoligono &p = b ? *b : kPorDefecto;
+    const PropiedadesPoligono &p = propiedadesODefecto<PropiedadesPoligono>(r);
     PPoligono *o = crearPoligono(vista, r.nombre, modo);
     // Built where every object of a page is built until it is placed.
     o->estPosicion(X_CREACION, Y_CREACION);

@@ -23,7 +23,7 @@ wxBitmap iconoReloj(Proyector &vista) {
 
 }  // namespace
 
-PTimer::PTimer(Proyector &v, const char *n, int px, int py) : Objeto(v, n, px, py, 0) {
+PTimer::PTimer(Proyector &v, const char *n, int px, int py) : ObjetoInerte(v, n, px, py, 0) {
     forma = v.crearFormaImagen(iconoReloj(v), this, px, py);
     ancho = DIMENSION_RELOJ;
     alto = DIMENSION_RELOJ;

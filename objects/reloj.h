@@ -9,18 +9,13 @@
 class DragShape;
 class PanelBaseTimer;
 
-class PTimer : public Objeto {
+// It cannot be turned, faded, hidden or resized (it stays 32 x 32): those do nothing.
+class PTimer : public ObjetoInerte {
 public:
     PTimer(Proyector &vista, const char *nombre, int x, int y);
 
     // Live: the picture hides. Design: it shows and the timer stops.
     void estActivo(bool activo) override;
-    void rotar(float) override {}
-    void estOpacidad(int) override {}
-    void estVisible(bool) override {}
-    void operacionVacia() override {}
-    void restaurarEstadoNormal() override {}
-    void estDimensiones(int, int) override {}
     void redibujar() override;
     void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;

@@ -11,11 +11,11 @@
 
 #include <cstdint>
 
+#include "book/registros.h"
 #include "player/driver.h"
 
 class Objeto;
 class Proyector;
-struct RegistroObjeto;
 
 struct TipoObjetoVivo {
     int32_t tipo;          // kind code (book/tipo_objeto.h)
@@ -30,6 +30,14 @@ struct TipoObjetoVivo {
 // Where every object is made before it is placed: no half-built object shows on the page.
 constexpr int X_CREACION = 10000;
 constexpr int Y_CREACION = 10000;
+
+// A record's kind block, or the block's defaults when the record holds none.
+template <class Bloque>
+const Bloque &propiedadesODefecto(const RegistroObjeto &registro) {
+    static const Bloque kPorDefecto;
+    const Bloque *b = registro.template propiedadesDe<Bloque>();
+    return b ? *b : kPorDefecto;
+}
 
 // The row of a kind code; null for a code with no kind (6, codes outside 0..12).
 const TipoObjetoVivo *buscarTipoObjeto(int32_t tipo);
