@@ -13,6 +13,7 @@
 #include "book/rutas.h"
 #include "book/tipo_objeto.h"
 #include "objects/boton.h"
+#include "objects/familia.h"
 #include "player/alcance.h"
 
 namespace {
@@ -56,12 +57,7 @@ void bEstImage() {
 
 // One font for every button reached (the default family).
 void bEstFuente() {
-    RegistroFuente f;
-    f.cara = wStackPopString();
-    f.subrayado = wStackPopInt() != 0 ? 1 : 0;
-    f.peso = wStackPopInt();
-    f.estilo = wStackPopInt();
-    f.puntos = wStackPopInt();
+    const RegistroFuente f = popFuente();
     const std::string nombre = wStackPopString();
     wStackDropArgs();
     cadaBoton(nombre, [&](PBoton &b) { b.estFuente(f); });

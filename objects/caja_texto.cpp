@@ -148,7 +148,7 @@ bool PInput::editando() const { return panel && panel->IsShown(); }
 
 void PInput::iniciarEdicion() {
     // One edit at a time: an edit open on another box ends first.
-    if (vista->objetoEditado != indice) vista->terminarEdicion();
+    if (vista->objetoEditando != indice) vista->terminarEdicion();
     // The control is made for the box's first edit: a page of many boxes makes none until
     // one is edited.
     if (!panel) {
@@ -156,8 +156,7 @@ void PInput::iniciarEdicion() {
         panel->Hide();
         agregarAGrupo({panel, PARTE_VENTANA});
     }
-    vista->objetoEditado = indice;
-    vista->finEdicion = [](Objeto &o) { caja(o).finalizarEdicion(); };
+    vista->objetoEditando = indice;
     panel->texto->SetEditable(true);
     panel->estValor(forma->texto);
     const wxSize s = forma->obtDimensiones();
@@ -194,7 +193,7 @@ void PInput::finalizarEdicion() {
     panel->Hide();
     vista->refrescar();
     if (activo) redibujar();
-    if (vista->objetoEditado == indice) vista->objetoEditado = -1;
+    if (vista->objetoEditando == indice) vista->objetoEditando = -1;
 }
 
 void PInput::alPasarRaton() {
@@ -225,7 +224,7 @@ bool PInput::Destroy() {
     grupo->vaciar();
     retirarVentana(panel);
     panel = nullptr;
-    if (vista->objetoEditado == indice) vista->objetoEditado = -1;
+    if (vista->objetoEditando == indice) vista->objetoEditando = -1;
     return true;
 }
 

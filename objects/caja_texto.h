@@ -6,7 +6,7 @@
 // Unlike the label and the button, a box is placed by its corner: its shape's centre lies
 // at (x + w / 2, y + h / 2), (w, h) being the shape's size, so the editing panel's corner is
 // the object's point. At most one box of a page is edited at a time (the page view's
-// objetoEditado).
+// objetoEditando).
 #pragma once
 
 #include <string>
@@ -56,7 +56,7 @@ public:
     void alPulsarRaton();
     void alDobleClic();
     void alPasarRaton();
-    void finalizarEdicion();
+    void finalizarEdicion() override;
     bool editando() const;
 
     RegistroFuente fuente;
@@ -76,5 +76,7 @@ PInput *crearCajaTexto(Proyector &vista, const char *nombre, int x, int y, int m
 // The page builder's road for a text box record (its width is the record's "largo"); the
 // record's size becomes the box's.
 Objeto *cajaTextoDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
-// The text box's builtins: zscrearctexto and the 21 zsctexto rows.
+// zscrearctexto (creacion.h): pops name, x, y, width.
+Objeto *cajaTextoDesdeScript(Proyector &vista);
+// The text box's builtins: the 21 zsctexto rows.
 void vincularBuiltinsCajaTexto();

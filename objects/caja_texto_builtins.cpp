@@ -10,15 +10,6 @@ using C = PInput;
 constexpr int32_t K = TIPO_CTEXTO;
 using F = ParteFuente;
 
-// zscrearctexto (name, x, y, width): the width is what books call the maximum length.
-void bCrear() {
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string nombre = popNombre();
-    terminarCreacion(proyectorActual ? crearCajaTexto(*proyectorActual, nombre.c_str(), x, y, 1, ancho) : nullptr);
-}
-
 void bObtTexto() {
     const std::string nombre = popNombre();
     if (const C *c = primero<C>(K, nombre)) wStackPushString(c->obtTexto().c_str());
@@ -36,7 +27,6 @@ void bEstMarcoVisible() {
 }
 
 const wBuiltinBinding kBuiltinsCajaTexto[] = {
-    {"zscrearctexto", bCrear},
     {"zsctextoesttexto", bTexto<C, K, &C::estTexto>},
     {"zsctextoobttexto", bObtTexto},
     {"zsctextovaciar", bOperacion<C, K, &C::vaciar>},
@@ -62,5 +52,14 @@ const wBuiltinBinding kBuiltinsCajaTexto[] = {
 };
 
 }  // namespace
+
+// zscrearctexto (name, x, y, width): the width is what books call the maximum length.
+Objeto *cajaTextoDesdeScript(Proyector &vista) {
+    const int ancho = wStackPopInt();
+    const int y = wStackPopInt();
+    const int x = wStackPopInt();
+    const std::string nombre = wStackPopString();
+    return crearCajaTexto(vista, nombre.c_str(), x, y, 1, ancho);
+}
 
 void vincularBuiltinsCajaTexto() { wBindBuiltins(kBuiltinsCajaTexto); }

@@ -4,7 +4,13 @@
 #include "engine/object.h"
 #include "engine/stack.h"
 #include "objects/boton.h"
+#include "objects/caja_texto.h"
+#include "objects/etiqueta.h"
 #include "objects/grupo.h"
+#include "objects/imagen.h"
+#include "objects/lista.h"
+#include "objects/poligono.h"
+#include "objects/reloj.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 
@@ -25,6 +31,12 @@ void bCrear() {
 const wBuiltinBinding kBuiltinsCreacion[] = {
     {"zscrearboton", bCrear<botonDesdeScript>},
     {"zscreargrupo", bCrear<grupoDesdeScript>},
+    {"zscrearetiqueta", bCrear<etiquetaDesdeScript>},
+    {"zscrearctexto", bCrear<cajaTextoDesdeScript>},
+    {"zscrearimagen", bCrear<imagenDesdeScript>},
+    {"zscrearpoligono", bCrear<poligonoDesdeScript>},
+    {"zscrearreloj", bCrear<relojDesdeScript>},
+    {"zscrearlista", bCrear<listaDesdeScript>},
     {nullptr, nullptr},
 };
 

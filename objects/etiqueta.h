@@ -64,5 +64,7 @@ PEtiqueta *crearEtiqueta(Proyector &vista, const char *texto, const char *nombre
                          int alto);
 // The page builder's road for a label record.
 Objeto *etiquetaDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
-// The label's builtins: zscrearetiqueta and the ten zsetiqueta rows.
+// zscrearetiqueta (creacion.h): pops name, text, x, y.
+Objeto *etiquetaDesdeScript(Proyector &vista);
+// The label's builtins: the ten zsetiqueta rows.
 void vincularBuiltinsEtiqueta();

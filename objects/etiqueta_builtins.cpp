@@ -8,19 +8,7 @@ namespace {
 using E = PEtiqueta;
 constexpr int32_t K = TIPO_ETIQUETA;
 
-// zscrearetiqueta (name, text, x, y): the label keeps the size its text gives it.
-void bCrear() {
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string texto = wStackPopString();
-    const std::string nombre = popNombre();
-    PEtiqueta *e = nullptr;
-    if (proyectorActual) e = crearEtiqueta(*proyectorActual, texto.c_str(), nombre.c_str(), x, y, 1, -1, -1);
-    terminarCreacion(e);
-}
-
 const wBuiltinBinding kBuiltinsEtiqueta[] = {
-    {"zscrearetiqueta", bCrear},
     {"zsetiquetaesttexto", bTexto<E, K, &E::estTexto>},
     {"zsetiquetaestcolor1", bColor<E, K, &E::estColor1>},
     {"zsetiquetaestcolor2", bColor<E, K, &E::estColor2>},
@@ -35,5 +23,14 @@ const wBuiltinBinding kBuiltinsEtiqueta[] = {
 };
 
 }  // namespace
+
+// zscrearetiqueta (name, text, x, y): the label keeps the size its text gives it.
+Objeto *etiquetaDesdeScript(Proyector &vista) {
+    const int y = wStackPopInt();
+    const int x = wStackPopInt();
+    const std::string texto = wStackPopString();
+    const std::string nombre = wStackPopString();
+    return crearEtiqueta(vista, texto.c_str(), nombre.c_str(), x, y, 1, -1, -1);
+}
 
 void vincularBuiltinsEtiqueta() { wBindBuiltins(kBuiltinsEtiqueta); }

@@ -1,14 +1,8 @@
 #include "objects/familia.h"
 
 #include "book/rutas.h"
-#include "engine/error.h"
 #include "engine/memory.h"
 #include "engine/stack.h"
-#include "engine/symbol.h"
-
-namespace {
-constexpr const char *kClaseImagen = "zsimagenbase";
-}  // namespace
 
 RegistroFuente popFuente() {
     RegistroFuente f;
@@ -33,22 +27,4 @@ std::string rutaNormalizada(const char *ruta) {
     std::string s = n ? n : "";
     wMemFree(n);
     return s;
-}
-
-void *popImagenScript() {
-    wSymbol *clase = wSymbolFind(kClaseImagen, wGlobalScope);
-    if (wSymbolIsClass(clase)) return wStackPopObject(clase);
-    const wCell *c = wStackPeek(0);
-    if (c->type == W_OBJECT && c->object)
-        wErrorRaise(W_ERR_INTERNAL, "Se esperaba %s, no %s", kClaseImagen, c->object->cls->name);
-    return wStackPopObject(nullptr);
-}
-
-void terminarCreacion(Objeto *nuevo) {
-    if (nuevo) {
-        nuevo->eventosActivos = 1;
-        nuevo->instanciaScript = wCurrentObject;
-        nuevo->dispararEvento(EV_LOAD);
-    }
-    wStackPushNumber(1);
 }

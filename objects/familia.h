@@ -1,12 +1,12 @@
-// What the `zs` builtin families of the object kinds share: finding the objects a builtin
-// reaches, and taking and giving colours and fonts in the form scripts use.
+// What the `zs` builtin families of the object kinds share: the objects a builtin reaches
+// as the kind's class, fonts in the form scripts use, and rows of builtin routines made
+// for a kind's operations.
 //
 // A kind builtin pops its arguments last first (the object's name is the first argument,
-// popped last), lets them go (wStackDropArgs), then acts on every live object of the current
-// page view that is alive, has exactly that name (bytes, no case folding), is of the
-// family's kind and belongs to the running script object (null for global code and the
-// book's objects). A setter acts on each such object; a getter answers for the first and
-// pushes nothing when there is none.
+// popped last), lets them go (wStackDropArgs), then acts on the objects it reaches
+// (player/alcance.h: alive, exactly that name, the family's kind, the running script
+// object's). A setter acts on each such object; a getter answers for the first and pushes
+// nothing when there is none.
 //
 //     void bEstColor1() {
 //         const RegistroColor c = popColor();
@@ -26,33 +26,16 @@
 #include "player/objeto.h"
 #include "player/proyector.h"
 
-// True when a kind builtin of kind `tipo` reaches the object by that name.
-inline bool alcanzable(const Objeto &o, int32_t tipo, const std::string &nombre) {
-    return o.vivo && o.tipo == tipo && o.instanciaScript == wCurrentObject && o.nombre == nombre;
-}
-
-// Applies `f` to every object the builtin reaches, in list order. Objects made meanwhile
-// (by a routine an event of `f` ran) are not visited, and a routine that cleared the page
-// ends the visit: the objects left in the list are another page's.
+// Applies `f` to every object the builtin reaches (player/alcance.h), as the kind's class.
 template <class T, class F>
 void paraCada(int32_t tipo, const std::string &nombre, F &&f) {
-    Proyector *vista = proyectorActual;
-    if (!vista) return;
-    const uint64_t limpiezas = vista->limpiezas();
-    const int n = vista->obtNumObjetos();
-    for (int i = 1; i <= n && vista->limpiezas() == limpiezas; ++i) {
-        Objeto *o = vista->obtObjeto(i);
-        if (o && alcanzable(*o, tipo, nombre)) f(static_cast<T &>(*o));
-    }
+    paraCadaObjeto(nombre.c_str(), tipo, [&f](Objeto &o) { f(static_cast<T &>(o)); });
 }
 
-// The first object the builtin reaches; null when none.
+// The first object the builtin reaches, as the kind's class; null when none.
 template <class T>
 T *primero(int32_t tipo, const std::string &nombre) {
-    if (!proyectorActual) return nullptr;
-    for (int i = 1; Objeto *o = proyectorActual->obtObjeto(i); ++i)
-        if (alcanzable(*o, tipo, nombre)) return static_cast<T *>(o);
-    return nullptr;
+    return static_cast<T *>(primerObjeto(nombre.c_str(), tipo));
 }
 
 // A whole font popped as size, style, weight, underline, face (the face on top); the family
@@ -68,7 +51,7 @@ std::string rutaNormalizada(const char *ruta);
 // class exists, Nothing is the only value they accept (and gives null): an object of any
 // class raises "Se esperaba zsimagenbase, no <class>", any other value "Se esperaba un
 // Object, no <type>".
-void *popImagenScript();
+inline void *popImagenScript() { return popObjetoDeClase("zsimagenbase"); }
 
 // The object's name, the argument popped last, kept; the arguments are let go.
 inline std::string popNombre() {
@@ -76,11 +59,6 @@ inline std::string popNombre() {
     wStackDropArgs();
     return nombre;
 }
-
-// The end of every creation builtin (zscrearetiqueta ...): the new object, made live at the
-// given place, belongs to the running script object, its events are on, it raises "load",
-// and the builtin answers 1 (also without a page view, when nothing was made).
-void terminarCreacion(Objeto *nuevo);
 
 // ---- Routines of rows that many families share ----
 // Each is a builtin routine made for a kind class T of code Tipo and one of its operations.

@@ -7,7 +7,6 @@
 #include "engine/object.h"
 #include "engine/stack.h"
 #include "book/tipo_objeto.h"
-#include "objects/familia.h"
 #include "player/proyector.h"
 
 namespace {

@@ -70,5 +70,7 @@ PImagen *crearImagen(Proyector &vista, const char *fichero, const char *nombre, 
                      int alto);
 // The page builder's road for an image record.
 Objeto *imagenDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
-// The image's builtins: zscrearimagen and the eight zsimagen rows.
+// zscrearimagen (creacion.h): pops name, file, x, y, width, height.
+Objeto *imagenDesdeScript(Proyector &vista);
+// The image's builtins: the eight zsimagen rows.
 void vincularBuiltinsImagen();

@@ -11,19 +11,6 @@ namespace {
 using I = PImagen;
 constexpr int32_t K = TIPO_IMAGEN;
 
-// zscrearimagen (name, file, x, y, width, height).
-void bCrear() {
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string fichero = rutaNormalizada(wStackPopString());
-    const std::string nombre = popNombre();
-    PImagen *i = nullptr;
-    if (proyectorActual) i = crearImagen(*proyectorActual, fichero.c_str(), nombre.c_str(), x, y, 1, ancho, alto);
-    terminarCreacion(i);
-}
-
 // name, file: the picture, when the file is there; a missing file changes nothing.
 template <void (I::*Op)(const char *)>
 void bFichero() {
@@ -52,7 +39,6 @@ void bEstEstado() {
 }
 
 const wBuiltinBinding kBuiltinsImagen[] = {
-    {"zscrearimagen", bCrear},
     {"zsimagenestimagen", bFichero<&I::estImagen1>},
     {"zsimagenestimagen2", bFichero<&I::estImagen2>},
     {"zsimagenestimage", bImage<&I::estImagenDesdeImagen1>},
@@ -65,5 +51,16 @@ const wBuiltinBinding kBuiltinsImagen[] = {
 };
 
 }  // namespace
+
+// zscrearimagen (name, file, x, y, width, height).
+Objeto *imagenDesdeScript(Proyector &vista) {
+    const int alto = wStackPopInt();
+    const int ancho = wStackPopInt();
+    const int y = wStackPopInt();
+    const int x = wStackPopInt();
+    const std::string fichero = rutaNormalizada(wStackPopString());
+    const std::string nombre = wStackPopString();
+    return crearImagen(vista, fichero.c_str(), nombre.c_str(), x, y, 1, ancho, alto);
+}
 
 void vincularBuiltinsImagen() { wBindBuiltins(kBuiltinsImagen); }

@@ -74,5 +74,7 @@ private:
 PLista *crearLista(Proyector &vista, const char *nombre, int x, int y, int ancho, int alto, int modo, int estilo);
 // The page builder's road for a list record: its items only when its items text is not empty.
 Objeto *listaDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
-// The list's builtins: zscrearlista and the 33 zslista rows.
+// zscrearlista (creacion.h): pops name, x, y, width, height [, style].
+Objeto *listaDesdeScript(Proyector &vista);
+// The list's builtins: the 33 zslista rows.
 void vincularBuiltinsLista();

@@ -9,20 +9,6 @@ using L = PLista;
 constexpr int32_t K = TIPO_LISTA;
 using F = ParteFuente;
 
-// zscrearlista (name, x, y, width, height [, style = 1]).
-void bCrear() {
-    const wArgs a;
-    const int estilo = a.count >= 6 ? wStackPopInt() : 1;
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string nombre = popNombre();
-    L *l = nullptr;
-    if (proyectorActual) l = crearLista(*proyectorActual, nombre.c_str(), x, y, ancho, alto, 1, estilo);
-    terminarCreacion(l);
-}
-
 // name, text, position.
 template <void (L::*Op)(const char *, int)>
 void bTextoEn() {
@@ -80,7 +66,6 @@ void bBuscar() {
 }
 
 const wBuiltinBinding kBuiltinsLista[] = {
-    {"zscrearlista", bCrear},
     {"zslistaadicionarelemento", bTexto<L, K, &L::adicionarElemento>},
     {"zslistainsertarelemento", bTextoEn<&L::insertarElemento>},
     {"zslistaeliminarelemento", bEntero<L, K, &L::eliminarElemento>},
@@ -118,5 +103,17 @@ const wBuiltinBinding kBuiltinsLista[] = {
 };
 
 }  // namespace
+
+// zscrearlista (name, x, y, width, height [, style = 1]).
+Objeto *listaDesdeScript(Proyector &vista) {
+    const wArgs a;
+    const int estilo = a.count >= 6 ? wStackPopInt() : 1;
+    const int alto = wStackPopInt();
+    const int ancho = wStackPopInt();
+    const int y = wStackPopInt();
+    const int x = wStackPopInt();
+    const std::string nombre = wStackPopString();
+    return crearLista(vista, nombre.c_str(), x, y, ancho, alto, 1, estilo);
+}
 
 void vincularBuiltinsLista() { wBindBuiltins(kBuiltinsLista); }

@@ -68,5 +68,7 @@ PPoligono *crearPoligono(Proyector &vista, const char *nombre, int modo);
 // The page builder's road for a polygon record: its points are relative to the record's
 // position, and the record's rectangle becomes the one the polygon covers once placed.
 Objeto *poligonoDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
-// The polygon's builtins: zscrearpoligono and the eleven zspoligono rows.
+// zscrearpoligono (creacion.h): pops name.
+Objeto *poligonoDesdeScript(Proyector &vista);
+// The polygon's builtins: the eleven zspoligono rows.
 void vincularBuiltinsPoligono();

@@ -8,12 +8,6 @@ namespace {
 using P = PPoligono;
 constexpr int32_t K = TIPO_POLIGONO;
 
-// zscrearpoligono (name): a polygon without points, at (-1, -1) until it gets some.
-void bCrear() {
-    const std::string nombre = popNombre();
-    terminarCreacion(proyectorActual ? crearPoligono(*proyectorActual, nombre.c_str(), 1) : nullptr);
-}
-
 void bAdicionarPunto() {
     const int y = wStackPopInt();
     const int x = wStackPopInt();
@@ -44,7 +38,6 @@ void bObtPunto() {
 }
 
 const wBuiltinBinding kBuiltinsPoligono[] = {
-    {"zscrearpoligono", bCrear},
     {"zspoligonoadicionarpunto", bAdicionarPunto},
     {"zspoligonoinsertarpunto", bPuntoN<&P::insertarPunto>},
     {"zspoligonoestpunto", bPuntoN<&P::estPunto>},
@@ -60,5 +53,11 @@ const wBuiltinBinding kBuiltinsPoligono[] = {
 };
 
 }  // namespace
+
+// zscrearpoligono (name): a polygon without points, at (-1, -1) until it gets some.
+Objeto *poligonoDesdeScript(Proyector &vista) {
+    const std::string nombre = wStackPopString();
+    return crearPoligono(vista, nombre.c_str(), 1);
+}
 
 void vincularBuiltinsPoligono() { wBindBuiltins(kBuiltinsPoligono); }

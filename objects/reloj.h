@@ -39,5 +39,7 @@ public:
 PTimer *crearReloj(Proyector &vista, const char *nombre, int x, int y, int modo);
 // The page builder's road for a timer record.
 Objeto *relojDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
-// The timer's builtins: zscrearreloj and the five zsreloj rows.
+// zscrearreloj (creacion.h): pops name, x, y.
+Objeto *relojDesdeScript(Proyector &vista);
+// The timer's builtins: the five zsreloj rows.
 void vincularBuiltinsReloj();

@@ -8,16 +8,7 @@ namespace {
 using R = PTimer;
 constexpr int32_t K = TIPO_RELOJ;
 
-// zscrearreloj (name, x, y): a stopped timer of 1000 ms.
-void bCrear() {
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string nombre = popNombre();
-    terminarCreacion(proyectorActual ? crearReloj(*proyectorActual, nombre.c_str(), x, y, 1) : nullptr);
-}
-
 const wBuiltinBinding kBuiltinsReloj[] = {
-    {"zscrearreloj", bCrear},
     {"zsrelojiniciar", bOperacion<R, K, &R::iniciar>},
     {"zsrelojdetener", bOperacion<R, K, &R::detener>},
     {"zsrelojestintervalo", bEntero<R, K, &R::estIntervalo>},
@@ -27,5 +18,13 @@ const wBuiltinBinding kBuiltinsReloj[] = {
 };
 
 }  // namespace
+
+// zscrearreloj (name, x, y): a stopped timer of 1000 ms.
+Objeto *relojDesdeScript(Proyector &vista) {
+    const int y = wStackPopInt();
+    const int x = wStackPopInt();
+    const std::string nombre = wStackPopString();
+    return crearReloj(vista, nombre.c_str(), x, y, 1);
+}
 
 void vincularBuiltinsReloj() { wBindBuiltins(kBuiltinsReloj); }

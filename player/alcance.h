@@ -29,16 +29,20 @@ bool alcanzable(const Objeto &o, const char *nombre, int32_t tipo);
 // The first object reached, null when none.
 Objeto *primerObjeto(const char *nombre, int32_t tipo);
 
-// Calls f on every object reached, in list order; how many were reached. A routine run by
-// what f does that goes to another page ends the walk: the list then holds that page's
-// objects.
+// Calls f on every object reached, in list order; how many were reached. Objects made
+// meanwhile (by a routine that what f does ran) are not visited, so a "change" routine that
+// makes an object of that name cannot keep the walk going. A routine run by what f does
+// that goes to another page ends the walk: the list then holds that page's objects.
 template <class F>
 int paraCadaObjeto(const char *nombre, int32_t tipo, F &&f) {
     Proyector *v = proyectorActual;
     if (!v) return 0;
     const uint64_t limpiezas = v->limpiezas();
+    const int total = v->obtNumObjetos();
     int n = 0;
-    for (int i = 1; Objeto *o = v->obtObjeto(i); ++i) {
+    for (int i = 1; i <= total; ++i) {
+        Objeto *o = v->obtObjeto(i);
+        if (!o) break;
         if (!alcanzable(*o, nombre, tipo)) continue;
         ++n;
         f(*o);

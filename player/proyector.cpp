@@ -201,8 +201,8 @@ void Proyector::limpiar(bool conFondoBlanco) {
 }
 
 void Proyector::terminarEdicion() {
-    Objeto *o = obtObjeto(objetoEditado);
-    if (o && o->vivo && finEdicion) finEdicion(*o);
+    Objeto *o = obtObjeto(objetoEditando);
+    if (o && o->vivo) o->finalizarEdicion();
 }
 
 void Proyector::liberarRetirados() {

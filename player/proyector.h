@@ -105,6 +105,8 @@ public:
     // The text box whose in-place editing is open (-1: none). The text-box kind sets it and
     // puts it back; a left press on the page ends that editing (Objeto::finalizarEdicion).
     int objetoEditando = -1;
+    // Ends that editing, when there is one (its text taken back).
+    void terminarEdicion();
     // The topmost visible, hit-testable shape of an alive object that holds the point, whose
     // picture is not transparent there; null when none.
     DragShape *buscarFormaEnPunto(wxPoint p) const;
@@ -174,12 +176,6 @@ public:
     // shows no page at its end. One made before is replaced.
     void transicionSuelta(const wxBitmap &antes, const wxBitmap &despues);
 
-    // ---- The text box being edited ----
-    // Its number in the list (-1 when none), and the operation that ends its edit, which the
-    // box sets as it starts one. terminarEdicion ends that edit, when there is one.
-    int32_t objetoEditado = -1;
-    ReaccionForma finEdicion = nullptr;
-    void terminarEdicion();
 
     // ---- Cursors ----
     // The page's standard cursor (the arrow) and the application's, which the kinds put

@@ -106,7 +106,7 @@ void Proyector::alRaton(wxMouseEvent &e) {
     if (paginaCambio(limpiezas)) return;
 
     if (e.LeftDown() && objetoEditando != -1) {
-        if (Objeto *editado = obtObjeto(objetoEditando)) editado->finalizarEdicion();
+        terminarEdicion();
         if (paginaCambio(limpiezas)) return;
     }
 

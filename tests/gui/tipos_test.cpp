@@ -120,7 +120,7 @@ TEST_F(Tipos, ATextBoxIsEditedInAControlOverItsShape) {
 
     c->alPulsarRaton();
     ASSERT_TRUE(c->editando());
-    EXPECT_EQ(vista->objetoEditado, c->indice);
+    EXPECT_EQ(vista->objetoEditando, c->indice);
     EXPECT_FALSE(c->forma->visible);
     EXPECT_EQ(c->panel->GetPosition(), wxPoint(40, 30));
     EXPECT_EQ(c->panel->GetSize(), s);
@@ -131,7 +131,7 @@ TEST_F(Tipos, ATextBoxIsEditedInAControlOverItsShape) {
     EXPECT_EQ(eventos([&] { c->panel->texto->GetEventHandler()->ProcessEvent(intro); }), "enter\n");
     EXPECT_FALSE(c->editando());
     EXPECT_TRUE(c->forma->visible);
-    EXPECT_EQ(vista->objetoEditado, -1);
+    EXPECT_EQ(vista->objetoEditando, -1);
     EXPECT_EQ(c->obtTexto(), "a b \x80 ?");
     EXPECT_FALSE(c->estaVacia());
 
@@ -160,23 +160,23 @@ TEST_F(Tipos, OneTextBoxIsEditedAtATime) {
     EXPECT_FALSE(a->editando());
     EXPECT_EQ(a->obtTexto(), "uno");
     EXPECT_TRUE(b->editando());
-    EXPECT_EQ(vista->objetoEditado, b->indice);
+    EXPECT_EQ(vista->objetoEditando, b->indice);
     // A release over a box that is not being edited leaves the other edit as it is.
     a->finalizarEdicion();
-    EXPECT_EQ(vista->objetoEditado, b->indice);
+    EXPECT_EQ(vista->objetoEditando, b->indice);
     vista->terminarEdicion();
     EXPECT_FALSE(b->editando());
-    EXPECT_EQ(vista->objetoEditado, -1);
+    EXPECT_EQ(vista->objetoEditando, -1);
 
     // A live box starts on a press, a box in design state on a double click.
     b->alDobleClic();
     inactiva->alPulsarRaton();
-    EXPECT_EQ(vista->objetoEditado, -1);
+    EXPECT_EQ(vista->objetoEditando, -1);
     inactiva->alDobleClic();
-    EXPECT_EQ(vista->objetoEditado, inactiva->indice);
+    EXPECT_EQ(vista->objetoEditando, inactiva->indice);
     // The page going while a box is edited leaves no box edited.
     vista->limpiar(true);
-    EXPECT_EQ(vista->objetoEditado, -1);
+    EXPECT_EQ(vista->objetoEditando, -1);
     wxTheApp->ProcessIdle();
 }
 
