@@ -10,6 +10,7 @@
 #include "player/proyector.h"
 #include "player/reproductor.h"
 #include "runtime/classes/arbol.h"
+#include "runtime/classes/biblioteca.h"
 #include "runtime/classes/cadena.h"
 #include "runtime/classes/enlace.h"
 #include "runtime/classes/objetos_libro.h"
@@ -92,12 +93,12 @@ void registrarGlobalesFinales() {
 void (*const kPasos[])() = {
     registrarObjetosLibro,     // zsobjeto and its kinds; obtobjeto
     nullptr,                   // database: zsbasedatos, zsresultado
-    nullptr,                   // native library: zsbiblioteca; int, str, doub
+    registrarBiblioteca,       // native library: zsbiblioteca; int, str, doub
     nullptr,                   // sound: zssonido
     registrarCadena,           // zscc
     nullptr,                   // finalizers: wxacceleratortable, wxarrayint, wxicon, wxlog, wxregion
     registrarRectangulo,       // zsrect
-    nullptr,                   // the environment and file routines
+    registrarFicherosEntorno,  // the environment and file routines
     nullptr,                   // finalizers: wxtooltip, wxmemorybuffer
     nullptr,                   // wxobject
     registrarColor,            // zscolor

@@ -121,7 +121,10 @@ TEST(RuntimeMetadatos, SectionsOfTheFile) {
     EXPECT_EQ(nombres.front(), "abs?2");
     for (const char *k : {"mid$?2", "zsnavegar?2", "regabrirlibro?2"}) EXPECT_TRUE(contiene(nombres, k)) << k;
     EXPECT_TRUE(contiene(nombres, "zsconcat?2"));
-    EXPECT_EQ(nombres.back(), "zsobtobjeto?2");
+    for (const char *k : {"zsobtobjeto?2", "int?2", "str?2", "doub?2", "builtin_getenvvalue?2", "zsobtvarambiente?2"})
+        EXPECT_TRUE(contiene(nombres, k)) << k;
+    // The file routines are the last registered.
+    EXPECT_EQ(nombres.back(), "zsbuscarproximofichero?2");
 
     // Section 4: the engine's value classes, with what each inherits from variant.
     ASSERT_FALSE(d.clases.empty());

@@ -19,7 +19,9 @@ class ScriptRuntime : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScriptRuntime, Runs) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    runScriptCase(kCases, GetParam(), builtProgram("runtime"), {"NO_AT_BRIDGE=1"});
+    // The native library the cases of zsbiblioteca load, named through the environment.
+    runScriptCase(kCases, GetParam(), builtProgram("runtime"),
+                  {"NO_AT_BRIDGE=1", std::string("TARVO_BIBLIOTECA_PRUEBA=") + TARVO_BIBLIOTECA_PRUEBA});
 }
 
 INSTANTIATE_TEST_SUITE_P(Clases, ScriptRuntime, ::testing::ValuesIn(scriptCaseNames(kCases)), scriptCaseTestName);
