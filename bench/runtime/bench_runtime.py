@@ -9,7 +9,8 @@ closed the way the runtime closes, and the runtime's share is its time above tha
 Peak memory is the process's maximum resident size (what /usr/bin/time -f %M reports).
 The script classes are timed against Python: puntos.zs and puntos.py make and read as many
 small objects and each prints its loop's own time (start-up left out, which varies more on
-a busy machine than the loop costs); the runtime's is divided by Python's.
+a busy machine than the loop costs); the runtime's is divided by Python's. pixeles.zs reads
+a pixel of an image a million times and prints its loop's own time.
 
 Standard library only: bench/runtime/run.sh calls this after building the programs.
 """
@@ -34,6 +35,7 @@ TARGETS = {
     "memoria_1": 40.0,        # MB above the floor after one tour of the 100 pages
     "memoria_3": 2.0,         # MB above one tour after three tours
     "puntos": 1.5,            # 1,000,000 zspunto temporaries: runtime / Python
+    "pixeles": 2000.0,        # 1,000,000 getred calls on an image, the loop's ms
 }
 HERE = os.path.dirname(os.path.abspath(__file__))
 PYTHON = "/usr/bin/python3"
@@ -177,7 +179,7 @@ def main():
         libros = generar(tmp)
         m = {k: [] for k in ("suelo", "suelo_mb", "arranque_10", "arranque_5000", "cambio", "vacio",
                              "memoria_1", "memoria_3", "repintado_completo", "repintado_boton",
-                             "puntos", "puntos_py")}
+                             "puntos", "puntos_py", "pixeles")}
         for ronda in range(args.runs):
             cpu, mb, _ = correr([suelo], tmp)
             m["suelo"].append(cpu)
@@ -197,6 +199,11 @@ def main():
                 if lineas[:2] != ["puntos", "498503"]:
                     raise RuntimeError("%s printed %r" % (cmd[-1], lineas))
                 m[clave].append(float(lineas[3]))
+            lineas = correr([runtime, "pixeles.zs", str(PUNTOS)], HERE)[2].split()
+            # Column 1 of row 2 is red 3, read once in four calls.
+            if lineas[:2] != ["pixeles", str(3 * (PUNTOS // 4))]:
+                raise RuntimeError("pixeles.zs printed %r" % (lineas,))
+            m["pixeles"].append(float(lineas[3]))
             print("round %d of %d done" % (ronda + 1, args.runs), file=sys.stderr)
 
     med = {k: statistics.median(v) for k, v in m.items()}
@@ -217,6 +224,7 @@ def main():
          TARGETS["memoria_3"]),
         ("1,000,000 zspunto temporaries (runtime / Python)", "puntos",
          med["puntos"] / med["puntos_py"], TARGETS["puntos"]),
+        ("1,000,000 getred calls (ms of the loop)", "pixeles", med["pixeles"], TARGETS["pixeles"]),
     ]
     print("floor: bare frame %.3f s CPU, %.1f MB peak (median of %d rounds)" % (med["suelo"], med["suelo_mb"],
                                                                                  args.runs))

@@ -12,6 +12,7 @@
 #include "runtime/classes/arbol.h"
 #include "runtime/classes/biblioteca.h"
 #include "runtime/classes/cadena.h"
+#include "runtime/classes/imagen.h"
 #include "runtime/classes/enlace.h"
 #include "runtime/classes/objetos_libro.h"
 #include "runtime/classes/valores.h"
@@ -104,7 +105,7 @@ void (*const kPasos[])() = {
     registrarColor,            // zscolor
     nullptr,                   // drawing: wxgdiobject and below, wxdc and below, brush list, colour data
     registrarFuente,           // zsfuente
-    nullptr,                   // images: zsimagenbase and its construction classes
+    registrarImagenes,         // images: zsimagenbase and its construction classes
     registrarGlobalesBitmap,   // zsNullBitmap, the bitmap-type constants
     nullptr,                   // windows: wxwindow and below, find/replace data
     nullptr,                   // wxfontdata

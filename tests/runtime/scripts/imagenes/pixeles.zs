@@ -1,0 +1,65 @@
+' Images made empty, from nothing, from a missing file; pixels read and set with the
+' checks of an empty image and of points outside it; transformations that leave the
+' receiver as it was; copies that share nothing.
+Dim i = New wxemptyimage(4, 3)
+Print "vacia:", i.ok(), i.getwidth(), i.getheight(), i.getred(3, 2)
+i.setrgb(1, 1, 255, 0, 0)
+Print "setrgb:", i.getred(1, 1), i.getgreen(1, 1), i.getblue(1, 1)
+Print "fuera:", i.getred(4, 0), i.getred(0, 3), i.getred(-1, 0)
+i.setrgb(9, 9, 1, 1, 1)
+i.setrgb(-1, 0, 1, 1, 1)
+Dim n = New zsnullimagenbase()
+n.setrgb(0, 0, 1, 2, 3)
+Print "nula:", n.ok(), n.getwidth(), n.getheight(), n.getred(0, 0), n.hasmask(), n.getmaskred()
+Dim n1 = n.copy()
+Dim n2 = n.scale(2, 2)
+Dim n3 = n.mirror()
+Dim n4 = n.rotate90()
+Print "nula transformada:", n1.ok(), n2.ok(), n3.ok(), n4.ok(), n.savefile("n.png", 15)
+Dim f = New wximagefromfile("no_existe.png")
+Dim z = New wxemptyimage(0, 3)
+Print "sin fichero:", f.ok(), z.ok()
+
+' A row of two pixels, red then blue.
+Dim r = New wxemptyimage(2, 1)
+r.setrgb(0, 0, 255, 0, 0)
+r.setrgb(1, 0, 0, 0, 255)
+Dim h = r.rotate90()
+Dim a = r.rotate90(0)
+Print "rotate90:", h.getwidth(), h.getheight(), h.getred(0, 0), h.getred(0, 1); " /"; a.getred(0, 0), a.getred(0, 1)
+Dim e = r.mirror()
+Print "mirror:", e.getred(0, 0), e.getblue(0, 0), e.getred(1, 0)
+Dim v = r.mirror(0)
+Print "vertical:", v.getred(0, 0)
+Dim s = r.scale(4, 2)
+Print "scale:", s.getwidth(), s.getheight(), s.getred(0, 1), s.getblue(3, 1)
+Dim sub1 = i.getsubimage(zsrect(1, 1, 2, 2))
+Print "getsubimage:", sub1.getwidth(), sub1.getheight(), sub1.getred(0, 0)
+Dim sub2 = i.getsubimage(zsrect(3, 2, 2, 2))
+Print "fuera de la imagen:", sub2.ok()
+Dim desp = zspunto(0, 0)
+Dim g = i.rotate(1.5708, zspunto(2, 1), 1, desp)
+Print "rotate:", g.ok(), g.getwidth() >= 3, g.getheight() >= 4, desp.obtx() <> 0 Or desp.obty() <> 0
+Print "receptor igual:", r.getwidth(), r.getheight(), r.getred(0, 0), r.getblue(1, 0), i.getwidth()
+
+' Copies: Copy and the class's own New share nothing once changed.
+Dim c = i.copy()
+Dim c2 = New zsimagenbase(i)
+c.setrgb(1, 1, 0, 0, 0)
+c2.setrgb(1, 1, 0, 9, 0)
+Print "copias:", i.getred(1, 1), c.getred(1, 1), c2.getgreen(1, 1), i.getgreen(1, 1)
+
+' Colours replaced, the mask colour.
+i.replace(255, 0, 0, 0, 255, 0)
+Print "replace:", i.getred(1, 1), i.getgreen(1, 1)
+Print "sin mascara:", i.hasmask()
+i.setmaskcolour(0, 255, 0)
+Print "mascara:", i.hasmask(), i.getmaskred(), i.getmaskgreen(), i.getmaskblue()
+i.setmask(0)
+Print "setmask 0:", i.hasmask()
+
+' To a bitmap and back.
+Dim b = i.converttobitmap()
+Dim dv = New wximagefrombitmap(b)
+Print "bitmap:", dv.ok(), dv.getwidth(), dv.getheight(), dv.getgreen(1, 1)
+zsaplicacionsalir()
