@@ -17,6 +17,14 @@ T buscar(const Par<T> (&tabla)[N], int32_t numero, T otro) {
     return otro;
 }
 
+// The stored number of a toolkit value: the first row that gives it.
+template <class T, size_t N>
+int32_t numeroDe(const Par<T> (&tabla)[N], T valor, int32_t otro) {
+    for (const auto &p : tabla)
+        if (p.valor == valor) return p.numero;
+    return otro;
+}
+
 // Stored cursor numbers, in the order of the toolkit the books were made with.
 const Par<wxStockCursor> kCursores[] = {
     {1, wxCURSOR_ARROW},         {2, wxCURSOR_RIGHT_ARROW},   {3, wxCURSOR_BULLSEYE},
@@ -80,6 +88,12 @@ wxPolygonFillMode reglaRellenoWx(int32_t regla) { return buscar(kReglasRelleno, 
 wxBrushStyle estiloPincelWx(int32_t estilo) { return buscar(kEstilosPincel, estilo, wxBRUSHSTYLE_SOLID); }
 
 wxPenStyle estiloLapizWx(int32_t estilo) { return buscar(kEstilosLapiz, estilo, wxPENSTYLE_SOLID); }
+
+int32_t numeroEstiloPincel(wxBrushStyle estilo) { return numeroDe(kEstilosPincel, estilo, 100); }
+
+int32_t numeroEstiloLapiz(wxPenStyle estilo) { return numeroDe(kEstilosLapiz, estilo, 100); }
+
+int32_t numeroFuncionLogica(wxRasterOperationMode funcion) { return numeroDe(kFuncionesLogicas, funcion, 5); }
 
 wxCursor cursorWx(int32_t numero) {
     const wxStockCursor c = buscar(kCursores, numero, wxCURSOR_NONE);

@@ -31,6 +31,11 @@ wxFontFamily familiaFuenteWx(int32_t familia);  // 70 default .. 76 teletype; ot
 wxPolygonFillMode reglaRellenoWx(int32_t regla);
 wxBrushStyle estiloPincelWx(int32_t estilo);
 wxPenStyle estiloLapizWx(int32_t estilo);
+// The other way, for getters: the stored number of a toolkit value (solid, or copy, for one
+// the tables lack).
+int32_t numeroEstiloPincel(wxBrushStyle estilo);
+int32_t numeroEstiloLapiz(wxPenStyle estilo);
+int32_t numeroFuncionLogica(wxRasterOperationMode funcion);
 // The toolkit font of a stored font; an invalid font (wxNullFont) for a size below 1.
 wxFont fuenteWx(const RegistroFuente &fuente);
 inline wxColour colorWx(RegistroColor c) { return wxColour(c.rojo, c.verde, c.azul); }

@@ -43,13 +43,6 @@ void bibliotecaNueva() {
     m.sinResultado();
 }
 
-void bibliotecaFinalizar() {
-    Metodo m;
-    delete static_cast<Biblioteca *>(m.nativoYo());
-    m.soltarNativo();
-    m.sinResultado();
-}
-
 void bibliotecaSimbolo() {
     Metodo m;
     Biblioteca &b = m.yo<Biblioteca>();
@@ -81,7 +74,7 @@ void bibliotecaEjecutar() {
 }
 
 const MiembroClase kMiembrosBiblioteca[] = {
-    {"finalize", bibliotecaFinalizar, 0, 0, ""},
+    {"finalize", liberarNativo<Biblioteca>, 0, 0, ""},
     {"new", bibliotecaNueva, 1, 0, "nombre as string"},
     {"obtsimbolo", bibliotecaSimbolo, 1, 0, "simbolo as string"},
     {"ejecutar", bibliotecaEjecutar, 1, 11, "funcion as object, ..."},

@@ -163,3 +163,12 @@ private:
     int32_t argc_;
     int32_t base_;
 };
+
+// The finalize of a class whose instances own a native of type T: frees it and forgets it.
+template <class T>
+void liberarNativo() {
+    Metodo m;
+    delete static_cast<T *>(m.nativoYo());
+    m.soltarNativo();
+    m.sinResultado();
+}

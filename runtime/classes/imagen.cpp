@@ -59,13 +59,6 @@ unsigned char *copiaParaImagen(const std::vector<unsigned char> &bytes) {
 
 // ---- constructors ----
 
-void finalizar() {
-    Metodo m;
-    delete static_cast<wxImage *>(m.nativoYo());
-    m.soltarNativo();
-    m.sinResultado();
-}
-
 void nuevaCopia() {
     Metodo m;
     auto *i = new wxImage(m.valor<wxImage>(1, clase::zsimagenbase));
@@ -360,7 +353,7 @@ void limpiarManejadores() {
 }
 
 const MiembroClase kMiembrosImagen[] = {
-    {"finalize", finalizar, 0, 0, ""},
+    {"finalize", liberarNativo<wxImage>, 0, 0, ""},
     {"new", nuevaCopia, 1, 1, "imagen as zsimagenbase"},
     {"cargarfichero", cargarFichero, 1, 2, "fichero as string, tipo as integer"},
     {"loadmimefile", cargarMime, 2, 2, "fichero as string, mimetype as string"},

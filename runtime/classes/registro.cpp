@@ -12,6 +12,7 @@
 #include "runtime/classes/arbol.h"
 #include "runtime/classes/biblioteca.h"
 #include "runtime/classes/cadena.h"
+#include "runtime/classes/dibujo.h"
 #include "runtime/classes/imagen.h"
 #include "runtime/classes/enlace.h"
 #include "runtime/classes/objetos_libro.h"
@@ -103,12 +104,12 @@ void (*const kPasos[])() = {
     nullptr,                   // finalizers: wxtooltip, wxmemorybuffer
     nullptr,                   // wxobject
     registrarColor,            // zscolor
-    nullptr,                   // drawing: wxgdiobject and below, wxdc and below, brush list, colour data
+    registrarDibujo,           // drawing: wxgdiobject and below, wxdc and below, brush list, colour data
     registrarFuente,           // zsfuente
     registrarImagenes,         // images: zsimagenbase and its construction classes
     registrarGlobalesBitmap,   // zsNullBitmap, the bitmap-type constants
     nullptr,                   // windows: wxwindow and below, find/replace data
-    nullptr,                   // wxfontdata
+    registrarDatosFuente,      // wxfontdata
     nullptr,                   // events: wxevent and below, wxtimerevent, the class of each event type
     nullptr,                   // zstemporizador
     nullptr,                   // dialogs: the zsdialogo classes

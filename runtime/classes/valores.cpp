@@ -22,15 +22,6 @@ wxColour colorScript(int32_t r, int32_t g, int32_t b) {
 
 namespace {
 
-// The finalize of every value class: the instance owns its native.
-template <class T>
-void liberar() {
-    Metodo m;
-    delete static_cast<T *>(m.nativoYo());
-    m.soltarNativo();
-    m.sinResultado();
-}
-
 // The integer records: a constructor from their fields in order, the getters and setters
 // of one field, and the pair of a point or size at once.
 template <class T, int32_t T::*... campos>
@@ -74,7 +65,7 @@ const MiembroClase kMiembrosPunto[] = {
     {"obtx", obtCampo<Punto, &Punto::x>, 0, 0, ""},
     {"obty", obtCampo<Punto, &Punto::y>, 0, 0, ""},
     {"est", estPar<Punto, &Punto::x, &Punto::y>, 2, 2, "x as integer, y as integer"},
-    {"finalize", liberar<Punto>, 0, 0, ""},
+    {"finalize", liberarNativo<Punto>, 0, 0, ""},
     {},
 };
 
@@ -86,14 +77,14 @@ const MiembroClase kMiembrosDim[] = {
     {"est", estPar<Dim, &Dim::ancho, &Dim::alto>, 2, 2, "ancho as integer, alto as integer"},
     {"estancho", estCampo<Dim, &Dim::ancho>, 1, 1, "w as integer"},
     {"estalto", estCampo<Dim, &Dim::alto>, 1, 1, "h as integer"},
-    {"finalize", liberar<Dim>, 0, 0, ""},
+    {"finalize", liberarNativo<Dim>, 0, 0, ""},
     {},
 };
 
 // The third argument is the width, the fourth the height, whatever the argument text
 // calls them.
 const MiembroClase kMiembrosRect[] = {
-    {"finalize", liberar<Rect>, 0, 0, ""},
+    {"finalize", liberarNativo<Rect>, 0, 0, ""},
     {"new", nuevoRegistro<Rect, &Rect::x, &Rect::y, &Rect::ancho, &Rect::alto>, 4, 4,
      "x as integer, y as integer, alto as integer, ancho as integer"},
     {"obtancho", obtCampo<Rect, &Rect::ancho>, 0, 0, ""},
@@ -135,7 +126,7 @@ void colorOk() {
 }
 
 const MiembroClase kMiembrosColor[] = {
-    {"finalize", liberar<wxColour>, 0, 0, ""},
+    {"finalize", liberarNativo<wxColour>, 0, 0, ""},
     {"new", colorNuevo, 3, 3, "r as integer, v as integer, a as integer"},
     {"est", colorEst, 3, 3, "r as integer, v as integer, a as integer"},
     {"obt", colorObt, 0, 0, ""},
@@ -215,7 +206,7 @@ const MiembroClase kMiembrosFuente[] = {
     {"estgrosor", fuenteEstNumero<&RegistroFuente::peso>, 1, 1, "grosor as integer"},
     {"estsubrayado", fuenteEstSubrayado, 1, 1, "subrayado as integer"},
     {"estnombrefuente", fuenteEstNombre, 1, 1, "nombrefuente as string"},
-    {"finalize", liberar<FuenteScript>, 0, 0, ""},
+    {"finalize", liberarNativo<FuenteScript>, 0, 0, ""},
     {},
 };
 
