@@ -11,7 +11,7 @@ Dim l As wxhttp
 Dim s As wxstyledtextevent
 Print "tipos:", c, l, s
 ' A class declared without new makes instances without a native object.
-Dim h = New wxcursor()
+Dim h = New wxcaret()
 Print "sin new:", h
 ' A value of another class where one is declared.
 Try
