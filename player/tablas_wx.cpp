@@ -81,7 +81,19 @@ const Par<wxPenStyle> kEstilosLapiz[] = {
     {106, wxPENSTYLE_TRANSPARENT},
 };
 
+// Pen ends and joins: the same numbers in both toolkits, through a table all the same.
+const Par<wxPenCap> kCapsLapiz[] = {{130, wxCAP_ROUND}, {131, wxCAP_PROJECTING}, {132, wxCAP_BUTT}};
+const Par<wxPenJoin> kUnionesLapiz[] = {{120, wxJOIN_BEVEL}, {121, wxJOIN_MITER}, {122, wxJOIN_ROUND}};
+
 }  // namespace
+
+wxPenCap capLapizWx(int32_t cap) { return buscar(kCapsLapiz, cap, wxCAP_ROUND); }
+
+wxPenJoin unionLapizWx(int32_t union_) { return buscar(kUnionesLapiz, union_, wxJOIN_ROUND); }
+
+int32_t numeroCapLapiz(wxPenCap cap) { return numeroDe(kCapsLapiz, cap, 130); }
+
+int32_t numeroUnionLapiz(wxPenJoin union_) { return numeroDe(kUnionesLapiz, union_, 122); }
 
 wxPolygonFillMode reglaRellenoWx(int32_t regla) { return buscar(kReglasRelleno, regla, wxODDEVEN_RULE); }
 

@@ -36,6 +36,12 @@ wxPenStyle estiloLapizWx(int32_t estilo);
 int32_t numeroEstiloPincel(wxBrushStyle estilo);
 int32_t numeroEstiloLapiz(wxPenStyle estilo);
 int32_t numeroFuncionLogica(wxRasterOperationMode funcion);
+// Pen ends (130 round, 131 projecting, 132 butt) and joins (120 bevel, 121 miter, 122
+// round), both ways; an unknown number or value is round.
+wxPenCap capLapizWx(int32_t cap);
+wxPenJoin unionLapizWx(int32_t union_);
+int32_t numeroCapLapiz(wxPenCap cap);
+int32_t numeroUnionLapiz(wxPenJoin union_);
 // The toolkit font of a stored font; an invalid font (wxNullFont) for a size below 1.
 wxFont fuenteWx(const RegistroFuente &fuente);
 inline wxColour colorWx(RegistroColor c) { return wxColour(c.rojo, c.verde, c.azul); }

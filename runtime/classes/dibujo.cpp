@@ -44,39 +44,6 @@ const wxColour &colorArg(const Metodo &m, int i) { return m.valor<wxColour>(i, c
 
 void devolverColor(const Metodo &m, const wxColour &c) { m.devolverNuevo(clase::zscolor, new wxColour(c)); }
 
-// Pen caps and joins: the same numbers in both toolkits, through a table all the same.
-struct ParCap {
-    int32_t numero;
-    wxPenCap cap;
-};
-const ParCap kCaps[] = {{130, wxCAP_ROUND}, {131, wxCAP_PROJECTING}, {132, wxCAP_BUTT}};
-struct ParJoin {
-    int32_t numero;
-    wxPenJoin join;
-};
-const ParJoin kJoins[] = {{120, wxJOIN_BEVEL}, {121, wxJOIN_MITER}, {122, wxJOIN_ROUND}};
-
-wxPenCap capWx(int32_t n) {
-    for (const ParCap &p : kCaps)
-        if (p.numero == n) return p.cap;
-    return wxCAP_ROUND;
-}
-int32_t numeroCap(wxPenCap c) {
-    for (const ParCap &p : kCaps)
-        if (p.cap == c) return p.numero;
-    return 130;
-}
-wxPenJoin joinWx(int32_t n) {
-    for (const ParJoin &p : kJoins)
-        if (p.numero == n) return p.join;
-    return wxJOIN_ROUND;
-}
-int32_t numeroJoin(wxPenJoin j) {
-    for (const ParJoin &p : kJoins)
-        if (p.join == j) return p.numero;
-    return 122;
-}
-
 // ---- wxgdiobject ----
 
 // The toolkit's drawing object with no data of any kind.
@@ -129,8 +96,8 @@ void numeroDe() {
     const T &o = m.yo<T>();
     m.devolverNumero(o.IsOk() ? static_cast<float>(leer(o)) : 0.0f);
 }
-int32_t lapizCap(const wxPen &p) { return numeroCap(p.GetCap()); }
-int32_t lapizJoin(const wxPen &p) { return numeroJoin(p.GetJoin()); }
+int32_t lapizCap(const wxPen &p) { return numeroCapLapiz(p.GetCap()); }
+int32_t lapizJoin(const wxPen &p) { return numeroUnionLapiz(p.GetJoin()); }
 int32_t lapizEstilo(const wxPen &p) { return numeroEstiloLapiz(p.GetStyle()); }
 int32_t lapizAncho(const wxPen &p) { return p.GetWidth(); }
 int32_t pincelEstilo(const wxBrush &b) { return numeroEstiloPincel(b.GetStyle()); }
@@ -155,8 +122,8 @@ void enteroA() {
     poner(m.yo<T>(), m.entero(1));
     m.sinResultado();
 }
-void lapizEstCap(wxPen &p, int32_t n) { p.SetCap(capWx(n)); }
-void lapizEstJoin(wxPen &p, int32_t n) { p.SetJoin(joinWx(n)); }
+void lapizEstCap(wxPen &p, int32_t n) { p.SetCap(capLapizWx(n)); }
+void lapizEstJoin(wxPen &p, int32_t n) { p.SetJoin(unionLapizWx(n)); }
 void lapizEstEstilo(wxPen &p, int32_t n) { p.SetStyle(estiloLapizWx(n)); }
 void lapizEstAncho(wxPen &p, int32_t n) { p.SetWidth(n); }
 void pincelEstEstilo(wxBrush &b, int32_t n) { b.SetStyle(estiloPincelWx(n)); }
