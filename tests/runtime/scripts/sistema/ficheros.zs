@@ -49,4 +49,11 @@ Print "fecha:", gettype(f), year(f), second(f)
 falta = zsfechamodificacionfichero("falta.txt")
 Print "sin fichero:", year(falta) < 1971, second(falta)
 Print "orden:", falta < f
+
+' Names with accents cross to the system as UTF-8 and come back one byte a letter.
+mkdir("acentos")
+Open "acentos/año.txt" For Output As #1
+Close #1
+a = zsbuscarprimerfichero("acentos/*")
+Print "acentos: "; a; " "; len(a); " "; year(zsfechamodificacionfichero("acentos/año.txt")) > 2000
 zsaplicacionsalir()
