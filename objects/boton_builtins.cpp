@@ -47,12 +47,15 @@ void bEstImagen() {
 
 // The picture of a look from a script image (an object of the image class, whose native
 // object is a toolkit image); Nothing leaves the buttons as they are.
+// The image is copied (the toolkit shares its data) before the arguments go: a temporary
+// instance and its image are freed with them.
 template <void (PBoton::*estImagen)(const wxImage &)>
 void bEstImage() {
-    const auto *imagen = static_cast<const wxImage *>(popObjetoDeClase("zsimagenbase"));
+    const auto *dada = static_cast<const wxImage *>(popObjetoDeClase("zsimagenbase"));
+    const wxImage imagen = dada && dada->IsOk() ? *dada : wxImage();
     const std::string nombre = wStackPopString();
     wStackDropArgs();
-    if (imagen && imagen->IsOk()) cadaBoton(nombre, [&](PBoton &b) { (b.*estImagen)(*imagen); });
+    if (imagen.IsOk()) cadaBoton(nombre, [&](PBoton &b) { (b.*estImagen)(imagen); });
 }
 
 // One font for every button reached (the default family).

@@ -141,11 +141,13 @@ void bEstColor() {
     if (proyectorActual) proyectorActual->SetBackgroundColour(wxColour(c.rojo, c.verde, c.azul));
 }
 
-// The window's background colour from a script colour (Nothing: unchanged).
+// The window's background colour from a script colour (Nothing: unchanged). The colour is
+// copied before the arguments go: a temporary instance and its colour are freed with them.
 void bMarcoEstColor() {
-    const auto *color = static_cast<const wxColour *>(popObjetoDeClase("zscolor"));
+    const auto *dado = static_cast<const wxColour *>(popObjetoDeClase("zscolor"));
+    const wxColour color = dado ? *dado : wxColour();
     wStackDropArgs();
-    if (marco() && color) marco()->SetBackgroundColour(*color);
+    if (marco() && color.IsOk()) marco()->SetBackgroundColour(color);
 }
 
 // With no argument or a non-zero one: the window as large as the screen, the page view
