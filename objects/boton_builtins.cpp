@@ -47,12 +47,9 @@ void bEstImagen() {
 
 // The picture of a look from a script image (an object of the image class, whose native
 // object is a toolkit image); Nothing leaves the buttons as they are.
-// The image is copied (the toolkit shares its data) before the arguments go: a temporary
-// instance and its image are freed with them.
 template <void (PBoton::*estImagen)(const wxImage &)>
 void bEstImage() {
-    const auto *dada = static_cast<const wxImage *>(popObjetoDeClase("zsimagenbase"));
-    const wxImage imagen = dada && dada->IsOk() ? *dada : wxImage();
+    const wxImage imagen = popImagenScript();
     const std::string nombre = wStackPopString();
     wStackDropArgs();
     if (imagen.IsOk()) cadaBoton(nombre, [&](PBoton &b) { (b.*estImagen)(imagen); });

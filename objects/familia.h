@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <string>
 
+#include <wx/image.h>
+
 #include "book/registros.h"
 #include "engine/object.h"
 #include "engine/stack.h"
@@ -47,11 +49,15 @@ void pushFuente(const RegistroFuente &f);
 // A file argument as the kinds take it: separators made this system's, doubled ones single.
 std::string rutaNormalizada(const char *ruta);
 
-// The image argument of the builtins that take a picture held by a script. Until the image
-// class exists, Nothing is the only value they accept (and gives null): an object of any
-// class raises "Se esperaba zsimagenbase, no <class>", any other value "Se esperaba un
-// Object, no <type>".
-inline void *popImagenScript() { return popObjetoDeClase("zsimagenbase"); }
+// The image argument of the builtins that take a picture held by a script (an instance of
+// the image class, whose native is a toolkit image), as a copy: the toolkit shares the
+// data, and a temporary instance goes with the arguments. Nothing, pixel data or an empty
+// image give an empty image; an object of another class raises "Se esperaba zsimagenbase,
+// no <class>", any other value "Se esperaba un Object, no <type>".
+inline wxImage popImagenScript() {
+    const auto *imagen = static_cast<const wxImage *>(popObjetoDeClase("zsimagenbase"));
+    return imagen && imagen->IsOk() ? *imagen : wxImage();
+}
 
 // The object's name, the argument popped last, kept; the arguments are let go.
 inline std::string popNombre() {

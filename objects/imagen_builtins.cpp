@@ -23,10 +23,10 @@ void bFichero() {
 // name, image: the picture from an image a script holds (Nothing changes nothing).
 template <void (I::*Op)(const wxImage &)>
 void bImage() {
-    const auto *imagen = static_cast<const wxImage *>(popImagenScript());
+    const wxImage imagen = popImagenScript();
     const std::string nombre = popNombre();
-    if (!imagen || !imagen->IsOk()) return;
-    paraCada<I>(K, nombre, [imagen](I &i) { (i.*Op)(*imagen); });
+    if (!imagen.IsOk()) return;
+    paraCada<I>(K, nombre, [&imagen](I &i) { (i.*Op)(imagen); });
 }
 
 void bEstEstado() {
