@@ -143,31 +143,13 @@ void obtFuente() {
     m.devolverNuevo(clase::zsfuente, new FuenteScript(m.yo<Lienzo>().fuente));
 }
 
-// The DC's own tools, given as copies (the toolkit shares their data).
-void obtFondo() {
+// The DC's own tools, given as copies (the toolkit shares their data); an empty one when
+// the DC cannot draw.
+template <class T, const T &(wxDC::*leer)() const, clase::Id c>
+void herramienta() {
     Metodo m;
     wxDC *d = dcDe(m);
-    m.devolverNuevo(clase::wxbrush, new wxBrush(d ? d->GetBackground() : wxBrush()));
-}
-void obtPincel() {
-    Metodo m;
-    wxDC *d = dcDe(m);
-    m.devolverNuevo(clase::wxbrush, new wxBrush(d ? d->GetBrush() : wxBrush()));
-}
-void obtLapiz() {
-    Metodo m;
-    wxDC *d = dcDe(m);
-    m.devolverNuevo(clase::wxpen, new wxPen(d ? d->GetPen() : wxPen()));
-}
-void obtFondoTexto() {
-    Metodo m;
-    wxDC *d = dcDe(m);
-    m.devolverNuevo(clase::zscolor, new wxColour(d ? d->GetTextBackground() : wxColour()));
-}
-void obtFrenteTexto() {
-    Metodo m;
-    wxDC *d = dcDe(m);
-    m.devolverNuevo(clase::zscolor, new wxColour(d ? d->GetTextForeground() : wxColour()));
+    m.devolverNuevo(c, new T(d ? (d->*leer)() : T()));
 }
 
 // ---- several numbers ----
@@ -328,12 +310,12 @@ const MiembroClase kMiembrosDc[] = {
     {"drawcheckmarkrect", accion<marcaRect>, 1, 1, "rect as zsrect"},
     // No script class builds a list of points: these take the list and draw nothing.
     {"drawsplinefromlist", accion<nada>, 1, 1, "puntos as wxlist"},
-    {"getbackground", obtFondo, 0, 0, ""},
-    {"getbrush", obtPincel, 0, 0, ""},
+    {"getbackground", herramienta<wxBrush, &wxDC::GetBackground, clase::wxbrush>, 0, 0, ""},
+    {"getbrush", herramienta<wxBrush, &wxDC::GetBrush, clase::wxbrush>, 0, 0, ""},
     {"getfont", obtFuente, 0, 0, ""},
-    {"getpen", obtLapiz, 0, 0, ""},
-    {"gettextbackground", obtFondoTexto, 0, 0, ""},
-    {"gettextforeground", obtFrenteTexto, 0, 0, ""},
+    {"getpen", herramienta<wxPen, &wxDC::GetPen, clase::wxpen>, 0, 0, ""},
+    {"gettextbackground", herramienta<wxColour, &wxDC::GetTextBackground, clase::zscolor>, 0, 0, ""},
+    {"gettextforeground", herramienta<wxColour, &wxDC::GetTextForeground, clase::zscolor>, 0, 0, ""},
     {"getsize", varios<tamano, 2, 0>, 0, 0, ""},
     {"getsizex", varios<tamano, 2, 1>, 0, 0, ""},
     {"getsizey", varios<tamano, 2, 2>, 0, 0, ""},
