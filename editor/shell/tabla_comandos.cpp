@@ -29,9 +29,9 @@ const FilaComando kComandos[] = {
     {ID_RECURSOS_CODIGO, &V::pendiente, "recursos de código"_cp},
     {ID_RECURSOS_DATOS, &V::pendiente, "recursos de datos"},
     {ID_VARIABLES_LIBRO, &V::pendiente, "variables del libro"},
-    {ID_SCRIPT_LIBRO, &V::pendiente, "script del libro"},
+    {ID_SCRIPT_LIBRO, &V::mostrarScriptLibro, "script del libro"},
     {ID_GESTIONAR_RECURSOS, &V::pendiente, "reunir los recursos del libro"},
-    {ID_ENCUADERNAR, &V::pendiente, "encuadernar el libro"},
+    {ID_ENCUADERNAR, &V::alEncuadernar, "encuadernar el libro"},
     {ID_SALIR, &V::salir, "salir del editor"},
     // "&Página"
     {ID_AGREGAR_PAGINA, &V::pendiente, "agregar una página"_cp},
@@ -40,8 +40,8 @@ const FilaComando kComandos[] = {
     {ID_IMPORTAR_OBJETO, &V::pendiente, "importar un objeto"},
     {ID_ELIMINAR_PAGINA, &V::pendiente, "eliminar la página"_cp},
     {ID_VARIABLES_PAGINA, &V::pendiente, "variables de la página"_cp},
-    {ID_SCRIPT_PAGINA, &V::pendiente, "script de la página"_cp},
-    {ID_COMPORTAMIENTO_PAGINA, &V::pendiente, "comportamiento de la página"_cp},
+    {ID_SCRIPT_PAGINA, &V::mostrarScriptPagina, "script de la página"_cp},
+    {ID_COMPORTAMIENTO_PAGINA, &V::mostrarComportamientoPagina, "comportamiento de la página"_cp},
     // "&Objeto" and the context menu
     {ID_RENOMBRAR, &V::pendiente, "renombrar"},
     {ID_ELIMINAR_OBJETO, &V::pendiente, "eliminar el objeto"},
@@ -52,8 +52,8 @@ const FilaComando kComandos[] = {
     {ID_ENVIAR_ATRAS, &V::pendiente, "enviar el objeto atrás"_cp},
     {ID_ENVIAR_ADELANTE, &V::pendiente, "enviar el objeto adelante"},
     {ID_ENVIAR_AL_FONDO, &V::pendiente, "enviar el objeto al fondo"},
-    {ID_SCRIPT_OBJETO, &V::pendiente, "script del objeto"},
-    {ID_COMPORTAMIENTO_OBJETO, &V::pendiente, "comportamiento del objeto"},
+    {ID_SCRIPT_OBJETO, &V::mostrarScriptObjeto, "script del objeto"},
+    {ID_COMPORTAMIENTO_OBJETO, &V::mostrarComportamientoObjeto, "comportamiento del objeto"},
     {ID_ENVIAR_A_GALERIA, &V::pendiente, "enviar el objeto a la galería"_cp},
     {ID_PAGINA_A_GALERIA, &V::pendiente, "enviar la página a la galería"_cp},
     // "&Insertar"
@@ -85,8 +85,8 @@ const FilaComando kComandos[] = {
     {ID_EXPLORADOR, &V::alternarPanel, "mostrar u ocultar el explorador"},
     {ID_MENSAJES, &V::alternarPanel, "mostrar u ocultar los mensajes"},
     // "&Aplicación"
-    {ID_EJECUTAR, &V::pendiente, "ejecutar el libro"},
-    {ID_EJECUTAR_PAGINA, &V::pendiente, "ejecutar desde la página actual"_cp},
+    {ID_EJECUTAR, &V::alEjecutar, "ejecutar el libro"},
+    {ID_EJECUTAR_PAGINA, &V::alEjecutarPaginaActual, "ejecutar desde la página actual"_cp},
     // "A&yuda"
     {ID_MANUAL, &V::pendiente, "manual de referencia"},
     {ID_ACERCA_DE, &V::pendiente, "acerca de"},

@@ -85,6 +85,7 @@ void VentanaPrincipal::crearMenus() {
     recientes.fichero = ::carpetaAplicacion + "reciente.log";
     crearMenuRecientes(recientes);
     menuAyudantes = submenuDe(submenus, ID_SUBMENU_AYUDANTES);
+    crearMenuAyudantes();
 
     for (size_t i = 0; i < menus.size(); ++i) {
         const TablaMenu &tabla = menusBarra()[i];
@@ -150,6 +151,10 @@ void VentanaPrincipal::alComando(wxCommandEvent &evento) {
     if (fueraDeAlcance(evento)) return;
     if (const FilaComando *fila = buscarComando(id)) {
         (this->*fila->manejador)(evento);
+        return;
+    }
+    if (esAyudante(id)) {
+        ejecutarAyudante(id);
         return;
     }
     // Every command without a row of its own: the object toolbar's tools above all.

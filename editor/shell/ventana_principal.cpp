@@ -12,6 +12,8 @@
 #include <wx/treectrl.h>
 
 #include "editor/behaviour/editor_iconico.h"
+#include "editor/editing/copia_runtime.h"
+#include "editor/editing/proceso_runtime.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/disposicion.h"
 #include "editor/shell/ids_comandos.h"
@@ -27,10 +29,10 @@ namespace {
 
 // The tool windows and panes in the order the window makes them. A window whose work is
 // not built yet has no row: the resource dialogs ("Recursos de código", "Recursos de
-// datos"), the bind dialog ("Encuadernar") before the messages pane, the variables editor
-// ("Proyecto1") after the panes are laid out, and the script editor window ("ZSEditor")
-// last. The commands that show them do nothing meanwhile.
+// datos") and the variables editor ("Proyecto1") after the panes are laid out. The
+// commands that show them do nothing meanwhile.
 const FabricaVentana kVentanas[] = {
+    {"encuadernar", &VentanaPrincipal::crearVentanaExportar},
     {"mensajes", &VentanaPrincipal::crearVentanaErrores},
     {"propiedades", &VentanaPrincipal::crearRejillaPropiedades},
     {"barra de objetos", &VentanaPrincipal::crearBarraObjetos},
@@ -38,6 +40,7 @@ const FabricaVentana kVentanas[] = {
     {"lienzo", &VentanaPrincipal::crearLienzo},
     {"paneles", &VentanaPrincipal::colocarPaneles},
     {"comportamiento", &VentanaPrincipal::crearEditorIconico},
+    {"editor de script", &VentanaPrincipal::crearEditorScript},
 };
 
 constexpr long kEstiloDialogo = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxDIALOG_NO_PARENT;
@@ -82,7 +85,7 @@ wxAuiPaneInfo infoPanel(const PanelPrincipal &p) {
 
 VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posicion, const wxSize &tamano, long estilo)
     : wxFrame(nullptr, wxID_ANY, titulo, posicion, tamano, estilo, wxASCII_STR("frame")) {
-    ventanaPrincipal = this;
+    ::ventanaPrincipal = this;
     crearMenus();
     crearBarraHerramientas();
     actualizarHerramientas(HERRAMIENTAS_SIN_LIBRO);
@@ -109,10 +112,14 @@ VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posici
 }
 
 VentanaPrincipal::~VentanaPrincipal() {
+    // A preview still running keeps running; the editor no longer reads it.
+    vistaPrevia.reset();
+    ayudante.reset();
+    eliminarCopiaRuntime(carpetaLibroAbierto());
     conectarReceptorMensajes(receptorAnterior_);
     gestorPaneles.UnInit();
     delete menuContextual;
-    if (ventanaPrincipal == this) ventanaPrincipal = nullptr;
+    if (::ventanaPrincipal == this) ::ventanaPrincipal = nullptr;
 }
 
 // ---- Tool windows and panes ----

@@ -18,21 +18,26 @@
 //     v->Show();
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
 #include "book/mensajes.h"
-#include "editor/behaviour/modelo_comportamiento.h"
+#include "editor/script/anfitrion_script.h"
 #include "editor/shell/estado_editor.h"
 #include "editor/shell/menu_recientes.h"
 
 class BarraHerramientas;
 class BarraObjetos;
 class EditorIconico;
+class ProcesoRuntime;
 class Proyector;
+class VentanaParaEditor;
+class Ventana_Exportar;
 class VentanaPrincipal;
 class wxAuiManagerEvent;
 class wxMenu;
@@ -65,7 +70,7 @@ struct FabricaVentana {
     void (VentanaPrincipal::*crear)();
 };
 
-class VentanaPrincipal : public wxFrame, public AnfitrionComportamiento {
+class VentanaPrincipal : public wxFrame, public AnfitrionScript {
 public:
     VentanaPrincipal(const wxString &titulo, const wxPoint &posicion, const wxSize &tamano,
                      long estilo = wxDEFAULT_FRAME_STYLE);
@@ -141,6 +146,40 @@ public:
     // Reloads the behaviour editor when it is shown.
     void actualizarEditorIconico();
 
+    // ---- The script editor's host ----
+    wxWindow *ventanaPrincipal() override;
+    void mostrarAcercaDeEditor(wxWindow *) override {}
+
+    // ---- Publishing (editor/editing/ventana_publicacion.cpp) ----
+    VentanaParaEditor *editorScript = nullptr;     // the script editor window, hidden until asked for
+    Ventana_Exportar *ventanaExportar = nullptr;   // the bind dialog, hidden between binds
+    std::unique_ptr<ProcesoRuntime> vistaPrevia;   // the runtime of the last preview
+    std::unique_ptr<ProcesoRuntime> ayudante;      // the runtime of the last assistant run
+    std::vector<std::string> ayudantes;            // the file of each "&Ayudantes" item, from id 1500
+    void crearEditorScript();
+    void crearVentanaExportar();
+    void crearMenuAyudantes();
+    void mostrarScriptLibro(wxCommandEvent &evento);           // 15
+    void mostrarScriptPagina(wxCommandEvent &evento);          // 31
+    void mostrarScriptObjeto(wxCommandEvent &evento);          // 46
+    void mostrarComportamientoPagina(wxCommandEvent &evento);  // 32
+    void mostrarComportamientoObjeto(wxCommandEvent &evento);  // 47
+    void cargarScriptSeleccionado();
+    void actualizarEditorScript();
+    void alEjecutar(wxCommandEvent &evento);              // 48
+    void alEjecutarPaginaActual(wxCommandEvent &evento);  // 49
+    void ejecutarLibro(int pagina);
+    // Copies the runtime into the open book's folder as "runtime.exe"; a failure is a box.
+    void copiarRuntime();
+    bool esAyudante(int id) const;
+    void ejecutarAyudante(int id);  // 1500 to 1549
+    void alEncuadernar(wxCommandEvent &evento);  // 16
+    bool encuadernar();
+    // The open book's folder, ending in "/"; "" while no book is open or it was never saved.
+    std::string carpetaLibroAbierto() const;
+    void agregarMensaje(const std::string &texto, const wxColour &color);
+    void limpiarMensajes();
+
     // ---- Tool windows and panes, made by the constructor in the factory table's order ----
     void crearVentanaErrores();
     void crearRejillaPropiedades();
@@ -161,6 +200,13 @@ private:
     // The book model's reports: boxes for write and resource failures, the messages pane
     // for read failures.
     void alMensajeLibro(ClaseMensaje clase, const char *texto);
+    // Publishing's steps (editor/editing/ventana_publicacion.cpp).
+    bool guardarAntes();
+    void mostrarPaginaActual();
+    void aplicarSeleccion();
+    void prepararVistaPrevia(bool paginaActual);
+    void alInformeVistaPrevia(const std::string &bytes);
+    void alInformeAyudante(const std::string &bytes, const std::string &libro);
     ReceptorMensajes receptorAnterior_;
 };
 

@@ -62,6 +62,8 @@ void procesar(int ms) {
 void VentanaPrueba::SetUp() {
     ASSERT_TRUE(iniciarToolkit()) << "no display";
     std::filesystem::create_directory_symlink(std::string(TARVO_EDITOR_DIR) + "/recursos", aplicacion.path / "recursos");
+    // The runtime beside the editor: the script editor window asks it for "datamet".
+    std::filesystem::create_symlink(std::string(TARVO_EDITOR_DIR) + "/run", aplicacion.path / "run");
     carpetaAplicacion = aplicacion.folder();
     v = new VentanaPrincipal(wxASCII_STR("Tarvo"), wxPoint(0, 0), wxSize(1000, 740));
     v->Show();

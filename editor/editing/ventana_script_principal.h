@@ -1,0 +1,32 @@
+// The main window's hold on the script editor window, through a face that does not bring
+// the script editor's own command ids (which share names with the main window's) into the
+// main window's sources.
+//
+//     VentanaParaEditor *w = crearVentanaScript(this, *this);   // hidden
+//     cargarScriptPaginaEn(w, pagina);                          // titled with the page's name
+//     mostrarVentanaScript(w, true);                            // shown, centred on the screen
+#pragma once
+
+class AnfitrionScript;
+class VentanaParaEditor;
+class wxWindow;
+struct RegistroObjeto;
+struct RegistroPagina;
+
+VentanaParaEditor *crearVentanaScript(wxWindow *padre, AnfitrionScript &anfitrion);
+bool ventanaScriptVisible(const VentanaParaEditor *w);
+// Shows it centred on the screen, or hides it.
+void mostrarVentanaScript(VentanaParaEditor *w, bool mostrar);
+// Shows it without moving it.
+void mostrarVentanaScriptSinCentrar(VentanaParaEditor *w);
+// Loads a script and titles the window after it: "Libro", the page's or the object's name.
+// Loading offers to keep the changes of the script it replaces.
+void cargarScriptLibroEn(VentanaParaEditor *w);
+void cargarScriptPaginaEn(VentanaParaEditor *w, RegistroPagina *pagina);
+void cargarScriptObjetoEn(VentanaParaEditor *w, RegistroPagina *pagina, RegistroObjeto *objeto);
+// The current object's script, else the current page's, loaded without a new title.
+void cargarScriptSeleccionEn(VentanaParaEditor *w, RegistroPagina *pagina, RegistroObjeto *objeto);
+// Its pending text into the book, when it is shown.
+void aplicarVentanaScript(VentanaParaEditor *w);
+void actualizarVentanaScript(VentanaParaEditor *w);
+void marcarLineaVentanaScript(VentanaParaEditor *w, int linea);  // 0-based
