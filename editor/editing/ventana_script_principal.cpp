@@ -3,6 +3,7 @@
 #include <wx/log.h>
 
 #include "book/registros.h"
+#include "editor/script/editor_qx.h"
 #include "editor/script/ventana_editor.h"
 
 VentanaParaEditor *crearVentanaScript(wxWindow *padre, AnfitrionScript &anfitrion) {
@@ -60,3 +61,7 @@ void actualizarVentanaScript(VentanaParaEditor *w) {
 void marcarLineaVentanaScript(VentanaParaEditor *w, int linea) {
     if (w) w->marcarLineaError(linea);
 }
+
+wxWindow *marcoVentanaScript(VentanaParaEditor *w) { return w; }
+
+int lineaVentanaScript(VentanaParaEditor *w) { return w->control()->GetCurrentLine(); }

@@ -30,3 +30,6 @@ void cargarScriptSeleccionEn(VentanaParaEditor *w, RegistroPagina *pagina, Regis
 void aplicarVentanaScript(VentanaParaEditor *w);
 void actualizarVentanaScript(VentanaParaEditor *w);
 void marcarLineaVentanaScript(VentanaParaEditor *w, int linea);  // 0-based
+// The window as a frame (its title, its place), and the line of its caret (0-based).
+wxWindow *marcoVentanaScript(VentanaParaEditor *w);
+int lineaVentanaScript(VentanaParaEditor *w);

@@ -1,0 +1,236 @@
+// Previews, assistant runs and binding from the real main window, with the real runtime
+// started from the preview copy in the book folder (an application folder whose "run" is
+// the built runtime). The book is put into the window as opening it leaves it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "book/mensajes.h"
+#include "book/registro_libro.h"
+#include "editor/editing/ayudantes.h"
+#include "editor/editing/proceso_runtime.h"
+#include "editor/editing/ventana_exportar.h"
+#include "editor/editing/ventana_script_principal.h"
+#include "editor/shell/arranque.h"
+#include "editor/shell/estado_editor.h"
+#include "editor/shell/ids_comandos.h"
+#include "engine/text.h"
+#include "player/proyector.h"
+#include "player/texto_wx.h"
+#include "tests/editor/entorno.h"
+#include "tests/support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A page that fails as it is entered, and one that plays on.
+const char *const kPaginaRota =
+    "<file>\n<pagina>\n#nombre\nrompe\n#script\nsub pageenter_rompe(desde)\n  dim l as list\n"
+    "  print \"antes del error\"\n  print l[3]\nend sub\n<endfile>\n";
+const char *const kPaginaBien = "<file>\n<pagina>\n#nombre\nbien\n<endfile>\n";
+
+std::string libroCon(const char *nombre, const char *pagina) {
+    return std::string("<file>\n<libro>\n#nombre\n") + nombre + "\n#dimensiones\n300\n200\n#listapaginas\n" + pagina +
+           "\n<endfile>\n";
+}
+
+bool vivo(long pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
+
+class Publicacion : public VentanaPrueba {
+protected:
+    TempFolder libros;
+    std::string carpetaInicial = carpetaActual();
+
+    void SetUp() override {
+        aplicacion.write("ayudantes/agrega.ayt",
+                         "libro = command(command())\nregabrirlibro(libro)\nregagregarpag(\"nueva\")\n"
+                         "regguardar(libro)\nactualizar()\n");
+        aplicacion.write("ayudantes/falla.ayt", "dim l as list\nprint l[3]\n");
+        aplicacion.write("ayudantes/otra.AYT", "");
+        libros.write("errores/errores.qbk", libroCon("errores", "rompe"));
+        libros.write("errores/rompe", kPaginaRota);
+        libros.write("mi libro/bien.qbk", libroCon("bien", "bien"));
+        libros.write("mi libro/bien", kPaginaBien);
+        VentanaPrueba::SetUp();
+    }
+    void TearDown() override {
+        if (v && v->vistaPrevia) v->vistaPrevia->terminar();
+        VentanaPrueba::TearDown();
+        carpetaLibro.clear();
+        rutaLibro.clear();
+        fs::current_path(wCp1252ToUtf8(carpetaInicial));
+    }
+
+    // The book as opening it leaves the editor: its folder current, page 1 selected, the
+    // preview copy of the runtime beside it.
+    void abrir(const std::string &carpeta, const std::string &nombre) {
+        carpetaLibro = libros.folder() + carpeta + "/";
+        rutaLibro = carpetaLibro + nombre + ".qbk";
+        RegistroLibro &libro = v->lienzo->libro();
+        libro.limpiar();
+        ASSERT_TRUE(libro.abrir(rutaLibro.c_str(), false));
+        v->estado.libroAbierto = 1;
+        v->estado.paginaActual = libro.obtPagina(1);
+        v->estado.objetoActual = nullptr;
+        v->copiarRuntime();
+    }
+
+    // Lets the toolkit work until the condition holds, at most 20 s.
+    bool esperar(const std::function<bool()> &condicion) {
+        for (int i = 0; i < 200; ++i) {
+            if (condicion()) return true;
+            procesar(100);
+        }
+        return condicion();
+    }
+
+    std::string panel() const { return deWx(v->ventanaErrores->GetValue()); }
+};
+
+TEST_F(Publicacion, UnErrorAlEntrarEnLaPaginaAbreSuScriptEnLaLineaQueFalla) {
+    abrir("errores", "errores");
+    v->ejecutarComando(ID_EJECUTAR);
+    EXPECT_TRUE(fs::exists(libros.path / "errores" / "runtime.exe"));
+    ASSERT_TRUE(esperar([&] { return !panel().empty(); })) << "no report";
+    const std::string texto = panel();
+    EXPECT_EQ(texto.rfind("Se ha detectado un error\nLugar probable del error: ", 0), 0u) << texto;
+    EXPECT_NE(texto.find("[Error de índices]"_cp), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("line->->"), std::string::npos) << texto;
+    wxWindow *script = marcoVentanaScript(v->editorScript);
+    EXPECT_TRUE(script->IsShown());
+    EXPECT_EQ(deWx(script->GetLabel()), "Editor de script: rompe");
+    EXPECT_EQ(lineaVentanaScript(v->editorScript), 3);
+    ASSERT_NE(v->estado.paginaActual, nullptr);
+    EXPECT_STREQ(v->estado.paginaActual->nombre.c_str(), "rompe");
+
+    // The preview copy goes with the window.
+    v->Destroy();
+    procesar(100);
+    v = nullptr;
+    EXPECT_FALSE(fs::exists(libros.path / "errores" / "runtime.exe"));
+}
+
+TEST_F(Publicacion, UnaSegundaVistaPreviaTerminaSoloLaPrimera) {
+    abrir("mi libro", "bien");
+    v->ejecutarComando(ID_EJECUTAR);
+    ASSERT_TRUE(v->vistaPrevia);
+    const long primera = v->vistaPrevia->pid();
+    // The command returned while the book plays: the editor goes on taking commands.
+    ASSERT_GT(primera, 0);
+    procesar(1500);
+    EXPECT_TRUE(vivo(primera));
+    EXPECT_TRUE(panel().empty()) << panel();
+
+    // Another program named "runtime.exe" that this editor did not start.
+    ProcessOptions opciones;
+    opciones.workDir = libros.folder() + "mi libro";
+    RunningProcess ajeno({libros.folder() + "mi libro/runtime.exe", "-i", "-p", "bien.qbk"}, opciones);
+    procesar(500);
+
+    v->ejecutarComando(ID_EJECUTAR);
+    const long segunda = v->vistaPrevia->pid();
+    EXPECT_NE(segunda, primera);
+    EXPECT_TRUE(esperar([&] { return !vivo(primera); })) << "the first preview still runs";
+    EXPECT_TRUE(vivo(ajeno.pid()));
+    EXPECT_TRUE(vivo(segunda));
+
+    // Ctrl-F5 with the book selected saves and copies, and starts nothing.
+    v->estado.paginaActual = nullptr;
+    v->ejecutarComando(ID_EJECUTAR_PAGINA);
+    EXPECT_EQ(v->vistaPrevia->pid(), segunda);
+}
+
+// Answers the one message box a command shows, checking its text and caption.
+class CajaEsperada : public wxExpectModal<wxMessageDialog> {
+public:
+    CajaEsperada(std::string texto, std::string titulo)
+        : wxExpectModal<wxMessageDialog>(wxID_OK), texto_(std::move(texto)), titulo_(std::move(titulo)) {}
+
+protected:
+    int OnInvoked(wxMessageDialog *caja) const override {
+        EXPECT_EQ(deWx(caja->GetMessage()), texto_);
+        EXPECT_EQ(deWx(caja->GetTitle()), titulo_);
+        return wxID_OK;
+    }
+
+private:
+    std::string texto_, titulo_;
+};
+
+TEST_F(Publicacion, LosAyudantesRecarganElLibroOMuestranSuError) {
+    ASSERT_NE(v->menuAyudantes, nullptr);
+    ASSERT_EQ(v->menuAyudantes->GetMenuItemCount(), 2u);
+    EXPECT_EQ(deWx(v->menuAyudantes->FindItemByPosition(0)->GetItemLabelText()), "agrega.ayt");
+    EXPECT_EQ(v->menuAyudantes->FindItemByPosition(1)->GetId(), ID_PRIMER_AYUDANTE + 1);
+
+    // A book never saved.
+    v->estado.libroAbierto = 1;
+    carpetaLibro.clear();
+    wxTEST_DIALOG(v->ejecutarComando(ID_PRIMER_AYUDANTE), CajaEsperada("Se debe guardar el libro antes", "Message"));
+
+    abrir("mi libro", "bien");
+    v->ejecutarComando(ID_PRIMER_AYUDANTE);
+    ASSERT_TRUE(esperar([&] { return v->lienzo->libro().obtCantidadPaginas() == 2; })) << panel();
+    EXPECT_EQ(v->estado.paginaActual, v->lienzo->libro().obtPagina(1));
+    EXPECT_EQ(v->estado.objetoActual, nullptr);
+    EXPECT_TRUE(panel().empty()) << panel();
+    EXPECT_NE(libros.read("mi libro/bien.qbk").find("nueva"), std::string::npos);
+    EXPECT_TRUE(esperar([&] { return !fs::exists(libros.path / "mi libro" / "agrega.ayt"); }));
+
+    v->ejecutarComando(ID_PRIMER_AYUDANTE + 1);
+    ASSERT_TRUE(esperar([&] { return !panel().empty(); }));
+    EXPECT_EQ(panel().rfind("[Error", 0), 0u) << panel();
+    EXPECT_FALSE(fs::exists(libros.path / "mi libro" / "falla.ayt"));
+}
+
+// Fills the bind dialog and confirms it, or cancels it.
+class Encuadernado : public wxExpectModalBase<Ventana_Exportar, Encuadernado> {
+public:
+    Encuadernado(std::string carpeta, std::string nombre, bool aceptar)
+        : carpeta_(std::move(carpeta)), nombre_(std::move(nombre)), aceptar_(aceptar) {}
+
+protected:
+    int OnInvoked(Ventana_Exportar *d) const override {
+        d->cajaDirectorio->SetValue(aWx(carpeta_));
+        d->cajaNombre->SetValue(aWx(nombre_));
+        return aceptar_ ? wxID_OK : wxID_CANCEL;
+    }
+
+private:
+    std::string carpeta_, nombre_;
+    bool aceptar_;
+};
+
+TEST_F(Publicacion, EncuadernarDesdeLaVentanaVuelveALaCarpetaDelLibro) {
+    fs::create_symlink(builtProgram("larran"), aplicacion.path / "larran");
+    abrir("mi libro", "bien");
+    TempFolder destino;
+    const std::string antes = carpetaActual();
+    wxTEST_DIALOG(v->ejecutarComando(ID_ENCUADERNAR), Encuadernado(destino.folder(), "bien", true));
+    EXPECT_TRUE(fs::exists(destino.path / "bien" / "pro"));
+    EXPECT_TRUE(fs::exists(destino.path / "bien" / "runtime"));
+    EXPECT_NE(panel().find("Exportación finalizada con éxito. "_cp), std::string::npos) << panel();
+    EXPECT_EQ(carpetaActual(), antes);
+
+    // The second bind to the same place stops at the folder; a cancel adds no error line.
+    wxTEST_DIALOG(v->ejecutarComando(ID_ENCUADERNAR), Encuadernado(destino.folder(), "bien", true),
+                  CajaEsperada("Ya existe el directorio", "Error"));
+    EXPECT_NE(panel().find("¡¡¡Error  encuadernando!!!"_cp), std::string::npos) << panel();
+    wxTEST_DIALOG(v->ejecutarComando(ID_ENCUADERNAR), Encuadernado(destino.folder(), "otro", false));
+    EXPECT_TRUE(panel().empty()) << panel();
+    EXPECT_FALSE(fs::exists(destino.path / "otro"));
+    EXPECT_EQ(carpetaActual(), antes);
+}
+
+}  // namespace
