@@ -27,19 +27,46 @@ Proyector::Proyector(wxWindow *padre, wxWindowID id, const wxPoint &pos, const w
     textoPrograma_ = std::make_unique<TextoPrograma>(libro_.get());
     transicion_ = std::make_unique<Ptransicion>(*this);
     Bind(wxEVT_PAINT, &Proyector::alPintar, this);
+    // The thirteen mouse events go to the runtime's handler, or in the editor build to the
+    // editor's (its canvas editing), which also takes the keys of a focus window of its own.
+    const wxEventTypeTag<wxMouseEvent> kEventosRaton[] = {
+        wxEVT_LEFT_DOWN,   wxEVT_LEFT_UP,       wxEVT_MIDDLE_DOWN,  wxEVT_MIDDLE_UP,   wxEVT_RIGHT_DOWN,
+        wxEVT_RIGHT_UP,    wxEVT_MOTION,        wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK,
+        wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW, wxEVT_MOUSEWHEEL};
     if constexpr (!kConstruccionEditor) {
-        // The editor's canvas binds its own handlers of the mouse and the keys.
-        for (const wxEventTypeTag<wxMouseEvent> &tipo :
-             {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
-              wxEVT_MOTION, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK, wxEVT_ENTER_WINDOW,
-              wxEVT_LEAVE_WINDOW, wxEVT_MOUSEWHEEL})
-            Bind(tipo, &Proyector::alRaton, this);
+        for (const auto &tipo : kEventosRaton) Bind(tipo, &Proyector::alRaton, this);
         // Every press gives the focus to the button, so keys come through it.
         for (wxWindow *w : {static_cast<wxWindow *>(this), static_cast<wxWindow *>(botonFoco_)}) {
             w->Bind(wxEVT_KEY_DOWN, &Proyector::alPulsarTecla, this);
             w->Bind(wxEVT_KEY_UP, &Proyector::alSoltarTecla, this);
         }
+    } else {
+        for (const auto &tipo : kEventosRaton) Bind(tipo, &Proyector::alRatonEditor, this);
+        focoEditor_ = new wxWindow(this, wxID_ANY, wxPoint(-4, -4), wxSize(1, 1), wxWANTS_CHARS | wxBORDER_NONE);
+        focoEditor_->Bind(wxEVT_KEY_DOWN, &Proyector::alPulsarTeclaEditor, this);
+        Bind(wxEVT_KEY_DOWN, &Proyector::alPulsarTeclaEditor, this);
     }
+}
+
+void Proyector::alRatonEditor(wxMouseEvent &evento) {
+    if (edicion_)
+        edicion_->alRaton(evento);
+    else
+        evento.Skip();
+}
+
+void Proyector::alPulsarTeclaEditor(wxKeyEvent &evento) {
+    if (edicion_)
+        edicion_->alTecla(evento);
+    else
+        evento.Skip();
+}
+
+void Proyector::darFocoEditor() {
+    if (focoEditor_)
+        focoEditor_->SetFocus();
+    else if (botonFoco_)
+        botonFoco_->SetFocus();
 }
 
 Proyector::~Proyector() {
@@ -181,6 +208,7 @@ void Proyector::limpiar(bool conFondoBlanco) {
     objetoEditando = -1;
     estadoArrastre_ = 0;
     formaArrastrada_ = nullptr;
+    if (edicion_) edicion_->alLimpiar();
     for (auto it = lote.objetos.rbegin(); it != lote.objetos.rend(); ++it) {
         (*it)->eventosActivos = 0;
         destruirObjeto(it->get());

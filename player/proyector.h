@@ -48,6 +48,19 @@ using DespachadorEventos = void (*)(Proyector &vista, intptr_t origen, int codig
 // Builds the live object of a record of a kind it knows, dressed with the kind's stored
 // properties; null when the kind has no builder (objects/tipos.h).
 using FabricaObjetos = Objeto *(*)(Proyector &vista, RegistroObjeto &registro, int modo);
+// The editor's canvas editing: what it does with the page view's mouse events and keys,
+// what it draws over the page (the selection and insertion frames, from its own state, in
+// the paint handler), and what it forgets when the page is cleared. The editor sets one
+// (Proyector::estEdicion); the runtime none.
+class EdicionLienzo {
+public:
+    virtual ~EdicionLienzo() = default;
+    virtual void alRaton(wxMouseEvent &evento) = 0;
+    virtual void alTecla(wxKeyEvent &evento) = 0;
+    virtual void pintarEncima(wxDC &dc) = 0;
+    virtual void alLimpiar() = 0;
+};
+
 // A kind's built-in reaction to a mouse event on one of its shapes.
 using ReaccionForma = void (*)(Objeto &objeto);
 
@@ -75,6 +88,15 @@ public:
     MedidorTexto &medidor() { return medidor_; }
     void estDespachador(DespachadorEventos d) { despachador_ = d; }
     void estFabricaObjetos(FabricaObjetos f) { fabrica_ = f; }
+    // The editor's canvas editing (null: none). In the editor build the page view's thirteen
+    // mouse events go to alRatonEditor, and the keys of its focus window to
+    // alPulsarTeclaEditor; both hand them to the editing.
+    void estEdicion(EdicionLienzo *e) { edicion_ = e; }
+    void alRatonEditor(wxMouseEvent &evento);
+    void alPulsarTeclaEditor(wxKeyEvent &evento);
+    // Gives the keyboard focus to the page view's focus window (the editor build's is a
+    // focusable 1 x 1 child kept out of sight; a hidden button takes no focus here).
+    void darFocoEditor();
 
     // ---- Live objects ----
     // Live object n (1-based); null outside 1..count.
@@ -232,6 +254,8 @@ private:
     DespachadorEventos despachador_ = nullptr;
     FabricaObjetos fabrica_ = nullptr;
     wxButton *botonFoco_ = nullptr;
+    wxWindow *focoEditor_ = nullptr;
+    EdicionLienzo *edicion_ = nullptr;
     std::vector<std::unique_ptr<Objeto>> objetos_;
     std::vector<std::unique_ptr<DragShape>> formas_;
     // What the clearings took out, one batch per clearing. A batch stays while one of its

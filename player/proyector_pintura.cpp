@@ -142,6 +142,7 @@ void Proyector::alPintar(wxPaintEvent &) {
         componer(mem, r);
         dc.Blit(r.x, r.y, r.width, r.height, &mem, r.x, r.y);
     }
+    if (edicion_) edicion_->pintarEncima(dc);
 }
 
 // ---- Hit test ----

@@ -14,6 +14,7 @@
 #include "editor/behaviour/editor_iconico.h"
 #include "editor/editing/copia_runtime.h"
 #include "editor/editing/proceso_runtime.h"
+#include "editor/editing/edicion.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/disposicion.h"
 #include "editor/shell/ids_comandos.h"
@@ -41,6 +42,7 @@ const FabricaVentana kVentanas[] = {
     {"paneles", &VentanaPrincipal::colocarPaneles},
     {"comportamiento", &VentanaPrincipal::crearEditorIconico},
     {"editor de script", &VentanaPrincipal::crearEditorScript},
+    {"edicion", &VentanaPrincipal::crearEdicion},
 };
 
 constexpr long kEstiloDialogo = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxDIALOG_NO_PARENT;
@@ -116,6 +118,7 @@ VentanaPrincipal::~VentanaPrincipal() {
     vistaPrevia.reset();
     ayudante.reset();
     eliminarCopiaRuntime(carpetaLibroAbierto());
+    edicion.reset();
     conectarReceptorMensajes(receptorAnterior_);
     gestorPaneles.UnInit();
     delete menuContextual;

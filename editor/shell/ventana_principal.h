@@ -33,6 +33,7 @@
 
 class BarraHerramientas;
 class BarraObjetos;
+class Edicion;
 class EditorIconico;
 class ProcesoRuntime;
 class Proyector;
@@ -188,6 +189,22 @@ public:
     void crearLienzo();
     void colocarPaneles();
     void crearEditorIconico();
+
+    // ---- Editing (editor/editing/edicion.h) ----
+    // The grid, the canvas's mouse and keys, page and object commands, export, the gallery.
+    std::unique_ptr<Edicion> edicion;
+    void crearEdicion();
+    // The handler of every editing command: the editing's own table runs the id.
+    void editar(wxCommandEvent &evento);
+    // Rebuilds the property grid from the book model for the selection.
+    void cargarPropiedades();
+    // The check of names ("nombre") and numbers of every naming command and of the grid: 1
+    // when the value passes, else 0 after the rule's box.
+    int validarPropiedad(const char *clase, const char *texto, long long valor);
+    // Makes the book the selection.
+    void seleccionarLibro();
+    // Creates the pending kind's object in the rectangle; 0 when no kind is pending.
+    int crearObjetoEnRectangulo(int x, int y, int ancho, int alto);
 
 private:
     void alComando(wxCommandEvent &evento);

@@ -1,0 +1,150 @@
+// Editing a book from the main window: the property grid (fill, validate, apply), the
+// canvas's mouse and keys, the page and object commands, object export and import and the
+// resource gallery. One Edicion belongs to the main window (VentanaPrincipal::edicion); it
+// changes the book only through the model's setters and operations and then shows the
+// result (the page again through the navigator, the grid, the explorer through its hook).
+//
+// Files: edicion.cpp (construction, the command table, refreshes, saving),
+// edicion_propiedades.cpp (the grid), edicion_paginas.cpp (page commands),
+// edicion_objetos.cpp (object commands and keys), edicion_lienzo.cpp (the canvas's mouse,
+// its frames, the table and text controls' events), edicion_ficheros.cpp (export, import,
+// sending to the gallery), galeria_recursos.cpp (the gallery dialog).
+//
+//     v.edicion->ejecutar(ID_AGREGAR_PAGINA);
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "editor/editing/arrastre.h"
+#include "editor/editing/enganches.h"
+#include "editor/editing/preguntas.h"
+#include "player/proyector.h"
+
+class DragShape;
+class Objeto;
+class VentanaPrincipal;
+class wxCommandEvent;
+class wxGridEvent;
+class wxGridSizeEvent;
+class wxPropertyGridEvent;
+struct FilaPropiedad;
+struct ValorFila;
+
+class Edicion : public EdicionLienzo {
+public:
+    explicit Edicion(VentanaPrincipal &v);
+    ~Edicion() override;
+    Edicion(const Edicion &) = delete;
+    Edicion &operator=(const Edicion &) = delete;
+
+    // The prompts and boxes (a test puts its own answers here) and the shell's hooks.
+    std::unique_ptr<Preguntas> preguntas;
+    EnganchesEdicion enganches;
+
+    // ---- Canvas state ----
+    MaquinaArrastre arrastre;
+    Objeto *objetoSeleccionado = nullptr;  // the live object of the current object record
+    DragShape *formaPulsada = nullptr;
+    PuntoLienzo posicionRaton;
+
+    // ---- Commands ----
+    // Whether the id is an editing command, and running it.
+    static bool esComando(int id);
+    void ejecutar(int id);
+
+    // ---- Refreshes ----
+    // Shows the current page again (its objects rebuilt from the records); the selected
+    // live object follows the current record. Hides the canvas when no page is current.
+    void mostrarPagina();
+    // The selected live object becomes the one built from the current object record.
+    void seguirSeleccion();
+    // Repaints the canvas; the selection frame is drawn around the current object.
+    void pintarConSeleccion();
+    // Menus, tools and panes after a command that leaves the page selected.
+    void estadoPagina();
+    // Save through the shell's command; true when the book was written.
+    bool guardarLibro();
+
+    // ---- Property grid (edicion_propiedades.cpp) ----
+    void cargarPropiedades();
+    // 1 when the value passes the class's rules, else 0 after the rule's box.
+    int validarPropiedad(const char *clase, const std::string &texto, long long valor);
+
+    // ---- Page commands (edicion_paginas.cpp) ----
+    void agregarPagina();
+    void insertarPagina();
+    void duplicarPagina();
+    void eliminarPagina();
+    void renombrar();
+    void seleccionarLibro();
+
+    // ---- Object commands (edicion_objetos.cpp) ----
+    // Creates the pending kind's object in the rectangle; 0 when no kind is pending.
+    int crearObjetoEnRectangulo(RectLienzo r);
+    void eliminarObjeto();
+    void eliminarSeleccion();
+    void copiarObjeto();
+    void cortarObjeto();
+    void pegarObjeto();
+    void apilar(int comando);  // 39 to 42
+    void agregarPunto();
+    void eliminarPunto();
+
+    // ---- Files (edicion_ficheros.cpp) ----
+    void exportarObjetoActual();
+    // Writes the current object (galeria: as a gallery item named after `ruta`'s last part,
+    // whose folder comes back in `carpeta`); false when nothing was written.
+    bool exportarObjeto(std::string &ruta, std::string &carpeta, bool galeria);
+    void importarObjetoDeFichero();
+    void importarObjeto(const std::string &ruta);
+    void mostrarGaleria();
+    void enviarObjetoAGaleria();
+    void enviarPaginaAGaleria();
+    // A free item path of the gallery for the name (asking for another while taken); "" when
+    // the author gives up.
+    std::string obtNombreGaleria(const std::string &nombre, std::string &ruta);
+
+    // ---- The canvas (edicion_lienzo.cpp) ----
+    void alRaton(wxMouseEvent &evento) override;
+    void alTecla(wxKeyEvent &evento) override;
+    void pintarEncima(wxDC &dc) override;
+    void alLimpiar() override;
+
+private:
+    RegistroLibro &libro();
+    // The live object built from the record; null when the canvas has none.
+    Objeto *objetoDeRegistro(const RegistroObjeto *registro) const;
+    // The rectangle the selection frame goes around.
+    wxRect rectSeleccion() const;
+    wxRect rectMarco(const RectLienzo &r) const;
+    void mostrarError(const char *mensaje) { preguntas->error(mensaje); }
+    void hook(const std::function<void()> &f) { if (f) f(); }
+    // After a command that dropped records the holders of the current object follow.
+    void soltarSeleccion();
+
+    // Grid events (edicion_propiedades.cpp).
+    void alCambiarPropiedad(wxPropertyGridEvent &evento);
+    void alPulsarTeclaPropiedades(wxKeyEvent &evento);
+    void alCrearEditorPropiedad(wxPropertyGridEvent &evento);
+    void aplicarPagina(const std::string &clave, const ValorFila &valor);
+    void aplicarLibro(const std::string &clave, const ValorFila &valor);
+    // Renames the page or the book file: save under the new name, then remove the old file.
+    void renombrarFichero(const std::string &viejo, const std::function<void()> &renombrarEnModelo);
+
+    // Canvas helpers (edicion_lienzo.cpp).
+    DragShape *formaEnPunto(wxPoint p) const;
+    int puntoBajoRaton(int x, int y) const;
+    void seleccionar(Objeto *o);
+    void alSeleccionarCelda(wxGridEvent &evento);
+    void alCambiarTamanoFilaColumna(wxGridSizeEvent &evento);
+    void alPulsarCelda(wxGridEvent &evento);
+    void alCambiarCelda(wxGridEvent &evento);
+    void alCambiarTextoObjeto(wxCommandEvent &evento);
+    // The live object whose controls hold the window (a table's grid, a text's control).
+    Objeto *objetoDeVentana(wxWindow *w) const;
+    void moverSeleccion(int dx, int dy);
+
+    VentanaPrincipal &v_;
+};

@@ -1,0 +1,254 @@
+// Edicion: the canvas. Its mouse events go through the drag state machine (arrastre.h)
+// and the effects it answers are carried out here; the selection frame and the insertion
+// frame are drawn over the page by the paint handler from state (handlers only ask for a
+// repaint of the rectangles that change). The table and text controls on the canvas send
+// their grid and text events up to the main window, where their edits enter the model.
+#include <cstdlib>
+
+#include <wx/dc.h>
+#include <wx/graphics.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+
+#include "editor/editing/aplicar_propiedad.h"
+#include "editor/editing/edicion.h"
+#include "editor/shell/ids_comandos.h"
+#include "editor/shell/ventana_principal.h"
+#include "player/forma.h"
+#include "player/objeto.h"
+#include "player/texto_wx.h"
+
+namespace {
+
+// A polygon point is under the mouse when both coordinates are closer than this.
+constexpr int kDistanciaPunto = 15;
+// The selection frame lies this far outside the object.
+constexpr int kMargenSeleccion = 10;
+const wxColour kColorSeleccion(0, 100, 255);
+
+ClaseRaton claseDe(const wxMouseEvent &e) {
+    if (e.LeftDown()) return ClaseRaton::PulsarIzquierdo;
+    if (e.LeftUp()) return ClaseRaton::SoltarIzquierdo;
+    if (e.RightDown()) return ClaseRaton::PulsarDerecho;
+    if (e.RightUp()) return ClaseRaton::SoltarDerecho;
+    if (e.Moving() || e.Dragging()) return ClaseRaton::Mover;
+    return ClaseRaton::Otro;
+}
+
+bool contiene(const wxWindow *padre, const wxWindow *w) {
+    for (; w; w = w->GetParent())
+        if (w == padre) return true;
+    return false;
+}
+
+}  // namespace
+
+DragShape *Edicion::formaEnPunto(wxPoint p) const {
+    // The topmost visible shape of an unlocked object whose picture is not transparent there.
+    for (int n = v_.lienzo->obtNumObjetos(); n >= 1; --n) {
+        Objeto *o = v_.lienzo->obtObjeto(n);
+        if (!o || !o->vivo || !o->arrastrable || (o->registro && o->registro->bloqueado)) continue;
+        const auto &partes = o->grupo->partes();
+        for (auto parte = partes.rbegin(); parte != partes.rend(); ++parte) {
+            DragShape *f = parte->forma();
+            if (f && f->visible && f->contienePunto(p) && !f->transparenteEn(p)) return f;
+        }
+    }
+    return nullptr;
+}
+
+int Edicion::puntoBajoRaton(int x, int y) const {
+    const RegistroObjeto *o = v_.estado.objetoActual;
+    const auto *p = o ? o->propiedadesDe<PropiedadesPoligono>() : nullptr;
+    if (!p) return 0;
+    const wxPoint origen = objetoSeleccionado ? objetoSeleccionado->grupo->obtPosicion() : wxPoint(o->x, o->y);
+    for (int i = 1; i <= p->puntos.cantidad(); ++i) {
+        const RegistroPunto *q = p->puntos.obt(i);
+        if (std::abs(x - (origen.x + q->x)) < kDistanciaPunto && std::abs(y - (origen.y + q->y)) < kDistanciaPunto)
+            return i;
+    }
+    return 0;
+}
+
+void Edicion::seleccionar(Objeto *o) {
+    objetoSeleccionado = o;
+    v_.estado.objetoActual = o ? o->registro : nullptr;
+    pintarConSeleccion();
+    hook(enganches.seleccionarEnExplorador);
+    hook(enganches.actualizarEditorScript);
+    v_.actualizarEditorIconico();
+    v_.actualizarMenus(o ? ESTADO_OBJETO : ESTADO_PAGINA);
+    v_.actualizarHerramientas(o ? HERRAMIENTAS_OBJETO : HERRAMIENTAS_PAGINA);
+}
+
+wxRect Edicion::rectMarco(const RectLienzo &r) const { return wxRect(r.x, r.y, r.ancho + 1, r.alto + 1).Inflate(2); }
+
+wxRect Edicion::rectSeleccion() const {
+    const RegistroObjeto *o = v_.estado.objetoActual;
+    if (!o) return {};
+    wxRect r(o->x, o->y, o->ancho, o->alto);
+    if (const auto *p = o->propiedadesDe<PropiedadesPoligono>(); p && p->rectangulo.ancho > 0)
+        r = wxRect(p->rectangulo.x, p->rectangulo.y, p->rectangulo.ancho, p->rectangulo.alto);
+    return r.Inflate(kMargenSeleccion);
+}
+
+void Edicion::alRaton(wxMouseEvent &evento) {
+    evento.Skip();
+    EstadoEditor &estado = v_.estado;
+    if (!estado.libroAbierto || !estado.paginaActual) return;
+    const int x = evento.GetX(), y = evento.GetY();
+    posicionRaton = {x, y};
+    EntradaRaton e;
+    e.clase = claseDe(evento);
+    e.x = x;
+    e.y = y;
+    e.arrastrando = evento.Dragging();
+    if (e.clase == ClaseRaton::PulsarIzquierdo || e.clase == ClaseRaton::PulsarDerecho) v_.lienzo->darFocoEditor();
+    DragShape *forma = formaEnPunto(wxPoint(x, y));
+    Objeto *dueno = forma ? forma->propietario : nullptr;
+    v_.lienzo->cambiarObjetoBajoRaton(dueno ? dueno->indice : -1);
+    e.hayForma = dueno != nullptr;
+    if (dueno) e.origenForma = {dueno->grupo->obtPosicion().x, dueno->grupo->obtPosicion().y};
+    e.hayObjetoActual = estado.objetoActual != nullptr;
+    e.puntoAgarrado = puntoBajoRaton(x, y);
+    e.tipoPendiente = estado.tipoAInsertar != TIPO_SIN_DEFINIR;
+
+    const EfectosRaton r = arrastre.procesar(e);
+    if (r.refrescarTodo) v_.lienzo->Refresh();
+    if (r.seleccionar) seleccionar(dueno);
+    if (r.deseleccionar) seleccionar(nullptr);
+    if (r.cargarPropiedades) cargarPropiedades();
+    if (r.moverPunto && estado.objetoActual) {
+        const wxPoint origen = objetoSeleccionado ? objetoSeleccionado->grupo->obtPosicion()
+                                                  : wxPoint(estado.objetoActual->x, estado.objetoActual->y);
+        libro().estPuntoPoligono(estado.objetoActual, x - origen.x, y - origen.y, arrastre.puntoAgarrado);
+        v_.estModificado(true);
+        // The polygon is built again from its record with the point moved.
+        mostrarPagina();
+    }
+    if (r.tomarForma) formaPulsada = forma;
+    if (r.moverObjeto && formaPulsada && formaPulsada->propietario) {
+        Objeto *o = formaPulsada->propietario;
+        v_.lienzo->moverObjeto(o, r.nuevaPosicion.x, r.nuevaPosicion.y);
+        if (RegistroObjeto *registro = o->registro) {
+            libro().estPosicionObjeto(registro, r.nuevaPosicion.x, r.nuevaPosicion.y);
+            if (auto *p = registro->propiedadesDe<PropiedadesPoligono>()) {
+                const wxRect g = o->grupo->obtRectangulo();
+                p->rectangulo = {g.x + r.nuevaPosicion.x, g.y + r.nuevaPosicion.y, g.width, g.height};
+            }
+        }
+        v_.estModificado(true);
+    }
+    if (r.dibujarSeleccion) pintarConSeleccion();
+    if (r.recargarTrasArrastre && estado.enterPulsado == 1) cargarPropiedades();
+    if (r.borrarMarco && !r.marcoBorrado.vacio()) v_.lienzo->RefreshRect(rectMarco(r.marcoBorrado));
+    if (r.dibujarMarco) v_.lienzo->RefreshRect(rectMarco(arrastre.ultimoMarco));
+    if (r.insertar) crearObjetoEnRectangulo(r.rectInsercion);
+    // The menus pop up modally and may run a command that rebuilds the page: last.
+    if (r.menuObjeto) v_.mostrarMenuContextual(v_.lienzo);
+    if (r.menuPagina) hook(enganches.mostrarMenuPagina);
+}
+
+void Edicion::pintarEncima(wxDC &dc) {
+    // Frames of exact colour, one pixel wide: no smoothing of their lines.
+    if (wxGraphicsContext *gc = dc.GetGraphicsContext()) gc->SetAntialiasMode(wxANTIALIAS_NONE);
+    if (v_.estado.objetoActual && objetoSeleccionado) {
+        dc.SetPen(wxPen(kColorSeleccion, 1, wxPENSTYLE_DOT));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(rectSeleccion());
+    }
+    if (arrastre.marcoDibujado && !arrastre.arrastrePuntoActivo && arrastre.estado != 2) {
+        const RectLienzo &m = arrastre.ultimoMarco;
+        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_LONG_DASH));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(m.x, m.y, m.ancho, m.alto);
+    }
+}
+
+void Edicion::alLimpiar() {
+    objetoSeleccionado = nullptr;
+    formaPulsada = nullptr;
+    arrastre.estado = 0;
+}
+
+// ---- Events of the table and text controls on the canvas ----
+
+Objeto *Edicion::objetoDeVentana(wxWindow *w) const {
+    for (int n = 1; n <= v_.lienzo->obtNumObjetos(); ++n) {
+        Objeto *o = v_.lienzo->obtObjeto(n);
+        if (!o || !o->vivo) continue;
+        for (const ParteGrupo &p : o->grupo->partes())
+            if (contiene(p.ventana(), w)) return o;
+    }
+    return nullptr;
+}
+
+void Edicion::alSeleccionarCelda(wxGridEvent &evento) {
+    evento.Skip();
+    if (auto *t = v_.estado.objetoActual ? v_.estado.objetoActual->propiedadesDe<PropiedadesTabla>() : nullptr) {
+        t->filaActual = evento.GetRow();
+        t->columnaActual = evento.GetCol();
+        cargarPropiedades();
+    }
+}
+
+void Edicion::alCambiarTamanoFilaColumna(wxGridSizeEvent &evento) {
+    auto *rejilla = dynamic_cast<wxGrid *>(evento.GetEventObject());
+    Objeto *vivo = rejilla ? objetoDeVentana(rejilla) : nullptr;
+    v_.estado.objetoActual = vivo ? vivo->registro : nullptr;
+    objetoSeleccionado = vivo;
+    RegistroObjeto *o = v_.estado.objetoActual;
+    if (auto *t = o ? o->propiedadesDe<PropiedadesTabla>() : nullptr) {
+        t->dimensionesFilas.vaciar();
+        t->dimensionesColumnas.vaciar();
+        for (int i = 0; i < t->filas; ++i) libro().agregarDimensionFilaTabla(o, {i, rejilla->GetRowSize(i)});
+        for (int i = 0; i < t->columnas; ++i) libro().agregarDimensionColumnaTabla(o, {i, rejilla->GetColSize(i)});
+        v_.estModificado(true);
+        cargarPropiedades();
+        v_.actualizarEditorIconico();
+        hook(enganches.seleccionarEnExplorador);
+    }
+}
+
+void Edicion::alPulsarCelda(wxGridEvent &evento) {
+    // The click does not go on to the grid's own handling.
+    Objeto *vivo = objetoDeVentana(dynamic_cast<wxWindow *>(evento.GetEventObject()));
+    v_.estado.objetoActual = vivo ? vivo->registro : nullptr;
+    objetoSeleccionado = vivo;
+    if (vivo) v_.estModificado(true);
+    cargarPropiedades();
+    v_.actualizarEditorIconico();
+    hook(enganches.seleccionarEnExplorador);
+}
+
+void Edicion::alCambiarCelda(wxGridEvent &evento) {
+    evento.Skip();
+    RegistroObjeto *o = v_.estado.objetoActual;
+    auto *rejilla = dynamic_cast<wxGrid *>(evento.GetEventObject());
+    if (!o || !rejilla || !o->propiedadesDe<PropiedadesTabla>()) return;
+    RegistroCelda celda = celdaActualTabla(libro(), o, evento.GetRow(), evento.GetCol());
+    celda.texto = deWx(rejilla->GetCellValue(evento.GetRow(), evento.GetCol())).c_str();
+    libro().estCeldaTabla(o, celda);
+    v_.estModificado(true);
+    cargarPropiedades();
+    v_.actualizarEditorIconico();
+}
+
+void Edicion::alCambiarTextoObjeto(wxCommandEvent &evento) {
+    evento.Skip();
+    RegistroObjeto *o = v_.estado.objetoActual;
+    if (!o || o->tipo != TIPO_TEXTO) return;
+    Objeto *vivo = objetoDeRegistro(o);
+    if (!vivo) return;
+    for (const ParteGrupo &p : vivo->grupo->partes()) {
+        wxWindow *w = p.ventana();
+        auto *texto = w ? dynamic_cast<wxTextCtrl *>(w) : nullptr;
+        if (!texto && w)
+            for (wxWindow *hijo : w->GetChildren())
+                if ((texto = dynamic_cast<wxTextCtrl *>(hijo))) break;
+        if (texto) {
+            libro().estTextoTexto(o, deWx(texto->GetValue()).c_str());
+            return;
+        }
+    }
+}

@@ -1,0 +1,139 @@
+// Edicion: the page commands (add, insert, duplicate, delete, rename) and selecting the book.
+#include <unistd.h>
+
+#include "book/mensajes.h"
+#include "editor/editing/aplicar_propiedad.h"
+#include "editor/editing/edicion.h"
+#include "editor/shell/ids_comandos.h"
+#include "editor/shell/ventana_principal.h"
+#include "engine/text.h"
+
+namespace {
+
+const char *const kPaginaExiste = "Ya existe una página con ese nombre"_cp;
+
+void borrarFichero(const std::string &nombre) {
+    if (!nombre.empty()) ::unlink(wCp1252ToUtf8(carpetaLibro + nombre).c_str());
+}
+
+}  // namespace
+
+void Edicion::agregarPagina() {
+    if (!v_.estado.libroAbierto) return;
+    const std::string nombre = libro().obtNombrePaginaNuevo().c_str();
+    if (!validarPropiedad("nombre", nombre, 0)) return;
+    if (libro().existePagina(nombre.c_str())) {
+        mostrarError(kPaginaExiste);
+        return;
+    }
+    RegistroPagina *p = libro().agregarPagina();
+    libro().estNombrePagina(p, nombre.c_str());
+    v_.estado.paginaActual = p;
+    soltarSeleccion();
+    mostrarPagina();
+    v_.estModificado(true);
+    cargarPropiedades();
+    hook(enganches.cargarExplorador);
+    hook(enganches.seleccionarEnExplorador);
+    estadoPagina();
+}
+
+void Edicion::insertarPagina() {
+    if (!v_.estado.libroAbierto) return;
+    const std::string nombre = libro().obtNombrePaginaNuevo().c_str();
+    if (!validarPropiedad("nombre", nombre, 0)) return;
+    if (libro().existePagina(nombre.c_str())) {
+        mostrarError(kPaginaExiste);
+        return;
+    }
+    const int actual = v_.estado.paginaActual ? libro().buscarPagina(v_.estado.paginaActual->nombre.c_str()) : -1;
+    RegistroPagina *p = libro().obtCantidadPaginas() == 0 ? libro().agregarPagina()
+                                                          : libro().insertarPagina(actual > 0 ? actual : 1);
+    libro().estNombrePagina(p, nombre.c_str());
+    v_.estado.paginaActual = p;
+    soltarSeleccion();
+    mostrarPagina();
+    v_.estModificado(true);
+    cargarPropiedades();
+    v_.actualizarEditorIconico();
+    hook(enganches.cargarExplorador);
+    hook(enganches.seleccionarEnExplorador);
+    hook(enganches.actualizarEditorVariables);
+    estadoPagina();
+}
+
+void Edicion::duplicarPagina() {
+    RegistroPagina *p = v_.estado.paginaActual;
+    if (!p) return;
+    const std::optional<std::string> nombre = preguntas->texto("Nombre de la nueva página: "_cp, "Duplicar página"_cp, "");
+    if (!nombre || !validarPropiedad("nombre", *nombre, 0)) return;
+    const std::string minusculas = nombreMinusculas(*nombre);
+    if (libro().existePagina(minusculas.c_str())) {
+        mostrarError(kPaginaExiste);
+        return;
+    }
+    libro().duplicarPagina(minusculas.c_str(), p);
+    v_.estModificado(true);
+    cargarPropiedades();
+    v_.actualizarEditorIconico();
+    hook(enganches.cargarExplorador);
+    estadoPagina();
+}
+
+void Edicion::eliminarPagina() {
+    if (!preguntas->aceptar("¿Desea eliminar la página actual del proyecto?"_cp, "Eliminar página"_cp)) return;
+    RegistroPagina *p = v_.estado.paginaActual;
+    if (!p) return;
+    const bool borrar =
+        preguntas->aceptar("¿Desea eliminar definitivamente el fichero de la página actual?"_cp, "Eliminar fichero de página"_cp);
+    const std::string nombre = p->nombre.c_str();
+    libro().eliminarPagina(nombre.c_str());
+    v_.estModificado(true);
+    soltarSeleccion();
+    seleccionarLibro();
+    // The page file goes only once the book that no longer lists it is saved: a failed save
+    // keeps a book whose every listed page has its file.
+    if (borrar && guardarLibro()) borrarFichero(nombre);
+}
+
+void Edicion::renombrar() {
+    const std::optional<std::string> nombre = preguntas->texto("Nuevo nombre", "Renombrar", "");
+    if (!nombre || !validarPropiedad("nombre", *nombre, 0)) return;
+    const std::string minusculas = nombreMinusculas(*nombre);
+    RegistroPagina *p = v_.estado.paginaActual;
+    if (p && v_.estado.objetoActual) {
+        if (libro().existeObjeto(p, minusculas.c_str())) {
+            mostrarError("Ya existe un objeto con este nombre en la página actual"_cp);
+        } else {
+            libro().estNombreObjeto(p, v_.estado.objetoActual, minusculas.c_str());
+            v_.estModificado(true);
+        }
+    } else if (p) {
+        if (libro().existePagina(minusculas.c_str()))
+            mostrarError("Ya existe una página con este nombre"_cp);
+        else
+            renombrarFichero(p->nombre.c_str(), [&] { libro().estNombrePagina(p, minusculas.c_str()); });
+    } else if (v_.estado.libroAbierto) {
+        const std::string viejo = std::string(libro().nombre.c_str()) + ".qbk";
+        renombrarFichero(viejo == minusculas + ".qbk" ? std::string() : viejo,
+                         [&] { libro().estNombre(minusculas.c_str()); });
+    }
+    cargarPropiedades();
+    v_.actualizarEditorIconico();
+    hook(enganches.cargarExplorador);
+    hook(enganches.seleccionarEnExplorador);
+}
+
+void Edicion::seleccionarLibro() {
+    v_.lienzo->Hide();
+    v_.estado.paginaActual = nullptr;
+    v_.estado.objetoActual = nullptr;
+    objetoSeleccionado = nullptr;
+    hook(enganches.cargarExplorador);
+    cargarPropiedades();
+    v_.actualizarEditorIconico();
+    hook(enganches.actualizarEditorVariables);
+    hook(enganches.mostrarScriptLibro);
+    v_.actualizarMenus(ESTADO_LIBRO);
+    v_.actualizarHerramientas(HERRAMIENTAS_LIBRO);
+}

@@ -1,0 +1,429 @@
+// Editing in the real main window (in process, under Xvfb): page and object commands,
+// the property grid, the canvas's mouse and keys, object files and the gallery. Books are
+// fixture folders saved by the model; prompts are answered by a queue of answers.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include <wx/combobox.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/uiaction.h>
+
+#include "book/formato.h"
+#include "book/mensajes.h"
+#include "book/registro_libro.h"
+#include "editor/editing/edicion.h"
+#include "editor/editing/galeria.h"
+#include "editor/editing/galeria_recursos.h"
+#include "editor/shell/ids_comandos.h"
+#include "engine/text.h"
+#include "player/objeto.h"
+#include "player/proyector.h"
+#include "player/texto_wx.h"
+#include "tests/editor/entorno.h"
+#include "tests/support/ventanas.h"
+
+namespace {
+
+// Answers the prompts in order; a prompt without an answer left fails the test.
+struct Respuestas : Preguntas {
+    std::deque<std::optional<std::string>> textos;
+    std::deque<std::optional<long>> numeros;
+    std::deque<bool> preguntas;
+    std::vector<std::string> errores, titulos;
+
+    std::optional<std::string> texto(const char *, const char *titulo, const std::string &) override {
+        titulos.push_back(titulo);
+        if (textos.empty()) {
+            ADD_FAILURE() << "text prompt without an answer: " << titulo;
+            return std::nullopt;
+        }
+        auto r = textos.front();
+        textos.pop_front();
+        return r;
+    }
+    std::optional<long> numero(const char *, const char *, const char *titulo, long, long, long) override {
+        titulos.push_back(titulo);
+        if (numeros.empty()) return std::nullopt;
+        auto r = numeros.front();
+        numeros.pop_front();
+        return r;
+    }
+    bool aceptar(const char *mensaje, const char *titulo) override {
+        titulos.push_back(titulo);
+        if (preguntas.empty()) {
+            ADD_FAILURE() << "question without an answer: " << mensaje;
+            return false;
+        }
+        const bool r = preguntas.front();
+        preguntas.pop_front();
+        return r;
+    }
+    bool si(const char *, const char *titulo) override {
+        titulos.push_back(titulo);
+        return false;
+    }
+    void error(const char *mensaje) override { errores.push_back(mensaje); }
+    std::optional<std::string> ficheroAbrir(const char *, const std::string &) override { return abrir; }
+    std::optional<std::string> ficheroGuardar(const char *, const std::string &) override { return guardar; }
+    std::optional<std::string> abrir, guardar;
+};
+
+class Edicion_ : public VentanaPrueba {
+protected:
+    void SetUp() override {
+        VentanaPrueba::SetUp();
+        if (HasFatalFailure()) return;
+        auto r = std::make_unique<Respuestas>();
+        resp = r.get();
+        v->edicion->preguntas = std::move(r);
+        receptor = conectarReceptorMensajes([this](ClaseMensaje, const char *t) { informes.push_back(t); });
+    }
+    void TearDown() override {
+        conectarReceptorMensajes(receptor);
+        chmod(libroDir.path.c_str(), 0755);
+        carpetaLibro.clear();
+        VentanaPrueba::TearDown();
+    }
+
+    // A book "libro" in folder form with the pages named, opened in the window, page 1 shown.
+    void abrir(std::vector<const char *> paginas, void (*poblar)(RegistroLibro &) = nullptr) {
+        {
+            RegistroLibro l;
+            l.estNombre("libro");
+            l.estDimensiones(600, 400);
+            for (const char *p : paginas) l.estNombrePagina(l.agregarPagina(), p);
+            if (poblar) poblar(l);
+            ASSERT_TRUE(l.guardar((libroDir / "libro.qbk").c_str(), FORMA_CARPETA, false));
+        }
+        carpetaLibro = libroDir.folder();
+        RegistroLibro &libro = v->lienzo->libro();
+        libro.limpiar();
+        ASSERT_TRUE(libro.abrir((libroDir / "libro.qbk").c_str(), false));
+        rutaLibro = libroDir / "libro.qbk";
+        v->estado.libroAbierto = 1;
+        v->estado.anchoPagina = 600;
+        v->estado.altoPagina = 400;
+        v->centrarProyector();
+        v->estado.paginaActual = libro.obtPagina(1);
+        v->edicion->mostrarPagina();
+        v->actualizarMenus(ESTADO_PAGINA);
+        procesar(50);
+    }
+    RegistroLibro &libro() { return v->lienzo->libro(); }
+    std::vector<std::string> paginas() {
+        std::vector<std::string> r;
+        for (int i = 1; i <= libro().obtCantidadPaginas(); ++i) r.push_back(libro().obtPagina(i)->nombre.c_str());
+        return r;
+    }
+    std::vector<std::string> objetos() {
+        std::vector<std::string> r;
+        for (RegistroObjeto *o : v->estado.paginaActual->objetos) r.push_back(o->nombre.c_str());
+        return r;
+    }
+    void guardar() {
+        v->edicion->guardarLibro();
+        procesar(20);
+    }
+    // The pending kind's insertion into a rectangle, as a drag on the canvas ends.
+    RegistroObjeto *insertar(int comando, int x, int y, int w = 10, int h = 10) {
+        v->ejecutarComando(comando);
+        v->crearObjetoEnRectangulo(x, y, w, h);
+        return v->estado.objetoActual;
+    }
+
+    TempFolder libroDir;
+    Respuestas *resp = nullptr;
+    std::vector<std::string> informes;
+    ReceptorMensajes receptor;
+};
+
+TEST_F(Edicion_, AgregarInsertarYDuplicarPaginas) {
+    abrir({"pagina1", "pagina3"});
+    v->ejecutarComando(ID_AGREGAR_PAGINA);
+    EXPECT_EQ(paginas(), (std::vector<std::string>{"pagina1", "pagina3", "pagina2"}));
+    EXPECT_STREQ(v->estado.paginaActual->nombre.c_str(), "pagina2");
+    EXPECT_EQ(v->estado.modificado, 1);
+    // Insert before the current page (the "&Insertar" menu's item).
+    v->estado.paginaActual = libro().obtPagina(2);
+    v->ejecutarComando(ID_INSERTAR_PAGINA_MENU);
+    EXPECT_EQ(paginas(), (std::vector<std::string>{"pagina1", "pagina4", "pagina3", "pagina2"}));
+    // Duplicate: a clash is refused, a new name follows the page.
+    resp->textos = {std::string("Pagina1"), std::string("Copia")};
+    v->ejecutarComando(ID_DUPLICAR_PAGINA);
+    EXPECT_EQ(resp->errores, (std::vector<std::string>{"Ya existe una página con ese nombre"_cp}));
+    v->ejecutarComando(ID_DUPLICAR_PAGINA);
+    EXPECT_EQ(paginas()[2], "copia");
+    EXPECT_STREQ(v->estado.paginaActual->nombre.c_str(), "pagina4");
+    guardar();
+    EXPECT_EQ(v->estado.modificado, 0);
+    EXPECT_TRUE(libroDir.exists("copia"));
+    EXPECT_NE(libroDir.read("libro.qbk").find("#listapaginas\npagina1\npagina4\ncopia\npagina3\npagina2\n"), std::string::npos)
+        << libroDir.read("libro.qbk");
+}
+
+TEST_F(Edicion_, EliminarPaginaConYSinFichero) {
+    abrir({"uno", "dos", "tres"});
+    // OK then Cancel: out of the book, the file stays, nothing saved.
+    v->estado.paginaActual = libro().obtPagina(2);
+    resp->preguntas = {true, false};
+    v->ejecutarComando(ID_ELIMINAR_PAGINA);
+    EXPECT_EQ(paginas(), (std::vector<std::string>{"uno", "tres"}));
+    EXPECT_EQ(v->estado.paginaActual, nullptr);
+    EXPECT_FALSE(v->lienzo->IsShown());
+    EXPECT_TRUE(libroDir.exists("dos"));
+    EXPECT_EQ(v->estado.modificado, 1);
+    // OK then OK: saved, then the file removed.
+    v->estado.paginaActual = libro().obtPagina(2);
+    resp->preguntas = {true, true};
+    v->ejecutarComando(ID_ELIMINAR);
+    EXPECT_FALSE(libroDir.exists("tres"));
+    EXPECT_EQ(v->estado.modificado, 0);
+    EXPECT_EQ(libroDir.read("libro.qbk").find("tres"), std::string::npos);
+    // The first question comes even without a page; OK then changes nothing.
+    resp->preguntas = {true};
+    v->ejecutarComando(ID_ELIMINAR_PAGINA);
+    EXPECT_EQ(paginas(), (std::vector<std::string>{"uno"}));
+}
+
+TEST_F(Edicion_, RenombrarPaginaYLibroGuardaAntesDeBorrar) {
+    abrir({"uno", "dos"});
+    resp->textos = {std::string("Portada")};
+    v->ejecutarComando(ID_RENOMBRAR);
+    EXPECT_TRUE(libroDir.exists("portada"));
+    EXPECT_FALSE(libroDir.exists("uno"));
+    // The book: the old book file goes once the new one is written.
+    v->edicion->seleccionarLibro();
+    resp->textos = {std::string("Nuevo")};
+    v->ejecutarComando(ID_RENOMBRAR);
+    EXPECT_TRUE(libroDir.exists("nuevo.qbk"));
+    EXPECT_FALSE(libroDir.exists("libro.qbk"));
+    // A folder that cannot be written keeps the old file, and the book stays modified.
+    v->estado.paginaActual = libro().obtPagina(2);
+    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    chmod(libroDir.path.c_str(), 0555);
+    resp->textos = {std::string("final")};
+    v->ejecutarComando(ID_RENOMBRAR);
+    EXPECT_TRUE(libroDir.exists("dos"));
+    EXPECT_STREQ(libro().obtPagina(2)->nombre.c_str(), "final");
+    EXPECT_EQ(v->estado.modificado, 1);
+    EXPECT_FALSE(informes.empty());
+}
+
+TEST_F(Edicion_, InsertarCadaTipoYGuardar) {
+    abrir({"p"});
+    const struct {
+        int comando;
+        const char *nombre;
+    } casos[] = {{53, "boton1"}, {54, "etiqueta1"}, {55, "imagen1"},  {56, "video1"}, {57, "texto1"}, {58, "tabla1"},
+                 {59, "poligono1"}, {60, "lista1"}, {61, "html1"}, {62, "ctexto1"}, {63, "reloj1"}};
+    int y = 0;
+    for (const auto &c : casos) {
+        RegistroObjeto *o = insertar(c.comando, 20, y += 5);
+        ASSERT_NE(o, nullptr) << c.nombre;
+        EXPECT_STREQ(o->nombre.c_str(), c.nombre);
+        EXPECT_EQ(v->estado.tipoAInsertar, TIPO_SIN_DEFINIR);
+    }
+    guardar();
+    const std::string p = libroDir.read("p");
+    for (const auto &c : casos) EXPECT_NE(p.find("#nombre\n" + std::string(c.nombre) + "\n"), std::string::npos) << c.nombre;
+    EXPECT_NE(p.find("#nombre\nreloj1\n#posicion\n20\n55\n#dimensiones\n32\n32\n"), std::string::npos) << p;
+    EXPECT_NE(p.find("#nombre\npoligono1\n#posicion\n0\n0\n#dimensiones\n50\n50\n"), std::string::npos) << p;
+    EXPECT_NE(p.find("#nombre\nlista1\n#posicion\n20\n40\n#dimensiones\n50\n50\n"), std::string::npos) << p;
+    EXPECT_NE(p.find("#largo\n50\n"), std::string::npos) << p;
+    // A button goes to the centre of the rectangle raised to 50 x 50.
+    EXPECT_NE(p.find("#nombre\nboton1\n#posicion\n45\n30\n"), std::string::npos) << p;
+}
+
+TEST_F(Edicion_, PortapapelesYApilado) {
+    abrir({"p"});
+    insertar(54, 0, 0);
+    insertar(54, 100, 0);
+    insertar(54, 200, 0);
+    // Stacking: to the back, then one forward.
+    v->estado.objetoActual = libro().obtObjeto(v->estado.paginaActual, 3);
+    v->ejecutarComando(ID_ENVIAR_AL_FONDO);
+    EXPECT_EQ(objetos(), (std::vector<std::string>{"etiqueta3", "etiqueta1", "etiqueta2"}));
+    EXPECT_EQ(v->estado.objetoActual, nullptr);
+    v->estado.objetoActual = libro().obtObjeto(v->estado.paginaActual, 3);
+    v->estModificado(false);
+    v->ejecutarComando(ID_ENVIAR_ADELANTE);  // already in front: nothing
+    EXPECT_EQ(v->estado.modificado, 0);
+    v->estado.objetoActual = libro().obtObjeto(v->estado.paginaActual, 1);
+    v->ejecutarComando(ID_TRAER_AL_FRENTE);
+    EXPECT_EQ(objetos(), (std::vector<std::string>{"etiqueta1", "etiqueta2", "etiqueta3"}));
+    // Cut, then paste twice: the second does nothing.
+    v->estado.objetoActual = libro().obtObjeto(v->estado.paginaActual, 1);
+    v->ejecutarComando(ID_CORTAR);
+    EXPECT_EQ(objetos(), (std::vector<std::string>{"etiqueta2", "etiqueta3"}));
+    v->ejecutarComando(ID_PEGAR);
+    v->ejecutarComando(ID_PEGAR);
+    EXPECT_EQ(objetos(), (std::vector<std::string>{"etiqueta2", "etiqueta3", "etiqueta1"}));
+    // Copy and paste onto the same page asks for a name.
+    v->estado.objetoActual = libro().obtObjeto(v->estado.paginaActual, 1);
+    v->ejecutarComando(ID_COPIAR);
+    resp->textos = {std::string("Otra")};
+    v->ejecutarComando(ID_PEGAR);
+    EXPECT_EQ(objetos().back(), "otra");
+    guardar();
+    const std::string p = libroDir.read("p");
+    EXPECT_LT(p.find("etiqueta2"), p.find("etiqueta3"));
+    EXPECT_LT(p.find("etiqueta1"), p.find("otra"));
+}
+
+TEST_F(Edicion_, PuntosDelPoligono) {
+    abrir({"p"});
+    RegistroObjeto *pol = insertar(59, 10, 10, 60, 60);
+    ASSERT_NE(pol, nullptr);
+    // Cancel at the second prompt: nothing changes, nothing is marked.
+    v->estModificado(false);
+    resp->numeros = {5, std::nullopt};
+    v->ejecutarComando(ID_AGREGAR_PUNTO);
+    EXPECT_EQ(pol->propiedadesDe<PropiedadesPoligono>()->puntos.cantidad(), 4);
+    EXPECT_EQ(v->estado.modificado, 0);
+    resp->numeros = {5, 6};
+    v->ejecutarComando(ID_AGREGAR_PUNTO);
+    EXPECT_EQ(pol->propiedadesDe<PropiedadesPoligono>()->puntos.cantidad(), 5);
+    v->estado.objetoActual = pol;
+    resp->numeros = {1};
+    v->ejecutarComando(ID_ELIMINAR_PUNTO);
+    EXPECT_EQ(pol->propiedadesDe<PropiedadesPoligono>()->puntos.obt(1)->x, 70);
+}
+
+TEST_F(Edicion_, RejillaConEnterYSinEl) {
+    abrir({"p"});
+    RegistroObjeto *o = insertar(54, 10, 10);
+    v->cargarPropiedades();
+    wxPropertyGrid *g = v->rejillaPropiedades;
+    ASSERT_NE(g->GetPropertyByName(wxASCII_STR("X")), nullptr);
+    g->ChangePropertyValue(wxASCII_STR("X"), 77L);
+    EXPECT_EQ(o->x, 77);
+    EXPECT_EQ(v->estado.modificado, 1);
+    // After another key than Enter the change is not taken; the next one is.
+    v->estado.enterPulsado = 0;
+    g->ChangePropertyValue(wxASCII_STR("X"), 88L);
+    EXPECT_EQ(o->x, 77);
+    EXPECT_EQ(v->estado.enterPulsado, 1);
+    // A refused value shows its rule's message and keeps the model's.
+    g->ChangePropertyValue(wxASCII_STR("ETIQUETATEXTO"), wxASCII_STR("Hola"));
+    EXPECT_STREQ(o->propiedadesDe<PropiedadesEtiqueta>()->caption.c_str(), "Hola");
+    g->ChangePropertyValue(wxASCII_STR("NOMBRE"), wxASCII_STR("con blanco"));
+    EXPECT_EQ(resp->errores.back(), "El \"Nombre\"  debe contener solo caracteres alfanuméricos"_cp);
+    // The book's width resizes the canvas.
+    v->edicion->seleccionarLibro();
+    v->rejillaPropiedades->ChangePropertyValue(wxASCII_STR("W"), 700L);
+    EXPECT_EQ(libro().ancho, 700);
+    EXPECT_EQ(v->lienzo->GetSize().x, 700);
+}
+
+TEST_F(Edicion_, ExportarEImportar) {
+    abrir({"p", "q"});
+    TempFolder fuera;
+    const std::string sol = fuera.write("img/sol.png", "PNG");
+    RegistroObjeto *o = insertar(55, 0, 0);
+    libro().estNombreObjeto(v->estado.paginaActual, o, "foto1");
+    libro().estImagen1Imagen(o, sol.c_str());
+    TempFolder exp;
+    resp->guardar = exp / "foto1";
+    v->ejecutarComando(ID_EXPORTAR_OBJETO);
+    EXPECT_EQ(exp.read("sol.png"), "PNG");
+    EXPECT_NE(exp.read("foto1").find("#imagen1\nsol.png\n"), std::string::npos);
+    // Into another page, then into the same one (a name is asked).
+    v->estado.paginaActual = libro().obtPagina(2);
+    v->estado.objetoActual = nullptr;
+    resp->abrir = exp / "foto1";
+    v->ejecutarComando(ID_IMPORTAR_OBJETO);
+    ASSERT_EQ(objetos(), (std::vector<std::string>{"foto1"}));
+    EXPECT_EQ(std::string(libro().obtObjeto(v->estado.paginaActual, 1)->propiedadesDe<PropiedadesImagen>()->imagen1.c_str()),
+              exp / "sol.png");
+    resp->textos = {std::string("Foto2")};
+    v->ejecutarComando(ID_IMPORTAR_OBJETO);
+    EXPECT_EQ(objetos(), (std::vector<std::string>{"foto1", "foto2"}));
+    EXPECT_EQ(resp->titulos.back(), "Importar objeto");
+    resp->textos = {std::string("foto1")};
+    v->ejecutarComando(ID_IMPORTAR_OBJETO);
+    EXPECT_EQ(resp->errores.back(), "Ya existe un objeto con este nombre en la página actual"_cp);
+    EXPECT_EQ(objetos().size(), 2u);
+}
+
+TEST_F(Edicion_, GaleriaObjetoYPagina) {
+    std::filesystem::create_directory(aplicacion.path / "galeria");
+    abrir({"p", "q"});
+    RegistroObjeto *b = insertar(54, 0, 0);
+    ASSERT_NE(b, nullptr);
+    v->ejecutarComando(ID_ENVIAR_A_GALERIA);
+    EXPECT_EQ(aplicacion.read("galeria/etiqueta1.ini"), "Etiquetas\netiqueta1\n  \n/etiqueta1/etiqueta1\nobj\n");
+    EXPECT_TRUE(aplicacion.exists("galeria/etiqueta1/etiqueta1"));
+    // A page; the second time its name is taken and another is asked for.
+    v->estado.objetoActual = nullptr;
+    v->ejecutarComando(ID_PAGINA_A_GALERIA);
+    EXPECT_EQ(aplicacion.read("galeria/p.ini"), "Páginas\np\n\n/p/p\npag\n"_cp);
+    resp->textos = {std::string("Intro")};
+    v->ejecutarComando(ID_PAGINA_A_GALERIA);
+    EXPECT_EQ(aplicacion.read("galeria/intro.ini"), "Páginas\nintro\n\n/intro/p\npag\n"_cp);
+    EXPECT_TRUE(aplicacion.exists("galeria/intro/p"));
+    ASSERT_NE(v->estado.paginaActual, nullptr);
+    EXPECT_STREQ(v->estado.paginaActual->nombre.c_str(), "p");
+    // The dialog: categories in order, an object item inserted into the current page.
+    GaleriaRecursos g(v, *v->edicion, aplicacion.folder() + "galeria");
+    ASSERT_EQ(g.categorias->GetCount(), 2u);
+    EXPECT_EQ(deWx(g.categorias->GetString(0)), "Etiquetas");
+    g.categorias->SetSelection(0);
+    wxCommandEvent elegir(wxEVT_COMBOBOX, GaleriaRecursos::idCategorias());
+    g.alSeleccionarCategoria(elegir);
+    EXPECT_FALSE(g.rutaObjeto.empty());
+    v->estado.paginaActual = libro().obtPagina(2);
+    wxCommandEvent insertarEv(wxEVT_BUTTON);
+    g.alPulsarInsertar(insertarEv);
+    EXPECT_EQ(objetos(), (std::vector<std::string>{"etiqueta1"}));
+}
+
+// The canvas for real: a click selects and draws the dotted blue frame; keypad 6 nudges;
+// Delete asks.
+TEST_F(Edicion_, LienzoClicTeclasYMarco) {
+    abrir({"p"});
+    RegistroObjeto *o = insertar(53, 100, 100, 80, 40);
+    ASSERT_NE(o, nullptr);
+    v->estado.objetoActual = nullptr;
+    v->edicion->mostrarPagina();
+    procesar(100);
+    ASSERT_EQ(v->lienzo->obtNumObjetos(), 1);
+    wxUIActionSimulator sim;
+    const wxPoint centro = v->lienzo->ClientToScreen(wxPoint(o->x + 10, o->y + 10));
+    sim.MouseMove(centro);
+    procesar(50);
+    sim.MouseClick();
+    procesar(150);
+    ASSERT_EQ(v->estado.objetoActual, o);
+    EXPECT_EQ(v->estado.modificado, 1);  // the insertion
+    v->estModificado(false);
+    // The frame lies 10 px outside the object: its left side at x - 10.
+    const wxPoint borde = v->lienzo->ClientToScreen(wxPoint(o->x - 10, o->y + 5));
+    int azules = 0;
+    for (const Rgb &c : pixeles(ventanaRaiz(), borde.x, borde.y, 1, 6)) azules += c.r == 0 && c.g == 100 && c.b == 255;
+    EXPECT_GE(azules, 2);
+    // Inside the frame, away from it, nothing blue.
+    EXPECT_EQ(pixel(ventanaRaiz(), borde.x + 5, borde.y).b == 255 && pixel(ventanaRaiz(), borde.x + 5, borde.y).g == 100, false);
+    const int x0 = o->x;
+    // The keypad's digits, as they come with NumLock on.
+    sim.Char(WXK_NUMLOCK);
+    procesar(40);
+    for (int i = 0; i < 3; ++i) {
+        sim.Char(WXK_NUMPAD6);
+        procesar(40);
+    }
+    EXPECT_EQ(o->x, x0 + 3);
+    EXPECT_EQ(v->estado.modificado, 1);
+    sim.Char(WXK_NUMLOCK);
+    resp->preguntas = {false};
+    sim.Char(WXK_DELETE);
+    procesar(60);
+    EXPECT_EQ(resp->titulos.back(), "Eliminar objeto");
+    EXPECT_EQ(objetos().size(), 1u);
+}
+
+}  // namespace
