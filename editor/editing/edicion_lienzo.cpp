@@ -104,9 +104,12 @@ void Edicion::alRaton(wxMouseEvent &evento) {
     e.y = y;
     e.arrastrando = evento.Dragging();
     if (e.clase == ClaseRaton::PulsarIzquierdo || e.clase == ClaseRaton::PulsarDerecho) v_.lienzo->darFocoEditor();
+    // A left press ends a text box's in-place editing.
+    if (e.clase == ClaseRaton::PulsarIzquierdo && v_.lienzo->objetoEditando != -1)
+        if (Objeto *t = v_.lienzo->obtObjeto(v_.lienzo->objetoEditando)) t->finalizarEdicion();
     DragShape *forma = formaEnPunto(wxPoint(x, y));
     Objeto *dueno = forma ? forma->propietario : nullptr;
-    v_.lienzo->cambiarObjetoBajoRaton(dueno ? dueno->indice : -1);
+    v_.lienzo->estObjetoBajoRaton(dueno ? dueno->indice : -1);
     e.hayForma = dueno != nullptr;
     if (dueno) e.origenForma = {dueno->grupo->obtPosicion().x, dueno->grupo->obtPosicion().y};
     e.hayObjetoActual = estado.objetoActual != nullptr;
