@@ -138,8 +138,8 @@ int main(int argc, char **argv) {
     // Two buttons of the first row, selected in turn by a press and a release.
     Objeto *a = v->lienzo->obtObjeto(3), *b = v->lienzo->obtObjeto(4);
     bool primero = true;
-    medir("switching the selection between two objects (x100)", veces, 1, [&] {
-        for (int i = 0; i < 100; ++i) {
+    medir("switching the selection between two objects (x1000)", veces, 1, [&] {
+        for (int i = 0; i < 1000; ++i) {
             const wxPoint q = (primero ? a : b)->posicion();
             primero = !primero;
             wxMouseEvent d = raton(wxEVT_LEFT_DOWN, q.x + 3, q.y + 3, true), u = raton(wxEVT_LEFT_UP, q.x + 3, q.y + 3, false);
