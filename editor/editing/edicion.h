@@ -123,6 +123,10 @@ private:
     void hook(const std::function<void()> &f) { if (f) f(); }
     // After a command that dropped records the holders of the current object follow.
     void soltarSeleccion();
+    // The default name of a new page, after the name rule and the clash check (their boxes).
+    std::optional<std::string> nombrePaginaNueva();
+    // What follows adding or removing a polygon point.
+    void trasCambiarPuntos();
 
     // Grid events (edicion_propiedades.cpp).
     void alCambiarPropiedad(wxPropertyGridEvent &evento);

@@ -169,12 +169,7 @@ void Edicion::agregarPunto() {
                                                     "Componente y del punto", 0, -5000, 5000);
     if (!y) return;
     libro().agregarPuntoPoligono(o, static_cast<int32_t>(*x), static_cast<int32_t>(*y));
-    v_.estModificado(true);
-    v_.estado.objetoActual = nullptr;
-    mostrarPagina();
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
-    cargarPropiedades();
+    trasCambiarPuntos();
 }
 
 void Edicion::eliminarPunto() {
@@ -183,8 +178,12 @@ void Edicion::eliminarPunto() {
     const std::optional<long> n = preguntas->numero("Introduzca el punto a eliminar", "Punto", "Eliminar un punto", 1, 1, 100);
     if (!n) return;
     libro().eliminarPuntoPoligono(o, static_cast<int>(*n));
+    trasCambiarPuntos();
+}
+
+void Edicion::trasCambiarPuntos() {
     v_.estModificado(true);
-    v_.estado.objetoActual = nullptr;
+    soltarSeleccion();
     mostrarPagina();
     hook(enganches.cargarExplorador);
     hook(enganches.seleccionarEnExplorador);

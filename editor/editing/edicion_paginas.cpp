@@ -18,16 +18,21 @@ void borrarFichero(const std::string &nombre) {
 
 }  // namespace
 
-void Edicion::agregarPagina() {
-    if (!v_.estado.libroAbierto) return;
+std::optional<std::string> Edicion::nombrePaginaNueva() {
     const std::string nombre = libro().obtNombrePaginaNuevo().c_str();
-    if (!validarPropiedad("nombre", nombre, 0)) return;
+    if (!validarPropiedad("nombre", nombre, 0)) return std::nullopt;
     if (libro().existePagina(nombre.c_str())) {
         mostrarError(kPaginaExiste);
-        return;
+        return std::nullopt;
     }
+    return nombre;
+}
+
+void Edicion::agregarPagina() {
+    const std::optional<std::string> nombre = nombrePaginaNueva();
+    if (!nombre) return;
     RegistroPagina *p = libro().agregarPagina();
-    libro().estNombrePagina(p, nombre.c_str());
+    libro().estNombrePagina(p, nombre->c_str());
     v_.estado.paginaActual = p;
     soltarSeleccion();
     mostrarPagina();
@@ -39,17 +44,12 @@ void Edicion::agregarPagina() {
 }
 
 void Edicion::insertarPagina() {
-    if (!v_.estado.libroAbierto) return;
-    const std::string nombre = libro().obtNombrePaginaNuevo().c_str();
-    if (!validarPropiedad("nombre", nombre, 0)) return;
-    if (libro().existePagina(nombre.c_str())) {
-        mostrarError(kPaginaExiste);
-        return;
-    }
+    const std::optional<std::string> nombre = nombrePaginaNueva();
+    if (!nombre) return;
     const int actual = v_.estado.paginaActual ? libro().buscarPagina(v_.estado.paginaActual->nombre.c_str()) : -1;
     RegistroPagina *p = libro().obtCantidadPaginas() == 0 ? libro().agregarPagina()
                                                           : libro().insertarPagina(actual > 0 ? actual : 1);
-    libro().estNombrePagina(p, nombre.c_str());
+    libro().estNombrePagina(p, nombre->c_str());
     v_.estado.paginaActual = p;
     soltarSeleccion();
     mostrarPagina();

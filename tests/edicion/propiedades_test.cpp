@@ -100,9 +100,11 @@ TEST(Filas, RotacionTruncadaYValorFueraDeLaEnumeracion) {
     l.libro.estCursorObjeto(o, 99);
     for (auto [grados, esperado] : {std::pair{45.9f, 45}, std::pair{-45.9f, -45}}) {
         l.libro.estRotacionObjeto(o, grados);
-        EXPECT_EQ(fila(l.filas(o), "ROTACION").valor.entero, esperado);
+        const auto filas = l.filas(o);
+        EXPECT_EQ(fila(filas, "ROTACION").valor.entero, esperado);
     }
-    const FilaPropiedad &cursor = fila(l.filas(o), "CURSOR");
+    const auto filas = l.filas(o);
+    const FilaPropiedad &cursor = fila(filas, "CURSOR");
     EXPECT_EQ(cursor.valor.entero, 99);
     ASSERT_NE(cursor.enumeracion, nullptr);
     EXPECT_STREQ(cursor.enumeracion->elecciones[1].etiqueta, "ZS_PUNTERO_MANO");

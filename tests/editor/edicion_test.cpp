@@ -320,6 +320,43 @@ TEST_F(Edicion_, RejillaConEnterYSinEl) {
     EXPECT_EQ(v->lienzo->GetSize().x, 700);
 }
 
+// The grid through the keyboard: a value typed and Enter is stored; one committed after
+// another key (the row left with a click) is not.
+TEST_F(Edicion_, RejillaConElTeclado) {
+    abrir({"p"});
+    RegistroObjeto *o = insertar(54, 10, 10);
+    const int y0 = o->y;
+    v->estModificado(false);
+    wxPropertyGrid *g = v->rejillaPropiedades;
+    wxUIActionSimulator sim;
+    auto clicFila = [&](const char *clave) {
+        wxPGProperty *p = g->GetPropertyByName(aWx(clave));
+        ASSERT_NE(p, nullptr) << clave;
+        const wxRect r = g->GetPropertyRect(p, p);
+        sim.MouseMove(g->ClientToScreen(wxPoint(g->GetSplitterPosition() + 30, r.y + r.height / 2)));
+        procesar(40);
+        sim.MouseClick();
+        procesar(150);
+    };
+    auto escribir = [&](const char *texto) {
+        sim.Char(WXK_END);
+        for (int i = 0; i < 6; ++i) sim.Char(WXK_BACK);
+        sim.Text(texto);
+        procesar(80);
+    };
+    clicFila("X");
+    escribir("123");
+    sim.Char(WXK_RETURN);
+    procesar(150);
+    EXPECT_EQ(o->x, 123);
+    EXPECT_EQ(v->estado.modificado, 1);
+    clicFila("Y");
+    escribir("45");
+    clicFila("X");
+    EXPECT_EQ(o->y, y0);
+    EXPECT_EQ(v->estado.enterPulsado, 1);
+}
+
 TEST_F(Edicion_, ExportarEImportar) {
     abrir({"p", "q"});
     TempFolder fuera;
