@@ -7,10 +7,14 @@
 #include "objects/caja_texto.h"
 #include "objects/etiqueta.h"
 #include "objects/grupo.h"
+#include "objects/html.h"
 #include "objects/imagen.h"
 #include "objects/lista.h"
 #include "objects/poligono.h"
 #include "objects/reloj.h"
+#include "objects/tabla.h"
+#include "objects/texto.h"
+#include "objects/video.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 
@@ -37,6 +41,10 @@ const wBuiltinBinding kBuiltinsCreacion[] = {
     {"zscrearpoligono", bCrear<poligonoDesdeScript>},
     {"zscrearreloj", bCrear<relojDesdeScript>},
     {"zscrearlista", bCrear<listaDesdeScript>},
+    {"zscrearhtml", bCrear<htmlDesdeScript>},
+    {"zscrearvideo", bCrear<videoDesdeScript>},
+    {"zscreartabla", bCrear<tablaDesdeScript>},
+    {"zscreartexto", bCrear<textoDesdeScript>},
     {nullptr, nullptr},
 };
 

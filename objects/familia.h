@@ -45,6 +45,10 @@ T *primero(int32_t tipo, const std::string &nombre) {
 RegistroFuente popFuente();
 // Pushes size, style, weight, underline (1 or 0) and face.
 void pushFuente(const RegistroFuente &f);
+// Pushes a text whole (CP1252 bytes, zero bytes included).
+inline void pushTexto(const std::string &texto) {
+    wStackPushBytes(texto.data(), static_cast<int32_t>(texto.size()));
+}
 
 // A file argument as the kinds take it: separators made this system's, doubled ones single.
 std::string rutaNormalizada(const char *ruta);

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include "player/navegador.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 
@@ -23,4 +24,28 @@ void retirarVentana(wxWindow *ventana) {
     ventana->Hide();
     if (wxTheApp) wxTheApp->ScheduleForDestruction(ventana);
     else ventana->Destroy();
+}
+
+void (*avisoEdicionPanel)(Objeto &objeto) = nullptr;
+
+void PanelObjeto::disparar(int codigo, const DatosEvento *datos) {
+    if (indice > 0) vista_->dispararEvento(indice, codigo, datos);
+}
+
+void PanelObjeto::seguir(wxEvent &evento) {
+    if (paginaCambiada) {
+        paginaCambiada = 0;
+        return;
+    }
+    evento.Skip();
+}
+
+void PanelObjeto::desprender() {
+    vincular(nullptr);
+    Hide();
+}
+
+void avisarEdicion(const PanelObjeto &panel) {
+    if (!avisoEdicionPanel) return;
+    if (Objeto *o = panel.objeto()) avisoEdicionPanel(*o);
 }

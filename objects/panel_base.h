@@ -9,11 +9,24 @@
 //     auto *p = new PanelBaseLista(vista, {x, y}, {w, h}, estilo);
 //     p->vincular(lista);          // the creation routine, once the object is in the list
 //     if (Objeto *o = p->objeto()) o->dispararEvento(EV_SELECT, &datos);
+//
+// The panels of the multi-line text, table, html and video raise through the panel and
+// stay with their object until it is freed (their Destroy only detaches them):
+//
+//     void PanelBaseTabla::alPulsarCelda(wxGridEvent &e) {
+//         DatosEvento d;
+//         d.boton = 1;
+//         disparar(EV_MOUSEDOWN, &d);
+//         seguir(e);   // a routine that changed page stops the toolkit's event here
+//     }
 #pragma once
 
 #include <cstdint>
 
+#include <wx/event.h>
 #include <wx/panel.h>
+
+#include "player/eventos.h"
 
 class Objeto;
 class Proyector;
@@ -27,6 +40,13 @@ public:
     // The owning object while the page view's list still holds it alive; null otherwise.
     Objeto *objeto() const;
     Proyector &vista() const { return *vista_; }
+    // Raises a named event of the object by its number (nothing once detached).
+    void disparar(int codigo, const DatosEvento *datos = nullptr);
+    // After raising: when a routine changed page, the flag is cleared and the toolkit's
+    // event stops here; otherwise the toolkit goes on with it.
+    void seguir(wxEvent &evento);
+    // No more events, hidden: the object is being destroyed.
+    void desprender();
 
     int32_t indice = 0;  // the owning object's 1-based number in the page view's list
 
@@ -38,3 +58,11 @@ private:
 // Hides a kind's window and has the toolkit delete it once the events under way have
 // returned (an object may be destroyed by a routine its own control's event ran).
 void retirarVentana(wxWindow *ventana);
+
+// The editor's half of the panels: an author edited a control on the canvas (typed in a
+// multi-line text, edited or resized a table's cells). The editor sets it to mark the book
+// modified and copy the control's content back into the object's record; the runtime
+// leaves it empty.
+extern void (*avisoEdicionPanel)(Objeto &objeto);
+// Calls the hook, when there is one, for the panel's object.
+void avisarEdicion(const PanelObjeto &panel);

@@ -6,10 +6,14 @@
 #include "objects/creacion.h"
 #include "objects/etiqueta.h"
 #include "objects/grupo.h"
+#include "objects/html.h"
 #include "objects/imagen.h"
 #include "objects/lista.h"
 #include "objects/poligono.h"
 #include "objects/reloj.h"
+#include "objects/tabla.h"
+#include "objects/texto.h"
+#include "objects/video.h"
 
 namespace {
 
@@ -18,15 +22,15 @@ const TipoObjetoVivo kTipos[] = {
     {TIPO_BOTON, "boton", 1, botonDesdeRegistro, vincularBuiltinsBoton},
     {TIPO_ETIQUETA, "etiqueta", 2, etiquetaDesdeRegistro, vincularBuiltinsEtiqueta},
     {TIPO_CTEXTO, "ctexto", 3, cajaTextoDesdeRegistro, vincularBuiltinsCajaTexto},
-    {TIPO_HTML, "html", 4, nullptr, nullptr},
-    {TIPO_VIDEO, "video", 5, nullptr, nullptr},
+    {TIPO_HTML, "html", 4, htmlDesdeRegistro, vincularBuiltinsHtml},
+    {TIPO_VIDEO, "video", 5, videoDesdeRegistro, vincularBuiltinsVideo},
     {TIPO_POLIGONO, "poligono", 7, poligonoDesdeRegistro, vincularBuiltinsPoligono},
-    {TIPO_TABLA, "tabla", 8, nullptr, nullptr},
+    {TIPO_TABLA, "tabla", 8, tablaDesdeRegistro, vincularBuiltinsTabla},
     {TIPO_RELOJ, "reloj", 9, relojDesdeRegistro, vincularBuiltinsReloj},
     {TIPO_LISTA, "lista", 10, listaDesdeRegistro, vincularBuiltinsLista},
     // A group is made by scripts only; a record of one makes nothing.
     {TIPO_GRUPO, "grupo", 11, nullptr, vincularBuiltinsGrupo},
-    {TIPO_TEXTO, "texto", 12, nullptr, nullptr},
+    {TIPO_TEXTO, "texto", 12, textoDesdeRegistro, vincularBuiltinsTexto},
 };
 
 }  // namespace

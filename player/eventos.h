@@ -25,6 +25,8 @@ enum CodigoEvento : int {
     EV_MOUSEOVER = 5,
     EV_MOUSEIN = 6,
     EV_MOUSEOUT = 7,
+    EV_KEYDOWN = 8,
+    EV_KEYUP = 9,
     EV_SHOW = 12,
     EV_HIDE = 13,
     EV_RESIZE = 14,
@@ -34,6 +36,8 @@ enum CodigoEvento : int {
     EV_DESTROY = 18,
     EV_SELECT = 19,
     EV_ENTER = 20,
+    EV_LINKCLICK = 21,
+    EV_MAXLEN = 22,
     EV_TIMER = 23,
     EV_PAGEENTER = 24,
     EV_PAGELEAVE = 25,
@@ -42,6 +46,20 @@ enum CodigoEvento : int {
     EV_APPREADY = 34,
     EV_APPKEYDOWN = 41,
     EV_APPKEYUP = 42,
+    EV_RESIZECOL = 43,
+    EV_RESIZEROW = 44,
+    EV_PLAY = 45,
+    EV_LOADFILE = 46,
+    EV_STOP = 47,
+    EV_FINISHED = 48,
+    EV_CHANGESTATE = 49,
+    EV_PAUSE = 50,
+    EV_SPLAY = 51,
+    EV_SLOAD = 52,
+    EV_SSTOP = 53,
+    EV_SFINISHED = 54,
+    EV_SSTATECHANGE = 55,  // raised, runs no routine
+    EV_SPAUSE = 56,
 };
 constexpr int NUM_CODIGOS_EVENTO = 58;
 

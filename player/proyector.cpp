@@ -121,6 +121,10 @@ void Proyector::destruirObjeto(Objeto *o) {
     if (!o || !o->vivo) return;
     o->vivo = 0;
     o->Destroy();
+    // "destroy", once the object's parts are gone, while it is still in the list (a page
+    // being cleared has taken its objects out first: they raise nothing).
+    if constexpr (!kConstruccionEditor)
+        if (obtObjeto(o->indice) == o) dispararEvento(o->indice, EV_DESTROY, nullptr);
 }
 
 void Proyector::estActivoObjeto(Objeto *o, bool activo) {

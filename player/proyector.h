@@ -113,8 +113,8 @@ public:
     void actualizarObjeto(Objeto *o);
     void moverObjeto(Objeto *o, int x, int y);
     wxPoint obtPosicionObjeto(const Objeto *o) const;
-    // Marks the object dead and has it release what it holds; an object already being
-    // destroyed is left alone.
+    // Marks the object dead, has it release what it holds, then raises its "destroy" (the
+    // runtime only); an object already being destroyed is left alone.
     void destruirObjeto(Objeto *o);
     void estActivoObjeto(Objeto *o, bool activo);
     void estDimensionesObjeto(Objeto *o, int ancho, int alto);

@@ -128,3 +128,29 @@ wxFont fuenteWx(const RegistroFuente &f) {
     if (!f.cara.vacia()) info.FaceName(aWx(f.cara.c_str()));
     return wxFont(info);
 }
+
+int32_t pesoFuenteDeWx(int pesoNumerico) {
+    if (pesoNumerico <= 350) return FUENTE_PESO_FINO;
+    if (pesoNumerico >= 600) return FUENTE_PESO_NEGRITA;
+    return FUENTE_PESO_NORMAL;
+}
+
+int32_t estiloFuenteDeWx(wxFontStyle estilo) {
+    for (const auto &p : kEstilos)
+        if (p.valor == estilo) return p.numero;
+    return FUENTE_ESTILO_NORMAL;
+}
+
+RegistroFuente fuenteDeWx(const wxFont &fuente) {
+    RegistroFuente r;
+    if (!fuente.IsOk()) return r;
+    r.puntos = fuente.GetPointSize();
+    r.estilo = estiloFuenteDeWx(fuente.GetStyle());
+    r.peso = pesoFuenteDeWx(fuente.GetNumericWeight());
+    r.subrayado = fuente.GetUnderlined() ? 1 : 0;
+    // The toolkit names a font made without a face after the face it stands for.
+    static const wxString kCaraSinNombre = wxFont(wxFontInfo(10)).GetFaceName();
+    const wxString cara = fuente.GetFaceName();
+    if (cara != kCaraSinNombre) r.cara = deWx(cara).c_str();
+    return r;
+}

@@ -44,4 +44,10 @@ int32_t numeroCapLapiz(wxPenCap cap);
 int32_t numeroUnionLapiz(wxPenJoin union_);
 // The toolkit font of a stored font; an invalid font (wxNullFont) for a size below 1.
 wxFont fuenteWx(const RegistroFuente &fuente);
+// The other way, for fonts the toolkit reports (a control's cell or a styled range): a
+// numeric weight up to 350 is light (91), from 600 bold (92), normal (90) between; the
+// face the toolkit gives a font without one reads "". The family is the default (70).
+int32_t pesoFuenteDeWx(int pesoNumerico);
+int32_t estiloFuenteDeWx(wxFontStyle estilo);
+RegistroFuente fuenteDeWx(const wxFont &fuente);
 inline wxColour colorWx(RegistroColor c) { return wxColour(c.rojo, c.verde, c.azul); }
