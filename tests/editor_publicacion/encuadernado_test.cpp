@@ -91,7 +91,7 @@ struct Encuadernar : ConMensajes {
     void SetUp() override {
         ConMensajes::SetUp();
         // The builds without the toolkit have no runtime to bind.
-        if (!fs::exists(builtProgram("runtime"))) GTEST_SKIP() << "no runtime in this build";
+        if (!fs::is_regular_file(builtProgram("runtime"))) GTEST_SKIP() << "no runtime in this build";
         fs::create_symlink(builtProgram("runtime"), aplicacion.path / "run");
         fs::create_symlink(builtProgram("larran"), aplicacion.path / "larran");
         libros.write("cuento/util.zs", "function saludo()\n  return \"hola desde include\"\nend function\n");

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -141,8 +142,10 @@ ProcessResult RunningProcess::wait(int seconds) {
 std::string builtProgram(const std::string &name) {
 #ifdef TARVO_BIN_DIR
     for (const char *sub : {"/runtime/", "/tests/", "/launcher/", "/editor/", "/"}) {
+        // A folder of the build may bear a program's name ("runtime"): only a file counts.
         std::string p = std::string(TARVO_BIN_DIR) + sub + name;
-        if (access(p.c_str(), X_OK) == 0) return p;
+        struct stat s;
+        if (stat(p.c_str(), &s) == 0 && S_ISREG(s.st_mode) && access(p.c_str(), X_OK) == 0) return p;
     }
 #endif
     return name;
