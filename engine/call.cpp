@@ -576,7 +576,9 @@ void wCallEventCallback(const wEventCallback *binding, int32_t eventType, void *
     owned.holder = o;
     try {
         NativeCall depth;
-        wCallRoutine(routine, 1, 0, nullptr, nullptr);
+        // A method runs with its instance as the current object, as any method call does.
+        wObjectStackScope current(binding->me);
+        wCallRoutine(routine, 1, 0, binding->me, nullptr);
     } catch (...) {
         o->native = nullptr;
         owned.holder = nullptr;

@@ -89,9 +89,11 @@ wSymbol *wEventClassOf(int32_t eventType);
 // Forgets every event class (the engine's reset: the classes are symbols).
 void wEventClassesClear();
 
-// A script routine bound to a toolkit event (what connect records).
+// A script routine bound to a toolkit event (what connect records): a global routine, or a
+// method with the instance it runs on (its Me; the binder keeps the instance alive).
 struct wEventCallback {
     wSymbol *routine;
+    wObject *me = nullptr;
 };
 
 // Calls the bound routine with one argument, a managed instance of the event type's class

@@ -559,6 +559,16 @@ wCodePtr wParseMethodCall() {
             emitMyMethod(code.get(), method, base, argc, 1);
             return code;
         }
+    } else if (wToken == wTok::Constant) {
+        // An object constant (proyector, zsPosicionPorDefecto ...) has no variable to point
+        // at: a hidden variable of the current scope holds it for the call.
+        receiver = wCodeMake();
+        wCodeOp1(receiver.get(), wOp::LITERAL, wTokenInt);
+        const wSymbol *holder = wSymbolNewVariable("_receiver", 0);
+        wEmitVariable(receiver.get(), holder);
+        wEmitMode(receiver.get(), wOp::SET);
+        wEmitVariable(receiver.get(), holder);
+        wNextToken();
     } else {
         receiver = wParseLvalue();
     }

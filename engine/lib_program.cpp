@@ -125,10 +125,12 @@ void bConnect() {
     char *lower = wCStrLowerDup(wStringChars(name));
     wTextHold hold(lower);
     const wSymbol *routine;
+    wObject *owner = nullptr;
     if (a.count >= 5) {
         const wCell *instance = a[5];
         if (instance->type != W_OBJECT)
             wErrorRaise(W_ERR_INTERNAL, "Se esperaba un Object, no %s", wTypeName(instance->type));
+        owner = instance->object;
         routine = wSymbolFindMember(instance->object->cls, lower);
     } else {
         routine = wSymbolFind(lower, wGlobalScope);
@@ -141,7 +143,7 @@ void bConnect() {
     int32_t event = a.integer(3);
     int32_t id = a.integer(2);
     void *window = nativeOf(a[1]);
-    wConnectHook(id != -1, id, window, event, const_cast<wSymbol *>(routine));
+    wConnectHook(id != -1, id, window, event, const_cast<wSymbol *>(routine), owner);
     returnNothing(a);
 }
 

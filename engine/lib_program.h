@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+struct wObject;
 struct wSymbol;
 
 // Binds the routines of these builtins (aliases included) into the builtin table.
@@ -14,8 +15,10 @@ void wBindProgramBuiltins();
 // bind a script routine to an event of a native window; it fills these when it starts.
 // While they are null (the engine alone) both builtins raise an internal error.
 //   connect: whether an id was given (the id is not -1), the id, the native window, the
-//   toolkit event type, the Function or Sub to call with the event.
-using wConnectRoutine = void (*)(int hasId, int32_t id, void *window, int32_t eventType, wSymbol *routine);
+//   toolkit event type, the Function or Sub to call with the event, and the instance whose
+//   method it is (null for a global routine).
+using wConnectRoutine = void (*)(int hasId, int32_t id, void *window, int32_t eventType, wSymbol *routine,
+                                 wObject *instance);
 //   disconnect: the id (-1 when none), whether it was given, the native window, the event type.
 using wDisconnectRoutine = void (*)(int32_t id, int hasId, void *window, int32_t eventType);
 extern wConnectRoutine wConnectHook;

@@ -67,13 +67,7 @@ bool isWindow(const wSymbol *cls) {
 // ---- finalizers ----
 
 void runFinalizer(wSymbol *method, wObject *o) {
-    if (!wObjectStack) wObjectStack = wPtrArrayNew(32);
-    const int32_t depth = wObjectStack->count;
-    struct Restore {
-        int32_t depth;
-        ~Restore() { wObjectStackUnwind(depth); }
-    } restore{depth};
-    wObjectStackPush(o);
+    wObjectStackScope current(o);
     wObjectCallFinalize(method, o);
 }
 

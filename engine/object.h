@@ -104,6 +104,19 @@ inline void wObjectStackPop() {
 inline int32_t wObjectStackDepth() { return wObjectStack ? wObjectStack->count : 0; }
 // Cuts the stack back to `depth` entries (after a caught error).
 void wObjectStackUnwind(int32_t depth);
+// Pushes an instance (when one is given) as the current object for as long as it lives, and
+// then cuts the stack back to where it was, whatever was pushed meanwhile or raised.
+struct wObjectStackScope {
+    explicit wObjectStackScope(wObject *o) {
+        if (!wObjectStack) wObjectStack = wPtrArrayNew(32);
+        depth = wObjectStack->count;
+        if (o) wObjectStackPush(o);
+    }
+    ~wObjectStackScope() { wObjectStackUnwind(depth); }
+    wObjectStackScope(const wObjectStackScope &) = delete;
+    wObjectStackScope &operator=(const wObjectStackScope &) = delete;
+    int32_t depth;
+};
 
 // Pops a value and gives the native object its instance wraps: nothing gives null; a value
 // that is no object raises category 2 "Se esperaba un Object, no %s"; with a class given, an

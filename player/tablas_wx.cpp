@@ -120,6 +120,12 @@ wxFontStyle estiloFuenteWx(int32_t estilo) { return buscar(kEstilos, estilo, wxF
 
 wxFontFamily familiaFuenteWx(int32_t familia) { return buscar(kFamilias, familia, wxFONTFAMILY_DEFAULT); }
 
+int32_t pesoFuenteScript(wxFontWeight peso) { return numeroDe(kPesos, peso, FUENTE_PESO_NORMAL); }
+
+int32_t estiloFuenteScript(wxFontStyle estilo) { return numeroDe(kEstilos, estilo, FUENTE_ESTILO_NORMAL); }
+
+int32_t familiaFuenteScript(wxFontFamily familia) { return numeroDe(kFamilias, familia, 70); }
+
 wxFont fuenteWx(const RegistroFuente &f) {
     if (f.puntos < 1) return wxNullFont;
     wxFontInfo info(f.puntos);

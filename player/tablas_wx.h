@@ -25,6 +25,11 @@ wxRasterOperationMode funcionLogicaWx(int32_t numero);
 wxFontWeight pesoFuenteWx(int32_t peso);      // 90 normal, 91 light, 92 bold; others normal
 wxFontStyle estiloFuenteWx(int32_t estilo);   // 90 normal, 93 italic, 94 slanted; others normal
 wxFontFamily familiaFuenteWx(int32_t familia);  // 70 default .. 76 teletype; others default
+// The stored numbers of a toolkit font's weight (bold is 92 again), style and family; a
+// value the tables lack is normal (90) or the default family (70).
+int32_t pesoFuenteScript(wxFontWeight peso);
+int32_t estiloFuenteScript(wxFontStyle estilo);
+int32_t familiaFuenteScript(wxFontFamily familia);
 // Polygon drawing: fill rule (1 odd-even, 2 winding), brush style (100 solid, 106
 // transparent, 111..116 hatches) and pen style (100 solid, 101..104 dots and dashes, 106
 // transparent); an unknown number is the first of each (odd-even, solid).

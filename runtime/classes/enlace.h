@@ -43,6 +43,7 @@
 #include "engine/stack.h"
 #include "engine/symbol.h"
 #include "runtime/classes/arbol.h"
+#include "runtime/classes/nativo.h"
 
 // One member of a class (or a global routine): name, wrapper, the engine's argument counts
 // and the argument text listed in "datamet". A list of rows ends with an empty row.
@@ -126,6 +127,11 @@ public:
     }
     // The native pointer of any instance, null for Nothing; category 2 for another value.
     void *nativo(int i) const { return wCellObjectNative(celda(i), nullptr); }
+    // A raw native value (what the native library's calls give): its address, null for
+    // Nothing or a value without one. Anything else (a number, a text, an instance of a
+    // runtime class) raises category 2 "Se esperaba un valor nativo, no %s": its memory
+    // is no storage of the kind the toolkit would write or read there.
+    void *valorNativo(int i) const { return direccionNativa(celda(i)); }
 
     // ---- Results ----
     void sinResultado() const { soltarArgumentos(); }
@@ -147,11 +153,15 @@ public:
         wPushNativeObject(simboloClase(c), 1, nativo);
     }
     // An unmanaged instance of class c for a native object that something else owns: it is
-    // never finalized.
+    // never finalized automatically, and it is marked as a reference (finalized already), so
+    // that a finalize run by an explicit destruction knows not to free its native.
     void devolverRef(clase::Id c, void *nativo) const {
         soltarArgumentos();
         wPushNativeObject(simboloClase(c), 0, nativo);
+        wStackPeek(0)->object->finalized = 1;
     }
+    // Whether Me is such a reference.
+    bool esReferencia() const { return me_ && me_->finalized && !me_->managed; }
 
 private:
     void soltarArgumentos() const {
@@ -165,10 +175,13 @@ private:
 };
 
 // The finalize of a class whose instances own a native of type T: frees it and forgets it.
+// A reference (devolverRef) frees nothing, even when destroyed explicitly.
 template <class T>
 void liberarNativo() {
     Metodo m;
-    delete static_cast<T *>(m.nativoYo());
-    m.soltarNativo();
+    if (!m.esReferencia()) {
+        delete static_cast<T *>(m.nativoYo());
+        m.soltarNativo();
+    }
     m.sinResultado();
 }

@@ -25,6 +25,7 @@
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/envoltura.h"
 #include "runtime/classes/valores.h"
 
 namespace {
@@ -32,6 +33,14 @@ namespace {
 struct Lienzo {
     std::unique_ptr<wxDC> dc;
     FuenteScript fuente{RegistroFuente{}, 0, true};
+    // A DC the toolkit owns (an event's) is borrowed, never deleted here.
+    bool prestado = false;
+    Lienzo() = default;
+    Lienzo(const Lienzo &) = delete;
+    Lienzo &operator=(const Lienzo &) = delete;
+    ~Lienzo() {
+        if (prestado) (void)dc.release();
+    }
 };
 
 // The DC of Me when it can draw; null otherwise.
@@ -374,25 +383,29 @@ void seleccionar() {
     m.sinResultado();
 }
 
+// The window of a window, client or paint DC: category 6 for Nothing or a window that is
+// gone.
+wxWindow &ventanaDelLienzo(const MetodoWx &m) {
+    wxWindow *w = m.ventana(1);
+    if (!w) [[unlikely]]
+        objetoInexistente(nombreClase(clase::wxwindow));
+    return *w;
+}
+
 void ventanaNueva() {
-    Metodo m;
-    crear(m, new wxWindowDC(&m.valor<wxWindow>(1, clase::wxwindow)));
+    MetodoWx m;
+    crear(m, new wxWindowDC(&ventanaDelLienzo(m)));
 }
 void clienteNuevo() {
-    Metodo m;
-    crear(m, new wxClientDC(&m.valor<wxWindow>(1, clase::wxwindow)));
+    MetodoWx m;
+    crear(m, new wxClientDC(&ventanaDelLienzo(m)));
 }
 // GTK has a paint DC only inside a paint handler of its window (the toolkit asserts
 // otherwise): outside one, a client DC of that window.
 void pinturaNueva() {
-    Metodo m;
-    wxWindow &w = m.valor<wxWindow>(1, clase::wxwindow);
-#ifdef __WXGTK3__
-    const bool pintando = w.GTKPaintContext() != nullptr;
-#else
-    const bool pintando = true;
-#endif
-    crear(m, pintando ? static_cast<wxDC *>(new wxPaintDC(&w)) : new wxClientDC(&w));
+    MetodoWx m;
+    wxWindow &w = ventanaDelLienzo(m);
+    crear(m, pintandoVentana(&w) ? static_cast<wxDC *>(new wxPaintDC(&w)) : new wxClientDC(&w));
 }
 void pantallaNueva() {
     Metodo m;
@@ -421,6 +434,16 @@ const MiembroClase kPantalla[] = {
 };
 
 }  // namespace
+
+wxObject *dcDeLienzo(void *nativo) { return static_cast<Lienzo *>(nativo)->dc.get(); }
+
+void devolverLienzoPrestado(const Metodo &m, wxDC *dc) {
+    if (!dc) return m.devolverRef(clase::wxdc, nullptr);
+    auto *l = new Lienzo;
+    l->dc.reset(dc);
+    l->prestado = true;
+    m.devolverNuevo(clase::wxdc, l);
+}
 
 void registrarLienzos() {
     registrarMiembros(clase::wxdc, kMiembrosDc);

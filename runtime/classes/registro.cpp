@@ -12,11 +12,15 @@
 #include "runtime/classes/arbol.h"
 #include "runtime/classes/biblioteca.h"
 #include "runtime/classes/cadena.h"
+#include "runtime/classes/dialogos.h"
 #include "runtime/classes/dibujo.h"
-#include "runtime/classes/imagen.h"
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/envoltura.h"
+#include "runtime/classes/eventos_wx.h"
+#include "runtime/classes/imagen.h"
 #include "runtime/classes/objetos_libro.h"
 #include "runtime/classes/valores.h"
+#include "runtime/classes/ventanas.h"
 
 wSymbol *simbolosClases[clase::cuenta];
 
@@ -86,6 +90,8 @@ void registrarGlobalesFinales() {
     // The natives of the window classes are wxWindow pointers.
     wxWindow *vista = proyectorActual;
     wxWindow *marco = marcoAplicacion;
+    seguirVentana(vista);
+    seguirVentana(marco);
     wDefineObjectConstant("proyector", simboloClase(clase::wxwindow), vista);
     wDefineObjectConstant("ventana", simboloClase(clase::wxframe), marco);
 }
@@ -98,21 +104,21 @@ void (*const kPasos[])() = {
     registrarBiblioteca,       // native library: zsbiblioteca; int, str, doub
     nullptr,                   // sound: zssonido
     registrarCadena,           // zscc
-    nullptr,                   // finalizers: wxacceleratortable, wxarrayint, wxicon, wxlog, wxregion
+    registrarFinalizadores,    // finalizers: wxacceleratortable, wxarrayint, wxicon, wxlog, wxregion
     registrarRectangulo,       // zsrect
     registrarFicherosEntorno,  // the environment and file routines
-    nullptr,                   // finalizers: wxtooltip, wxmemorybuffer
-    nullptr,                   // wxobject
+    registrarFinalizadoresAyudaMemoria,  // finalizers: wxtooltip, wxmemorybuffer
+    registrarObjetoWx,         // wxobject
     registrarColor,            // zscolor
     registrarDibujo,           // drawing: wxgdiobject and below, wxdc and below, brush list, colour data
     registrarFuente,           // zsfuente
     registrarImagenes,         // images: zsimagenbase and its construction classes
     registrarGlobalesBitmap,   // zsNullBitmap, the bitmap-type constants
-    nullptr,                   // windows: wxwindow and below, find/replace data
+    registrarVentanas,         // windows: wxwindow and below, find/replace data
     registrarDatosFuente,      // wxfontdata
-    nullptr,                   // events: wxevent and below, wxtimerevent, the class of each event type
+    registrarEventos,          // events: wxevent and below, wxtimerevent, the class of each event type
     nullptr,                   // zstemporizador
-    nullptr,                   // dialogs: the zsdialogo classes
+    registrarDialogos,         // dialogs: the zsdialogo classes
     registrarPuntoYDim,        // zspunto, zsdim
     registrarGlobalesFinales,  // fonts, zsPosicionPorDefecto, zsNO_EXISTE, proyector, ventana
 };

@@ -16,6 +16,21 @@ wxFont fuenteWx(const FuenteScript &f) {
 
 FuenteScript fuenteScript(const RegistroFuente &f) { return FuenteScript{f, 0, false}; }
 
+FuenteScript fuenteScriptDeWx(const wxFont &f) {
+    FuenteScript r;
+    if (!f.IsOk()) {
+        r.nula = true;
+        return r;
+    }
+    r.datos.puntos = f.GetPointSize();
+    r.datos.familia = familiaFuenteScript(f.GetFamily());
+    r.datos.estilo = estiloFuenteScript(f.GetStyle());
+    r.datos.peso = pesoFuenteScript(f.GetWeight());
+    r.datos.subrayado = f.GetUnderlined() ? 1 : 0;
+    r.datos.cara = CadenaC(deWx(f.GetFaceName()).c_str());
+    return r;
+}
+
 wxColour colorScript(int32_t r, int32_t g, int32_t b) {
     return wxColour(static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b), 255);
 }

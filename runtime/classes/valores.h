@@ -55,6 +55,9 @@ struct FuenteScript {
 wxFont fuenteWx(const FuenteScript &f);
 // A script font of a stored one.
 FuenteScript fuenteScript(const RegistroFuente &f);
+// A script font of a toolkit font (a window's, a dialog's choice) with the script's
+// numbers (bold is 92 again); a font that is not ok gives the null font.
+FuenteScript fuenteScriptDeWx(const wxFont &f);
 // A colour from script integers: the low 8 bits of each, alpha 255.
 wxColour colorScript(int32_t r, int32_t g, int32_t b);
 

@@ -340,6 +340,7 @@ struct Connection {
     void *window;
     int32_t event;
     wSymbol *routine;
+    wObject *instance;
 } lastConnect, lastDisconnect;
 
 class ConnectTest : public ProgramTest {
@@ -373,8 +374,12 @@ class ConnectTest : public ProgramTest {
         ProgramTest::TearDown();
     }
     void installHooks() {
-        wConnectHook = [](int hasId, int32_t id, void *w, int32_t ev, wSymbol *r) { lastConnect = {hasId, id, w, ev, r}; };
-        wDisconnectHook = [](int32_t id, int hasId, void *w, int32_t ev) { lastDisconnect = {hasId, id, w, ev, nullptr}; };
+        wConnectHook = [](int hasId, int32_t id, void *w, int32_t ev, wSymbol *r, wObject *o) {
+            lastConnect = {hasId, id, w, ev, r, o};
+        };
+        wDisconnectHook = [](int32_t id, int hasId, void *w, int32_t ev) {
+            lastDisconnect = {hasId, id, w, ev, nullptr, nullptr};
+        };
     }
     // An instance of the class wrapping the native window, held by the test.
     void makeWindow(wCell *c) {
@@ -410,11 +415,13 @@ TEST_F(ConnectTest, TheClassLibraryReceivesTheBinding) {
     EXPECT_EQ(lastConnect.window, &window);
     EXPECT_EQ(lastConnect.event, 10);
     EXPECT_EQ(lastConnect.routine, handler);
-    // With an instance, a method of its class.
+    EXPECT_EQ(lastConnect.instance, nullptr);
+    // With an instance, a method of its class, to run on that instance.
     EXPECT_EQ(call("connect", {win, 7, 11, "ALCERRAR", win}, -1), "Nothing");
     EXPECT_EQ(lastConnect.hasId, 1);
     EXPECT_EQ(lastConnect.id, 7);
     EXPECT_EQ(lastConnect.routine, method);
+    EXPECT_EQ(lastConnect.instance, w.get()->object);
     EXPECT_EQ(call("connect", {win, 7, 11, "x", 5}), "[2] Se esperaba un Object, no number");
     EXPECT_EQ(call("connect", {5, 7, 11, "alpulsar"}), "[2] Se esperaba un Object, no number");
 

@@ -89,6 +89,12 @@ inline void runScriptCase(const std::filesystem::path &root, const std::string &
     opts.workDir = work.path.string();
     opts.input = fileOr(folder / (name + ".in"), "");
     opts.setEnv = env;
+    std::string extraEnv;
+    if (readFile(folder / (name + ".env"), extraEnv)) {
+        std::istringstream lines(extraEnv);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) opts.setEnv.push_back(line);
+    }
     ProcessResult r = runProcess(argv, opts);
     if (!notices.empty()) {
         std::istringstream lines(r.err);

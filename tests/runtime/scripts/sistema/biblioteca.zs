@@ -51,4 +51,14 @@ Try
 Catch 3
   Print "trece argumentos:", EXCEPTION
 End Try
+' Native values where a window method takes raw storage: it writes ints into the boxes.
+Dim x as integer = 300
+Dim y as integer = 200
+Dim px = lib.ejecutar(lib.obtsimbolo("eco"), x)
+Dim py = lib.ejecutar(lib.obtsimbolo("eco"), y)
+Dim marco = New wxframe(Nothing, -1, "Nativos", zspunto(50, 40))
+marco.show(1)
+marco.screentoclientxy(px, py)
+Dim cliente = marco.screentoclient(zspunto(300, 200))
+Print "en bruto:", int(lib.ejecutar(lib.obtsimbolo("mas_uno"), px)) - 1, cliente.obtx()
 zsaplicacionsalir()
