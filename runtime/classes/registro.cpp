@@ -10,6 +10,7 @@
 #include "player/proyector.h"
 #include "player/reproductor.h"
 #include "runtime/classes/arbol.h"
+#include "runtime/classes/basedatos.h"
 #include "runtime/classes/biblioteca.h"
 #include "runtime/classes/cadena.h"
 #include "runtime/classes/dialogos.h"
@@ -100,7 +101,7 @@ void registrarGlobalesFinales() {
 // point. A family that is not built yet has a null step.
 void (*const kPasos[])() = {
     registrarObjetosLibro,     // zsobjeto and its kinds; obtobjeto
-    nullptr,                   // database: zsbasedatos, zsresultado
+    registrarBaseDatos,        // database: zsbasedatos, zsresultado
     registrarBiblioteca,       // native library: zsbiblioteca; int, str, doub
     nullptr,                   // sound: zssonido
     registrarCadena,           // zscc

@@ -133,12 +133,13 @@ TEST(RuntimeMetadatos, SectionsOfTheFile) {
                                    "append@@prepend@@clone@@count@@length@@isnumeric@@"));
 
     // The runtime's script classes with their members' argument texts (lower case), each
-    // with its parent's members; classes without members too.
+    // with its parent's members.
     EXPECT_TRUE(contiene(d.clases, "zspunto@new@x as integer, y as integer@obt@@obtx@@obty@@est@x as integer, "
                                    "y as integer@finalize@@"));
     EXPECT_TRUE(contiene(d.clases, "zsrect@finalize@@new@x as integer, y as integer, alto as integer, ancho as "
                                    "integer@obtancho@@obtalto@@estancho@w as integer@estalto@h as integer@"));
-    EXPECT_TRUE(contiene(d.clases, "zsbasedatos@"));
+    EXPECT_TRUE(contiene(d.clases, "zsresultado@new@@proximo@@resultadozscc@campo as string@resultadoentero@campo "
+                                   "as string@resultadonumber@campo as string@camponulo@campo as string@finalize@@"));
     auto linea = [&](const std::string &clase) {
         for (const std::string &l : d.clases)
             if (l.rfind(clase + "@", 0) == 0) return l;
