@@ -20,6 +20,7 @@
 #include "runtime/classes/eventos_wx.h"
 #include "runtime/classes/imagen.h"
 #include "runtime/classes/objetos_libro.h"
+#include "runtime/classes/temporizador.h"
 #include "runtime/classes/valores.h"
 #include "runtime/classes/ventanas.h"
 
@@ -118,7 +119,7 @@ void (*const kPasos[])() = {
     registrarVentanas,         // windows: wxwindow and below, find/replace data
     registrarDatosFuente,      // wxfontdata
     registrarEventos,          // events: wxevent and below, wxtimerevent, the class of each event type
-    nullptr,                   // zstemporizador
+    registrarTemporizador,     // zstemporizador
     registrarDialogos,         // dialogs: the zsdialogo classes
     registrarPuntoYDim,        // zspunto, zsdim
     registrarGlobalesFinales,  // fonts, zsPosicionPorDefecto, zsNO_EXISTE, proyector, ventana
