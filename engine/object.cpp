@@ -16,6 +16,7 @@ wPtrArray *wObjectStack = nullptr;
 wObject *wCurrentObject = nullptr;
 void (*wObjectCallFinalize)(wSymbol *method, wObject *instance) = nullptr;
 int32_t wObjectTrace = 0;
+void (*wObjectDisposeHook)(wObject *o) = nullptr;
 
 namespace {
 
@@ -197,6 +198,7 @@ void wObjectFreeing(const wObject *o) {
 }
 
 void wObjectDispose(wObject *o) {
+    if (wObjectDisposeHook) wObjectDisposeHook(o);
     unlinkLive(o);
     wMemFree(o);
 }

@@ -67,6 +67,11 @@ void wObjectDispose(wObject *o);
 // it is null (the engine without its machine) finalizers are not run.
 extern void (*wObjectCallFinalize)(wSymbol *method, wObject *instance);
 
+// When set, called with an instance whose memory is about to go (after its finalizer), so
+// that a host that keeps the instance's address without a reference forgets it before the
+// address can be given to another instance.
+extern void (*wObjectDisposeHook)(wObject *o);
+
 // When set, creation and destruction are traced on standard output ("created %s at %p",
 // "destroying the %s at %p"); also read by the native wrappers' constructors.
 extern int32_t wObjectTrace;

@@ -10,6 +10,11 @@ Objeto::Objeto(Proyector &v, const char *n, int px, int py, int act)
 
 Objeto::~Objeto() = default;
 
+wObject *duenoPerdido() {
+    static char marca;
+    return reinterpret_cast<wObject *>(&marca);
+}
+
 void Objeto::estPosicion(int px, int py) {
     if (tipo == TIPO_TABLA) {
         x = px;

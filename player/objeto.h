@@ -130,5 +130,10 @@ public:
     void estBloqueado(bool) override {}
 };
 
+// What an object's instanciaScript becomes when its owner is freed while the object is
+// still on its page: an address no instance has, never dereferenced. The object is then
+// out of reach of every script, and its named events run nothing.
+wObject *duenoPerdido();
+
 // Converts a stored angle in degrees to the radians objects keep (pi taken as 3.14).
 inline float gradosARadianes(float grados) { return grados * 3.14f / 180.0f; }

@@ -22,6 +22,9 @@ Proyector::Proyector(wxWindow *padre, wxWindowID id, const wxPoint &pos, const w
     botonFoco_ = new wxButton(this, wxID_ANY, wxString(), wxPoint(-100, -100), wxDefaultSize, 0,
                               wxDefaultValidator, wxASCII_STR("WxButton2"));
     proyectorActual = this;
+    wObjectDisposeHook = [](wObject *o) {
+        if (proyectorActual) proyectorActual->olvidarDueno(o);
+    };
     libro_ = std::make_unique<RegistroLibro>();
     navegador_ = std::make_unique<Navegador>(*libro_, *this);
     textoPrograma_ = std::make_unique<TextoPrograma>(libro_.get());
@@ -74,7 +77,10 @@ Proyector::~Proyector() {
     transicionSuelta_.reset();
     objetos_.clear();
     formas_.clear();
-    if (proyectorActual == this) proyectorActual = nullptr;
+    if (proyectorActual == this) {
+        proyectorActual = nullptr;
+        wObjectDisposeHook = nullptr;
+    }
 }
 
 // ---- Live objects ----
@@ -235,6 +241,15 @@ void Proyector::limpiar(bool conFondoBlanco) {
 void Proyector::terminarEdicion() {
     Objeto *o = obtObjeto(objetoEditando);
     if (o && o->vivo) o->finalizarEdicion();
+}
+
+void Proyector::olvidarDueno(const wObject *dueno) {
+    auto olvidar = [dueno](const std::vector<std::unique_ptr<Objeto>> &lista) {
+        for (const auto &o : lista)
+            if (o->instanciaScript == dueno) o->instanciaScript = duenoPerdido();
+    };
+    olvidar(objetos_);
+    for (const LoteRetirado &l : retirados_) olvidar(l.objetos);
 }
 
 void Proyector::liberarRetirados() {

@@ -42,6 +42,7 @@ class DragShape;
 class Objeto;
 class Proyector;
 class Ptransicion;
+struct wObject;
 
 // The runtime's named-event dispatcher (runtime/shell/despachador.h).
 using DespachadorEventos = void (*)(Proyector &vista, intptr_t origen, int codigo, const DatosEvento *datos);
@@ -247,6 +248,10 @@ private:
     void componer(wxDC &dc, const wxRect &r) const;
     // Frees the retired batches none of whose objects is raising an event.
     void liberarRetirados();
+    // An instance is being freed: objects it owns, alive or retired, forget it
+    // (duenoPerdido), so that no event runs a method on freed memory and a new instance
+    // at the same address never becomes their owner.
+    void olvidarDueno(const wObject *dueno);
 
     std::unique_ptr<RegistroLibro> libro_;
     std::unique_ptr<Navegador> navegador_;

@@ -35,6 +35,8 @@ void despachar(Proyector &vista, intptr_t origen, const FilaEvento &fila, int co
         if (!o || !fila.palabra) return;
         if (!fila.siempre && o->eventosActivos != 1) return;
         if (codigo == EV_SELECT && cerrandoMarco) return;
+        // Its owner was freed: no method of it can run.
+        if (o->instanciaScript == duenoPerdido()) return;
         ejecutar(nombreRutinaEvento(fila.palabra, o->nombre.c_str()), o->instanciaScript, fila, datos);
         return;
     }
