@@ -10,13 +10,16 @@ Peak memory is the process's maximum resident size (what /usr/bin/time -f %M rep
 The script classes are timed against Python: puntos.zs and puntos.py make and read as many
 small objects and each prints its loop's own time (start-up left out, which varies more on
 a busy machine than the loop costs); the runtime's is divided by Python's. pixeles.zs reads
-a pixel of an image a million times and prints its loop's own time.
+a pixel of an image a million times and prints its loop's own time. So are
+basedatos.zs and basedatos.py, which read 100,000 rows (an integer and a text) of one
+database in a loop, each timing its loop in processor time.
 
 Standard library only: bench/runtime/run.sh calls this after building the programs.
 """
 
 import argparse
 import os
+import sqlite3
 import statistics
 import struct
 import subprocess
@@ -36,10 +39,12 @@ TARGETS = {
     "memoria_3": 2.0,         # MB above one tour after three tours
     "puntos": 1.5,            # 1,000,000 zspunto temporaries: runtime / Python
     "pixeles": 2000.0,        # 1,000,000 getred calls on an image, the loop's ms
+    "basedatos": 1.5,         # 100,000 rows read with zsresultado: runtime / Python sqlite3
 }
 HERE = os.path.dirname(os.path.abspath(__file__))
 PYTHON = "/usr/bin/python3"
 PUNTOS = 1000000
+FILAS = 100000
 
 
 def png(path, w, h, rgb):
@@ -177,9 +182,14 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="tarvo-bench-") as tmp:
         libros = generar(tmp)
+        base = os.path.join(tmp, "filas.db")
+        with sqlite3.connect(base) as db:
+            db.execute("create table t(a integer, b text)")
+            db.executemany("insert into t values(?, ?)", ((i, "fila %d" % i) for i in range(1, FILAS + 1)))
         m = {k: [] for k in ("suelo", "suelo_mb", "arranque_10", "arranque_5000", "cambio", "vacio",
                              "memoria_1", "memoria_3", "repintado_completo", "repintado_boton",
-                             "puntos", "puntos_py", "pixeles")}
+                             "puntos", "puntos_py", "pixeles",
+                             "basedatos", "basedatos_py")}
         for ronda in range(args.runs):
             cpu, mb, _ = correr([suelo], tmp)
             m["suelo"].append(cpu)
@@ -204,6 +214,11 @@ def main():
             if lineas[:2] != ["pixeles", str(3 * (PUNTOS // 4))]:
                 raise RuntimeError("pixeles.zs printed %r" % (lineas,))
             m["pixeles"].append(float(lineas[3]))
+            for clave, cmd in (("basedatos", [runtime, "basedatos.zs"]), ("basedatos_py", [PYTHON, "basedatos.py"])):
+                lineas = correr(cmd + [base], HERE)[2].split()
+                if lineas[:3] != ["filas", "35000", "988895"]:
+                    raise RuntimeError("%s printed %r" % (cmd[-1], lineas))
+                m[clave].append(float(lineas[4]))
             print("round %d of %d done" % (ronda + 1, args.runs), file=sys.stderr)
 
     med = {k: statistics.median(v) for k, v in m.items()}
@@ -225,6 +240,8 @@ def main():
         ("1,000,000 zspunto temporaries (runtime / Python)", "puntos",
          med["puntos"] / med["puntos_py"], TARGETS["puntos"]),
         ("1,000,000 getred calls (ms of the loop)", "pixeles", med["pixeles"], TARGETS["pixeles"]),
+        ("100,000 database rows read (runtime / Python)", "basedatos",
+         med["basedatos"] / med["basedatos_py"], TARGETS["basedatos"]),
     ]
     print("floor: bare frame %.3f s CPU, %.1f MB peak (median of %d rounds)" % (med["suelo"], med["suelo_mb"],
                                                                                  args.runs))

@@ -3,35 +3,20 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "book/rutas.h"
-#include "engine/memory.h"
 #include "engine/text.h"
 #include "objects/boton.h"
-#include "runtime/classes/objetos_libro.h"
-#include "runtime/classes/valores.h"
+#include "runtime/classes/metodos_tipo.h"
 
 namespace {
 
-PBoton &botonDe(const Metodo &m) { return static_cast<PBoton &>(objetoDe(m)); }
-
-// A script's path with the platform's separator.
-std::string rutaNormalizada(std::string_view ruta) {
-    char *n = normalizarRuta(std::string(ruta).c_str());
-    std::string r = n;
-    wMemFree(n);
-    return r;
-}
-
-RegistroColor registroColor(const wxColour &c) {
-    return c.IsOk() ? RegistroColor(c.Red(), c.Green(), c.Blue()) : RegistroColor();
-}
+using B = PBoton;
 
 // (nombre, fimagen, pos, dimensiones).
 void nuevo() {
     Metodo m;
     const Dim &d = m.valor<Dim>(4, clase::zsdim);
     const Punto &p = m.valor<Punto>(3, clase::zspunto);
-    const std::string ruta = rutaNormalizada(m.texto(2));
+    const std::string ruta = rutaScript(m.texto(2));
     const std::string nombre(m.texto(1));
     PBoton *b = crearBoton(vistaScript(), ruta.c_str(), nombre.c_str(), p.x, p.y, 1, d.ancho, d.alto);
     enlazarObjetoCreado(m, *b);
@@ -41,62 +26,29 @@ void nuevo() {
 template <void (PBoton::*poner)(const char *)>
 void estImagen() {
     Metodo m;
-    PBoton &b = botonDe(m);
-    const std::string ruta = rutaNormalizada(m.texto(1));
+    PBoton &b = objetoTipo<B>(m);
+    const std::string ruta = rutaScript(m.texto(1));
     struct stat st {};
     if (::stat(wCp1252ToUtf8(ruta).c_str(), &st) == 0 && S_ISREG(st.st_mode)) (b.*poner)(ruta.c_str());
     m.sinResultado();
-}
-void estTexto() {
-    Metodo m;
-    botonDe(m).estTexto(std::string(m.texto(1)).c_str());
-    m.sinResultado();
-}
-void obtTexto() {
-    Metodo m;
-    m.devolverTexto(botonDe(m).texto);
-}
-void estFuente() {
-    Metodo m;
-    PBoton &b = botonDe(m);
-    const FuenteScript &f = m.valor<FuenteScript>(1, clase::zsfuente);
-    if (!f.nula) b.estFuente(f.datos);
-    m.sinResultado();
-}
-void obtFuente() {
-    Metodo m;
-    m.devolverNuevo(clase::zsfuente, new FuenteScript(fuenteScript(botonDe(m).fuente)));
-}
-template <void (PBoton::*poner)(RegistroColor)>
-void estColor() {
-    Metodo m;
-    PBoton &b = botonDe(m);
-    (b.*poner)(registroColor(m.valor<wxColour>(1, clase::zscolor)));
-    m.sinResultado();
-}
-template <RegistroColor PBoton::*color>
-void obtColor() {
-    Metodo m;
-    const RegistroColor c = botonDe(m).*color;
-    m.devolverNuevo(clase::zscolor, new wxColour(colorScript(c.rojo, c.verde, c.azul)));
 }
 
 }  // namespace
 
 const MiembroClase kMiembrosBoton[] = {
     {"new", nuevo, 4, 4, "nombre as string, fimagen as string, pos as zsPunto, dimensiones as zsDim"},
-    {"estimagen1", estImagen<&PBoton::estImagen1>, 1, 1, "fimagen as string"},
-    {"estimagen2", estImagen<&PBoton::estImagen2>, 1, 1, "fimagen as string"},
-    {"estimagen3", estImagen<&PBoton::estImagen3>, 1, 1, "fimagen as string"},
-    {"esttexto", estTexto, 1, 1, "texto as string"},
-    {"estfuente", estFuente, 1, 1, "fuente as zsFuente"},
-    {"obttexto", obtTexto, 0, 0, ""},
-    {"obtfuente", obtFuente, 0, 0, ""},
-    {"obtcolor1", obtColor<&PBoton::color1>, 0, 0, ""},
-    {"obtcolor2", obtColor<&PBoton::color2>, 0, 0, ""},
-    {"obtcolor3", obtColor<&PBoton::color3>, 0, 0, ""},
-    {"estcolor1", estColor<&PBoton::estColor1>, 1, 1, "color as zsColor"},
-    {"estcolor2", estColor<&PBoton::estColor2>, 1, 1, "color as zsColor"},
-    {"estcolor3", estColor<&PBoton::estColor3>, 1, 1, "color as zsColor"},
+    {"estimagen1", estImagen<&B::estImagen1>, 1, 1, "fimagen as string"},
+    {"estimagen2", estImagen<&B::estImagen2>, 1, 1, "fimagen as string"},
+    {"estimagen3", estImagen<&B::estImagen3>, 1, 1, "fimagen as string"},
+    {"esttexto", mTexto<B, &B::estTexto>, 1, 1, "texto as string"},
+    {"estfuente", mFuente<B>, 1, 1, "fuente as zsFuente"},
+    {"obttexto", mObtTexto<B, &B::texto>, 0, 0, ""},
+    {"obtfuente", mObtFuente<B, &B::fuente>, 0, 0, ""},
+    {"obtcolor1", mObtColor<B, &B::color1>, 0, 0, ""},
+    {"obtcolor2", mObtColor<B, &B::color2>, 0, 0, ""},
+    {"obtcolor3", mObtColor<B, &B::color3>, 0, 0, ""},
+    {"estcolor1", mColor<B, &B::estColor1>, 1, 1, "color as zsColor"},
+    {"estcolor2", mColor<B, &B::estColor2>, 1, 1, "color as zsColor"},
+    {"estcolor3", mColor<B, &B::estColor3>, 1, 1, "color as zsColor"},
     {},
 };
