@@ -1,9 +1,7 @@
 // `zsboton`: the button's class. Its methods run the button's own operations on the
 // object the instance stands for.
 #include <string>
-#include <sys/stat.h>
 
-#include "engine/text.h"
 #include "objects/boton.h"
 #include "runtime/classes/metodos_tipo.h"
 
@@ -22,24 +20,13 @@ void nuevo() {
     enlazarObjetoCreado(m, *b);
 }
 
-// The picture of a look from a file that exists; nothing otherwise.
-template <void (PBoton::*poner)(const char *)>
-void estImagen() {
-    Metodo m;
-    PBoton &b = objetoTipo<B>(m);
-    const std::string ruta = rutaScript(m.texto(1));
-    struct stat st {};
-    if (::stat(wCp1252ToUtf8(ruta).c_str(), &st) == 0 && S_ISREG(st.st_mode)) (b.*poner)(ruta.c_str());
-    m.sinResultado();
-}
-
 }  // namespace
 
 const MiembroClase kMiembrosBoton[] = {
     {"new", nuevo, 4, 4, "nombre as string, fimagen as string, pos as zsPunto, dimensiones as zsDim"},
-    {"estimagen1", estImagen<&B::estImagen1>, 1, 1, "fimagen as string"},
-    {"estimagen2", estImagen<&B::estImagen2>, 1, 1, "fimagen as string"},
-    {"estimagen3", estImagen<&B::estImagen3>, 1, 1, "fimagen as string"},
+    {"estimagen1", mFichero<B, &B::estImagen1>, 1, 1, "fimagen as string"},
+    {"estimagen2", mFichero<B, &B::estImagen2>, 1, 1, "fimagen as string"},
+    {"estimagen3", mFichero<B, &B::estImagen3>, 1, 1, "fimagen as string"},
     {"esttexto", mTexto<B, &B::estTexto>, 1, 1, "texto as string"},
     {"estfuente", mFuente<B>, 1, 1, "fuente as zsFuente"},
     {"obttexto", mObtTexto<B, &B::texto>, 0, 0, ""},

@@ -1,6 +1,7 @@
 #include "runtime/classes/metodos_tipo.h"
 
 #include "book/rutas.h"
+#include "engine/files.h"
 #include "engine/memory.h"
 
 RegistroColor registroColor(const wxColour &c) {
@@ -17,3 +18,5 @@ std::string rutaScript(std::string_view ruta) {
     wMemFree(n);
     return r;
 }
+
+bool ficheroExiste(const std::string &ruta) { return wFileExists(ruta.c_str()); }

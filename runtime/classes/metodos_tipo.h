@@ -10,8 +10,9 @@
 // that owns its copy.
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "book/registros.h"
 #include "runtime/classes/objetos_libro.h"
@@ -28,50 +29,63 @@ RegistroColor registroColor(const wxColour &c);
 void devolverColor(const Metodo &m, RegistroColor c);
 // A script's path with this system's separator.
 std::string rutaScript(std::string_view ruta);
+// True when the path (CP1252) names a file that can be read.
+bool ficheroExiste(const std::string &ruta);
 
-template <class T, void (T::*Op)()>
+// Op is a member function, or for the getters also a field, of T (std::invoke).
+
+template <class T, auto Op>
 void mOperacion() {
     Metodo m;
-    (objetoTipo<T>(m).*Op)();
+    std::invoke(Op, objetoTipo<T>(m));
     m.sinResultado();
 }
 
-template <class T, class N, void (T::*Op)(N)>
-void mEnteroDe() {
+// A number cut toward zero.
+template <class T, auto Op>
+void mEntero() {
     Metodo m;
     T &o = objetoTipo<T>(m);
-    (o.*Op)(static_cast<N>(m.entero(1)));
+    std::invoke(Op, o, m.entero(1));
     m.sinResultado();
 }
-template <class T, void (T::*Op)(int)>
-void mEntero() {
-    mEnteroDe<T, int, Op>();
-}
 
-template <class T, void (T::*Op)(bool)>
+// True when the number is not 0.
+template <class T, auto Op>
 void mBandera() {
     Metodo m;
     T &o = objetoTipo<T>(m);
-    (o.*Op)(m.bandera(1));
+    std::invoke(Op, o, m.bandera(1));
     m.sinResultado();
 }
 
-template <class T, void (T::*Op)(const char *)>
+template <class T, auto Op>
 void mTexto() {
     Metodo m;
     T &o = objetoTipo<T>(m);
-    (o.*Op)(std::string(m.texto(1)).c_str());
+    std::invoke(Op, o, std::string(m.texto(1)).c_str());
     m.sinResultado();
 }
 
-template <class T, void (T::*Op)(RegistroColor)>
+// A file (path with this system's separator) that exists; nothing happens otherwise.
+template <class T, auto Op>
+void mFichero() {
+    Metodo m;
+    T &o = objetoTipo<T>(m);
+    const std::string ruta = rutaScript(m.texto(1));
+    if (ficheroExiste(ruta)) std::invoke(Op, o, ruta.c_str());
+    m.sinResultado();
+}
+
+template <class T, auto Op>
 void mColor() {
     Metodo m;
     T &o = objetoTipo<T>(m);
-    (o.*Op)(registroColor(m.valor<wxColour>(1, clase::zscolor)));
+    std::invoke(Op, o, registroColor(m.valor<wxColour>(1, clase::zscolor)));
     m.sinResultado();
 }
 
+// The kind's estFuente with the font's record.
 template <class T>
 void mFuente() {
     Metodo m;
@@ -81,26 +95,28 @@ void mFuente() {
     m.sinResultado();
 }
 
-template <class T, RegistroFuente T::*Campo>
+template <class T, auto Op>
 void mObtFuente() {
     Metodo m;
-    m.devolverNuevo(clase::zsfuente, new FuenteScript(fuenteScript(objetoTipo<T>(m).*Campo)));
+    m.devolverNuevo(clase::zsfuente, new FuenteScript(fuenteScript(std::invoke(Op, objetoTipo<T>(m)))));
 }
 
-template <class T, RegistroColor T::*Campo>
+template <class T, auto Op>
 void mObtColor() {
     Metodo m;
-    devolverColor(m, objetoTipo<T>(m).*Campo);
+    devolverColor(m, std::invoke(Op, objetoTipo<T>(m)));
 }
 
-template <class T, std::string T::*Campo>
+template <class T, auto Op>
 void mObtTexto() {
     Metodo m;
-    m.devolverTexto(objetoTipo<T>(m).*Campo);
+    const std::string t(std::invoke(Op, objetoTipo<T>(m)));
+    m.devolverTexto(t);
 }
 
-template <class T, class R, R (T::*Op)() const>
+// A number, or a truth value as 1 or 0.
+template <class T, auto Op>
 void mObtNumero() {
     Metodo m;
-    m.devolverNumero(static_cast<float>((objetoTipo<T>(m).*Op)()));
+    m.devolverNumero(static_cast<float>(std::invoke(Op, objetoTipo<T>(m))));
 }
