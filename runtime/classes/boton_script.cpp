@@ -37,5 +37,6 @@ const MiembroClase kMiembrosBoton[] = {
     {"estcolor1", mColor<B, &B::estColor1>, 1, 1, "color as zsColor"},
     {"estcolor2", mColor<B, &B::estColor2>, 1, 1, "color as zsColor"},
     {"estcolor3", mColor<B, &B::estColor3>, 1, 1, "color as zsColor"},
+    {"estangulocolores", mEntero<B, &B::estAnguloHue>, 1, 1, "angulo as integer"},
     {},
 };

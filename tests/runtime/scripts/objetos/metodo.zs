@@ -7,6 +7,8 @@ Class Juego
     boton = New zsboton("jugar", "", zspunto(100, 100), zsdim(50, 20))
     Print "creado en "; nombre
     boton.ocultar()
+    ' The hue raises "change" as the button's builtin does.
+    boton.estangulocolores(70)
   End Sub
   Sub load_jugar()
     Print "load como metodo de "; nombre
