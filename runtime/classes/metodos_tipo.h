@@ -41,23 +41,20 @@ void mOperacion() {
     m.sinResultado();
 }
 
+// One argument read by Leer (a reader of Metodo) and handed to the operation.
+template <class T, auto Op, auto Leer>
+void mArgumento() {
+    Metodo m;
+    T &o = objetoTipo<T>(m);
+    std::invoke(Op, o, (m.*Leer)(1));
+    m.sinResultado();
+}
 // A number cut toward zero.
 template <class T, auto Op>
-void mEntero() {
-    Metodo m;
-    T &o = objetoTipo<T>(m);
-    std::invoke(Op, o, m.entero(1));
-    m.sinResultado();
-}
-
+inline constexpr wBuiltinRoutine mEntero = mArgumento<T, Op, &Metodo::entero>;
 // True when the number is not 0.
 template <class T, auto Op>
-void mBandera() {
-    Metodo m;
-    T &o = objetoTipo<T>(m);
-    std::invoke(Op, o, m.bandera(1));
-    m.sinResultado();
-}
+inline constexpr wBuiltinRoutine mBandera = mArgumento<T, Op, &Metodo::bandera>;
 
 template <class T, auto Op>
 void mTexto() {
