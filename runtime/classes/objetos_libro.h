@@ -51,8 +51,14 @@ Objeto &objetoDe(const Metodo &m);
 // raised with that owner current; the arguments go and Me is bound to the object.
 void enlazarObjetoCreado(const Metodo &m, Objeto &o);
 
-// Members of the kind classes, each list ended by an empty row.
+// Members of the kind classes, each list ended by an empty row (<kind>_script.cpp).
 extern const MiembroClase kMiembrosBoton[];
+extern const MiembroClase kMiembrosEtiqueta[];
+extern const MiembroClase kMiembrosPoligono[];
+extern const MiembroClase kMiembrosCajaTexto[];
+extern const MiembroClase kMiembrosImagen[];
+extern const MiembroClase kMiembrosLista[];
+extern const MiembroClase kMiembrosReloj[];
 
 // Registration step: zsobjeto's members, obtobjeto and zsobtobjeto, each kind's members,
 // and the text-alignment constants among those of zstexto.
