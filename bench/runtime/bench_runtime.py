@@ -10,9 +10,9 @@ Peak memory is the process's maximum resident size (what /usr/bin/time -f %M rep
 The script classes are timed against Python: puntos.zs and puntos.py make and read as many
 small objects and each prints its loop's own time (start-up left out, which varies more on
 a busy machine than the loop costs); the runtime's is divided by Python's. pixeles.zs reads
-a pixel of an image a million times and prints its loop's own time. So are
-basedatos.zs and basedatos.py, which read 100,000 rows (an integer and a text) of one
-database in a loop, each timing its loop in processor time.
+a pixel of an image a million times and prints its loop's own time. basedatos.zs and
+basedatos.py read 100,000 rows (an integer and a text) of one database in a loop, each
+timing its loop in processor time; the runtime's is divided by Python's.
 
 Standard library only: bench/runtime/run.sh calls this after building the programs.
 """

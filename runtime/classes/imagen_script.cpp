@@ -39,6 +39,8 @@ const MiembroClase kMiembrosImagen[] = {
     {"obttipoimagen", mObtNumero<I, &I::obtTipoImagen>, 0, 0, ""},
     {"obtestado", mObtNumero<I, &I::obtEstado>, 0, 0, ""},
     {"estestado", estEstado, 1, 1, "estado as integer"},
+    {"estimagenib", mImagen<I, &I::estImagenDesdeImagen1>, 1, 1, "data as zsImagenBase"},
+    {"estimagen2ib", mImagen<I, &I::estImagenDesdeImagen2>, 1, 1, "data as zsImagenBase"},
     {"estangulocolores", mEntero<I, &I::estAnguloHue>, 1, 1, "angulo as integer"},
     {},
 };

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include <wx/image.h>
+
 #include "book/registros.h"
 #include "runtime/classes/objetos_libro.h"
 #include "runtime/classes/valores.h"
@@ -72,6 +74,18 @@ void mFichero() {
     const std::string ruta = rutaScript(m.texto(1));
     if (ficheroExiste(ruta)) std::invoke(Op, o, ruta.c_str());
     m.sinResultado();
+}
+
+// A script image (zsimagenbase), copied before the arguments go (a temporary instance and
+// its image go with them); Nothing or an empty image changes nothing.
+template <class T, auto Op>
+void mImagen() {
+    Metodo m;
+    T &o = objetoTipo<T>(m);
+    const wxImage *dada = m.objeto<wxImage>(1, clase::zsimagenbase);
+    const wxImage imagen = dada && dada->IsOk() ? *dada : wxImage();
+    m.sinResultado();
+    if (imagen.IsOk()) std::invoke(Op, o, imagen);
 }
 
 template <class T, auto Op>

@@ -32,6 +32,17 @@ Dim im = New zsimagen("imagen1", "no_existe.png", zspunto(200, 200), zsdim(30, 4
 Print "imagen:", im, im.obtancho(), im.obtalto(), im.obttipoimagen(), im.obtestado()
 im.esttipoimagen(2)
 Print "tipo:", im.obttipoimagen()
+' Script images: a temporary's copy is taken before it goes; Nothing changes nothing; an
+' instance of another class is refused.
+im.estimagenib(wxemptyimage(8, 8))
+im.estimagen2ib(Nothing)
+Dim bi = New zsboton("boton1", "", zspunto(50, 300), zsdim(20, 20))
+bi.estimagen3ib(wxemptyimage(8, 8))
+Try
+  bi.estimagen1ib(zscolor(1, 2, 3))
+Catch 2
+  Print "imagen de otra clase:", EXCEPTION
+End Try
 
 Dim p = New zspoligono("poli")
 p.adicionarpunto(zspunto(0, 0))
