@@ -48,6 +48,12 @@ void nuevo() {
     m.sinResultado();
 }
 // (intervalo): milliseconds, truncated; a started timer restarts with the new interval.
+// The instance goes without its timer: the timer keeps ticking (and wxobject's finalize,
+// which would delete it, is not inherited).
+void finalizar() {
+    Metodo m;
+    m.sinResultado();
+}
 void iniciar() {
     Metodo m;
     m.yo<TemporizadorScript>().iniciar(m.entero(1));
@@ -64,6 +70,7 @@ void detener() {
 }
 
 const MiembroClase kMiembrosTemporizador[] = {
+    {"finalize", finalizar, 0, 0, ""},
     {"new", nuevo, 1, 0, "nombre as string"},
     {"iniciar", iniciar, 1, 0, "intervalo as integer"},
     {"iniciado", iniciado, 0, 0, ""},
