@@ -174,7 +174,7 @@ bool RegistroLibro::guardar(const char *rutaDada, int forma, bool codificar) con
     char *normal = normalizarRuta(rutaDada);
     const std::string ruta = normal;
     wMemFree(normal);
-    const bool unico = forma == FORMA_FICHERO_UNICO;
+    const bool unico = forma == FORMA_FICHERO_UNICO || forma == FORMA_INSTANTANEA;
     if (!unico) forma = FORMA_CARPETA;
 
     TextoFichero libro(forma);

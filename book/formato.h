@@ -35,9 +35,10 @@ enum Etiqueta : int {
 };
 static_assert(K_ESTILOLINEA == NUM_ETIQUETAS - 1);
 
-// The two forms of a book on disk.
+// The forms of a book on disk.
 constexpr int FORMA_CARPETA = 0;        // a book file naming one file per page
 constexpr int FORMA_FICHERO_UNICO = 1;  // book and pages in one file, paths under "datos"
+constexpr int FORMA_INSTANTANEA = 2;    // book and pages in one file, paths as stored (undo)
 
 // The value lines that follow a key.
 enum class CodificacionValor : uint8_t {

@@ -80,3 +80,10 @@ bool agregarLibroReciente(const std::string &fichero, const char *ruta) {
 }
 
 bool vaciarLibrosRecientes(const std::string &fichero) { return escribirFicheroEntero(fichero, ""); }
+
+bool quitarLibroReciente(const std::string &fichero, size_t k) {
+    std::vector<LineaReciente> lineas = leerLibrosRecientes(fichero);
+    if (k >= lineas.size()) return true;
+    lineas.erase(lineas.begin() + static_cast<std::ptrdiff_t>(k));
+    return escribirLineas(fichero, lineas);
+}

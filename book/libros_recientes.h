@@ -32,5 +32,9 @@ std::vector<LineaReciente> leerLibrosRecientes(const std::string &fichero);
 // added (it would read back as two entries). False when the list was not written.
 bool agregarLibroReciente(const std::string &fichero, const char *ruta);
 
+// Removes line k (0 the newest); the other lines keep their order and ends. False when
+// the list was not written.
+bool quitarLibroReciente(const std::string &fichero, size_t k);
+
 // Leaves the file existing and empty; false when it could not be written.
 bool vaciarLibrosRecientes(const std::string &fichero);

@@ -63,8 +63,8 @@ public:
     // Reads a book file with its page files, or a single file (unscrambled when asked),
     // into this book; false after a report. Call limpiar first.
     bool abrir(const char *ruta, bool descodificar);
-    // Writes the book: FORMA_FICHERO_UNICO one file, any other form the book file at the
-    // path and one file per page beside it. Scrambled when asked. Every file is replaced
+    // Writes the book: FORMA_FICHERO_UNICO and FORMA_INSTANTANEA one file, any other form
+    // the book file at the path and one file per page beside it. Scrambled when asked. Every file is replaced
     // whole or not at all; false after a report.
     bool guardar(const char *ruta, int forma, bool codificar) const;
     // The block of one object, from "<objeto>" to the "#visible" value line.

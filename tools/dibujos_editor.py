@@ -33,7 +33,7 @@ clase""".split()
 HERRAMIENTAS = """nuevo abrir guardar guardarcomo cerrar limpiar_rec recursoscodigo recursosdatos variables script
 gestionarrecu exportar salir agregarpag insertarp duplicarp importarobj borrar comportamiento enviaralfrente
 enviaratras enviaralante enviaralfondo imagen boton etiqueta cajat html video poligono tabla timer lista texto
-cortar copiar pegar galeria ejecutar ejecpag ayuda exploradorlib propiedades barraob mensajes puntero""".split()
+cortar copiar pegar galeria ejecutar ejecpag ayuda exploradorlib propiedades barraob mensajes puntero libro""".split()
 
 
 def png(ancho, alto, pixel):

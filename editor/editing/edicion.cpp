@@ -8,6 +8,7 @@
 
 #include "book/formato.h"
 #include "book/mensajes.h"
+#include "editor/shell/explorador.h"
 #include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
@@ -127,29 +128,29 @@ void Edicion::soltarSeleccion() {
     formaPulsada = nullptr;
     arrastre.reiniciar();
     // The script and behaviour editors let go of a record the model may have dropped.
-    hook(enganches.actualizarEditorScript);
+    v_.actualizarEditorScript();
     v_.actualizarEditorIconico();
 }
 
 bool Edicion::guardarLibro() {
-    if (enganches.guardarLibro) return enganches.guardarLibro();
-    if (comandoConstruido(ID_GUARDAR)) {
-        v_.ejecutarComando(ID_GUARDAR);
-        return v_.estado.modificado == 0;
-    }
-    // Until the shell's Save is there: the book file and its page files in the book's
-    // folder, under the book's name.
-    if (carpetaLibro.empty() || libro().nombre.c_str()[0] == '\0') return false;
-    const std::string ruta = carpetaLibro + libro().nombre.c_str() + ".qbk";
-    if (!libro().guardar(ruta.c_str(), FORMA_CARPETA, false)) return false;
-    rutaLibro = ruta;
-    v_.estModificado(false);
-    return true;
+    v_.ejecutarComando(ID_GUARDAR);
+    return v_.estado.modificado == 0 && !v_.estado.carpetaLibroAbierto.empty();
 }
 
 // ---- The main window's editing members ----
 
-void VentanaPrincipal::crearEdicion() { edicion = std::make_unique<Edicion>(*this); }
+void VentanaPrincipal::crearEdicion() {
+    edicion = std::make_unique<Edicion>(*this);
+    EnganchesEdicion &e = edicion->enganches;
+    e.mostrarMenuPagina = [this] { explorador->mostrarMenuPagina(lienzo); };
+    // A gallery page comes in as an imported page, into a book that has a folder.
+    e.importarPagina = [this](const std::string &fichero) {
+        if (estado.carpetaLibroAbierto.empty()) ejecutarComando(ID_GUARDAR_COMO);
+        if (estado.carpetaLibroAbierto.empty()) return;
+        tomarInstantanea();
+        importarPaginaDeFichero(fichero);
+    };
+}
 
 void VentanaPrincipal::editar(wxCommandEvent &evento) {
     if (edicion) edicion->ejecutar(evento.GetId());
@@ -161,10 +162,6 @@ void VentanaPrincipal::cargarPropiedades() {
 
 int VentanaPrincipal::validarPropiedad(const char *clase, const char *texto, long long valor) {
     return edicion ? edicion->validarPropiedad(clase, texto ? texto : "", valor) : 1;
-}
-
-void VentanaPrincipal::seleccionarLibro() {
-    if (edicion) edicion->seleccionarLibro();
 }
 
 int VentanaPrincipal::crearObjetoEnRectangulo(int x, int y, int ancho, int alto) {

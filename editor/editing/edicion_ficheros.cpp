@@ -114,7 +114,7 @@ void Edicion::importarObjeto(const std::string &ruta) {
     mostrarPagina();
     cargarPropiedades();
     v_.actualizarEditorIconico();
-    hook(enganches.cargarExplorador);
+    v_.cargarExplorador();
     estadoPagina();
 }
 
@@ -200,10 +200,10 @@ void Edicion::enviarPaginaAGaleria() {
         v_.estado.objetoActual = m > 0 ? libro().obtObjeto(q, m) : nullptr;
     }
     mostrarPagina();
-    hook(enganches.actualizarEditorScript);
+    v_.actualizarEditorScript();
     v_.actualizarEditorIconico();
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
     cargarPropiedades();
     if (!escribirNuevo(ruta + ".ini", descripcionPaginaGaleria(ficheroDeRuta(item), pagina))) mostrarError(kErrorIni);
 }

@@ -74,8 +74,8 @@ void Edicion::seleccionar(Objeto *o) {
     objetoSeleccionado = o;
     v_.estado.objetoActual = o ? o->registro : nullptr;
     pintarConSeleccion();
-    hook(enganches.seleccionarEnExplorador);
-    hook(enganches.actualizarEditorScript);
+    v_.seleccionarEnExplorador();
+    v_.actualizarEditorScript();
     v_.actualizarEditorIconico();
     v_.actualizarMenus(o ? ESTADO_OBJETO : ESTADO_PAGINA);
     v_.actualizarHerramientas(o ? HERRAMIENTAS_OBJETO : HERRAMIENTAS_PAGINA);
@@ -117,6 +117,9 @@ void Edicion::alRaton(wxMouseEvent &evento) {
     e.tipoPendiente = estado.tipoAInsertar != TIPO_SIN_DEFINIR;
 
     const EfectosRaton r = arrastre.procesar(e);
+    // A press on an object may start a drag: the book as it was is an undo step (kept only
+    // if the drag changes something).
+    if (r.tomarForma) v_.tomarInstantanea();
     if (r.refrescarTodo) v_.lienzo->Refresh();
     if (r.seleccionar) seleccionar(dueno);
     if (r.deseleccionar) seleccionar(nullptr);
@@ -209,7 +212,7 @@ void Edicion::alCambiarTamanoFilaColumna(wxGridSizeEvent &evento) {
         v_.estModificado(true);
         cargarPropiedades();
         v_.actualizarEditorIconico();
-        hook(enganches.seleccionarEnExplorador);
+        v_.seleccionarEnExplorador();
     }
 }
 
@@ -221,7 +224,7 @@ void Edicion::alPulsarCelda(wxGridEvent &evento) {
     if (vivo) v_.estModificado(true);
     cargarPropiedades();
     v_.actualizarEditorIconico();
-    hook(enganches.seleccionarEnExplorador);
+    v_.seleccionarEnExplorador();
 }
 
 void Edicion::alCambiarCelda(wxGridEvent &evento) {

@@ -47,8 +47,8 @@ int Edicion::crearObjetoEnRectangulo(RectLienzo r) {
     }
     cargarPropiedades();
     v_.actualizarEditorIconico();
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
     pintarConSeleccion();
     // The toggled tools of the object toolbar are released.
     if (v_.barraObjetos) v_.barraObjetos->soltar(v_.barraObjetos->pulsadas());
@@ -64,10 +64,10 @@ void Edicion::eliminarObjeto() {
     soltarSeleccion();
     mostrarPagina();
     v_.estModificado(true);
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
     cargarPropiedades();
-    hook(enganches.actualizarEditorVariables);
+    v_.actualizarEditorVariables();
     pintarConSeleccion();
     estadoPagina();
 }
@@ -93,8 +93,8 @@ void Edicion::copiarObjeto() {
     v_.estado.objetoCopiado = copia.release();
     v_.estado.objetoActual = nullptr;
     objetoSeleccionado = nullptr;
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
     pintarConSeleccion();
     estadoPagina();
 }
@@ -109,8 +109,8 @@ void Edicion::cortarObjeto() {
     v_.estModificado(true);
     soltarSeleccion();
     mostrarPagina();
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
     estadoPagina();
 }
 
@@ -132,7 +132,7 @@ void Edicion::pegarObjeto() {
     v_.estado.objetoCopiado = nullptr;
     libro().agregarCopiaObjeto(p, std::unique_ptr<RegistroObjeto>(copia));
     soltarSeleccion();
-    hook(enganches.cargarExplorador);
+    v_.cargarExplorador();
     cargarPropiedades();
     mostrarPagina();
     v_.estModificado(true);
@@ -151,10 +151,10 @@ void Edicion::apilar(int comando) {
     v_.estModificado(true);
     soltarSeleccion();
     mostrarPagina();
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
     cargarPropiedades();
-    hook(enganches.actualizarEditorVariables);
+    v_.actualizarEditorVariables();
     estadoPagina();
 }
 
@@ -185,8 +185,8 @@ void Edicion::trasCambiarPuntos() {
     v_.estModificado(true);
     soltarSeleccion();
     mostrarPagina();
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
     cargarPropiedades();
 }
 

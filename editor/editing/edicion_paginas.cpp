@@ -38,8 +38,8 @@ void Edicion::agregarPagina() {
     mostrarPagina();
     v_.estModificado(true);
     cargarPropiedades();
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
     estadoPagina();
 }
 
@@ -56,9 +56,9 @@ void Edicion::insertarPagina() {
     v_.estModificado(true);
     cargarPropiedades();
     v_.actualizarEditorIconico();
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
-    hook(enganches.actualizarEditorVariables);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
+    v_.actualizarEditorVariables();
     estadoPagina();
 }
 
@@ -76,7 +76,7 @@ void Edicion::duplicarPagina() {
     v_.estModificado(true);
     cargarPropiedades();
     v_.actualizarEditorIconico();
-    hook(enganches.cargarExplorador);
+    v_.cargarExplorador();
     estadoPagina();
 }
 
@@ -120,20 +120,13 @@ void Edicion::renombrar() {
     }
     cargarPropiedades();
     v_.actualizarEditorIconico();
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
 }
 
 void Edicion::seleccionarLibro() {
-    v_.lienzo->Hide();
-    v_.estado.paginaActual = nullptr;
-    v_.estado.objetoActual = nullptr;
     objetoSeleccionado = nullptr;
-    hook(enganches.cargarExplorador);
-    cargarPropiedades();
-    v_.actualizarEditorIconico();
-    hook(enganches.actualizarEditorVariables);
-    hook(enganches.mostrarScriptLibro);
-    v_.actualizarMenus(ESTADO_LIBRO);
-    v_.actualizarHerramientas(HERRAMIENTAS_LIBRO);
+    // The tree may name a page that is gone.
+    v_.cargarExplorador();
+    v_.seleccionarLibro();
 }

@@ -120,6 +120,7 @@ void Edicion::alCambiarPropiedad(wxPropertyGridEvent &evento) {
     wxPGProperty *p = evento.GetProperty();
     EstadoEditor &estado = v_.estado;
     if (p && estado.enterPulsado == 1 && estado.libroAbierto) {
+        v_.tomarInstantanea();
         const std::string clave = deWx(p->GetName());
         const wxVariant variante = p->GetValue();
         ValorFila valor;
@@ -157,15 +158,15 @@ void Edicion::alCambiarPropiedad(wxPropertyGridEvent &evento) {
                 });
             if (r.mensaje) mostrarError(r.mensaje);
             if (r.renombrado) {
-                hook(enganches.cargarExplorador);
-                hook(enganches.seleccionarEnExplorador);
+                v_.cargarExplorador();
+                v_.seleccionarEnExplorador();
             }
             mostrarPagina();
         } else if (estado.paginaActual) {
             aplicarPagina(clave, valor);
         } else {
             aplicarLibro(clave, valor);
-            hook(enganches.cargarExplorador);
+            v_.cargarExplorador();
         }
         v_.estModificado(true);
     }
@@ -174,8 +175,8 @@ void Edicion::alCambiarPropiedad(wxPropertyGridEvent &evento) {
 
 void Edicion::renombrarFichero(const std::string &viejo, const std::function<void()> &renombrarEnModelo) {
     renombrarEnModelo();
-    hook(enganches.cargarExplorador);
-    hook(enganches.seleccionarEnExplorador);
+    v_.cargarExplorador();
+    v_.seleccionarEnExplorador();
     // The file under the old name goes only once the book is saved under the new one: a
     // failed save keeps it (the save reports the failure; the book stays modified).
     if (guardarLibro() && !viejo.empty()) ::unlink(wCp1252ToUtf8(carpetaLibro + viejo).c_str());

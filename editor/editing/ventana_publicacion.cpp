@@ -88,7 +88,7 @@ void VentanaPrincipal::limpiarMensajes() {
 
 // ---- The open book ----
 
-std::string VentanaPrincipal::carpetaLibroAbierto() const { return estado.libroAbierto ? ::carpetaLibro : std::string(); }
+std::string VentanaPrincipal::carpetaLibroAbierto() const { return estado.carpetaLibroAbierto; }
 
 bool VentanaPrincipal::guardarAntes() {
     aplicarVentanaScript(editorScript);
@@ -97,20 +97,13 @@ bool VentanaPrincipal::guardarAntes() {
     return !carpetaLibroAbierto().empty() && !estado.modificado;
 }
 
-void VentanaPrincipal::mostrarPaginaActual() {
-    if (!estado.paginaActual || !lienzo) return;
-    const int n = lienzo->libro().buscarPagina(estado.paginaActual->nombre);
-    if (n < 1) return;
-    lienzo->Show();
-    lienzo->navegador().irAPagina(n, 0, 0, 0);
-    centrarProyector();
-}
-
 void VentanaPrincipal::aplicarSeleccion() {
     const bool objeto = estado.objetoActual != nullptr, pagina = estado.paginaActual != nullptr;
     actualizarMenus(objeto ? ESTADO_OBJETO : pagina ? ESTADO_PAGINA : ESTADO_LIBRO);
     actualizarHerramientas(objeto ? HERRAMIENTAS_OBJETO : pagina ? HERRAMIENTAS_PAGINA : HERRAMIENTAS_LIBRO);
     if (!pagina && lienzo) lienzo->Hide();
+    cargarPropiedades();
+    actualizarEditorVariables();
 }
 
 // ---- Script and behaviour commands ----
@@ -290,11 +283,7 @@ void VentanaPrincipal::alInformeAyudante(const std::string &bytes, const std::st
     RegistroLibro &registro = lienzo->libro();
     registro.limpiar();
     registro.abrir(libro.c_str(), false);
-    estado.paginaActual = registro.obtPagina(1);
-    estado.objetoActual = nullptr;
-    aplicarSeleccion();
-    mostrarPaginaActual();
-    actualizarEditorIconico();
+    mostrarLibroCargado(registro.obtCantidadPaginas() > 0 ? 1 : 0);
     actualizarEditorScript();
 }
 

@@ -19,7 +19,7 @@
 #include "editor/script/fuentes_wx.h"
 #include "editor/script/panel_eventos.h"
 #include "player/texto_wx.h"
-#include "editor/script/ventana_errores.h"
+#include "editor/shell/ventana_errores.h"
 #include "engine/text.h"
 
 namespace {
@@ -283,7 +283,6 @@ void VentanaParaEditor::crearBarraEstado() {
 
 void VentanaParaEditor::crearPaneles() {
     mensajes_ = new VentanaErrores(this, wxID_ANY, wxDefaultPosition, wxSize(300, 60));
-    estFuenteVentana(mensajes_, 8);
     gestorPaneles_.SetManagedWindow(this);
     gestorPaneles_.AddPane(control_, wxAuiPaneInfo().Name(wx("codigo")).CenterPane().CaptionVisible(false)
                                          .CloseButton(false).Floatable().Movable().PaneBorder(true));

@@ -14,7 +14,7 @@
 #include "editor/script/texto_control.h"
 #include "player/texto_wx.h"
 #include "editor/script/ventana_editor.h"
-#include "editor/script/ventana_errores.h"
+#include "editor/shell/ventana_errores.h"
 #include "engine/text.h"
 
 namespace {
@@ -217,13 +217,13 @@ void VentanaParaEditor::ayudaRapida() {
     const std::string ayuda = asistente_.meta.ayuda.obt(minusculas(palabra));
     mensajes_->limpiar();
     if (ayuda.empty()) {
-        mensajes_->agregarMensaje("No se ha encontrado ayuda para: " + palabra, *wxBLACK, 0, false, false);
+        mensajes_->agregarMensaje("No se ha encontrado ayuda para: " + palabra, *wxBLACK, false, false);
     } else {
         const size_t blanco = ayuda.find(' ');
-        mensajes_->agregarMensaje("---------Ayuda rápida---------"_cp, wxColour(20, 20, 20), 0, true, true);
-        mensajes_->agregarMensaje(ayuda.substr(0, blanco), wxColour(1, 5, 144), 0, true, true);
+        mensajes_->agregarMensaje("---------Ayuda rápida---------"_cp, wxColour(20, 20, 20), true, true);
+        mensajes_->agregarMensaje(ayuda.substr(0, blanco), wxColour(1, 5, 144), true, true);
         mensajes_->agregarMensaje(blanco == std::string::npos ? std::string() : ayuda.substr(blanco + 1),
-                                  wxColour(1, 6, 39), 0, false, false);
+                                  wxColour(1, 6, 39), false, false);
         mensajes_->ShowPosition(0);
     }
     mostrarPanel(PANEL_MENSAJES, true);

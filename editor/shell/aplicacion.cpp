@@ -125,8 +125,11 @@ bool aplicacionQx::OnInit() {
     enfocar(ventana);
     if (splash) subirSinFoco(splash);
 
-    // The book named on the command line (libroEditor) is opened here once opening books
-    // is built: its folder becomes the working folder, then ventana->cargarLibro(libro).
+    // The book named on the command line; the load makes its folder the working folder.
+    if (!libroEditor.empty()) {
+        ventana->cargarLibro(libroEditor);
+        ventana->estModificado(false);
+    }
     return true;
 }
 

@@ -34,4 +34,6 @@ struct EstadoEditor {
     int libroAbierto = 0;                     // 1 while a book (new or loaded) is open
     int tipoAInsertar = TIPO_SIN_DEFINIR;     // kind the next rectangle on the canvas creates
     std::string carpetaAnterior;              // working folder kept by the bind command
+    // The open book's folder ending in "/"; "" for a book never saved and while none is open.
+    std::string carpetaLibroAbierto;
 };

@@ -14,21 +14,21 @@ using V = VentanaPrincipal;
 
 const FilaComando kComandos[] = {
     // "&Libro"
-    {ID_NUEVO, &V::pendiente, "crear un libro"},
-    {ID_ABRIR, &V::pendiente, "abrir un libro"},
-    {4, &V::pendiente, "abrir el libro reciente 1"},
-    {5, &V::pendiente, "abrir el libro reciente 2"},
-    {6, &V::pendiente, "abrir el libro reciente 3"},
-    {7, &V::pendiente, "abrir el libro reciente 4"},
-    {8, &V::pendiente, "abrir el libro reciente 5"},
-    {ID_BORRAR_RECIENTES, &V::pendiente, "vaciar la lista de libros recientes"},
-    {ID_IMPORTAR_PAGINA, &V::pendiente, "importar una página de otro libro"_cp},
-    {ID_GUARDAR, &V::pendiente, "guardar el libro"},
-    {ID_GUARDAR_COMO, &V::pendiente, "guardar el libro en otra carpeta"},
-    {ID_CERRAR, &V::pendiente, "cerrar el libro"},
+    {ID_NUEVO, &V::nuevoLibro, "crear un libro"},
+    {ID_ABRIR, &V::abrirLibro, "abrir un libro"},
+    {4, &V::abrirReciente, "abrir el libro reciente 1"},
+    {5, &V::abrirReciente, "abrir el libro reciente 2"},
+    {6, &V::abrirReciente, "abrir el libro reciente 3"},
+    {7, &V::abrirReciente, "abrir el libro reciente 4"},
+    {8, &V::abrirReciente, "abrir el libro reciente 5"},
+    {ID_BORRAR_RECIENTES, &V::borrarRecientes, "vaciar la lista de libros recientes"},
+    {ID_IMPORTAR_PAGINA, &V::importarPaginas, "importar una página de otro libro"_cp},
+    {ID_GUARDAR, &V::guardarLibro, "guardar el libro"},
+    {ID_GUARDAR_COMO, &V::guardarLibroComo, "guardar el libro en otra carpeta"},
+    {ID_CERRAR, &V::cerrarLibro, "cerrar el libro"},
     {ID_RECURSOS_CODIGO, &V::pendiente, "recursos de código"_cp},
     {ID_RECURSOS_DATOS, &V::pendiente, "recursos de datos"},
-    {ID_VARIABLES_LIBRO, &V::pendiente, "variables del libro"},
+    {ID_VARIABLES_LIBRO, &V::mostrarVariablesLibro, "variables del libro"},
     {ID_SCRIPT_LIBRO, &V::mostrarScriptLibro, "script del libro"},
     {ID_GESTIONAR_RECURSOS, &V::pendiente, "reunir los recursos del libro"},
     {ID_ENCUADERNAR, &V::alEncuadernar, "encuadernar el libro"},
@@ -39,7 +39,7 @@ const FilaComando kComandos[] = {
     {ID_DUPLICAR_PAGINA, &V::editar, "duplicar la página"_cp},
     {ID_IMPORTAR_OBJETO, &V::editar, "importar un objeto"},
     {ID_ELIMINAR_PAGINA, &V::editar, "eliminar la página"_cp},
-    {ID_VARIABLES_PAGINA, &V::pendiente, "variables de la página"_cp},
+    {ID_VARIABLES_PAGINA, &V::mostrarVariablesPagina, "variables de la página"_cp},
     {ID_SCRIPT_PAGINA, &V::mostrarScriptPagina, "script de la página"_cp},
     {ID_COMPORTAMIENTO_PAGINA, &V::mostrarComportamientoPagina, "comportamiento de la página"_cp},
     // "&Objeto" and the context menu
@@ -70,8 +70,8 @@ const FilaComando kComandos[] = {
     {62, &V::insertarObjeto, "insertar una caja de texto"},
     {63, &V::insertarObjeto, "insertar un reloj"},
     // "&Editar"
-    {ID_DESHACER, &V::pendiente, "deshacer"},
-    {ID_REHACER, &V::pendiente, "rehacer"},
+    {ID_DESHACER, &V::deshacer, "deshacer"},
+    {ID_REHACER, &V::rehacer, "rehacer"},
     {ID_CORTAR, &V::editar, "cortar el objeto"},
     {ID_COPIAR, &V::editar, "copiar el objeto"},
     {ID_PEGAR, &V::editar, "pegar el objeto"},
@@ -88,11 +88,25 @@ const FilaComando kComandos[] = {
     {ID_EJECUTAR, &V::alEjecutar, "ejecutar el libro"},
     {ID_EJECUTAR_PAGINA, &V::alEjecutarPaginaActual, "ejecutar desde la página actual"_cp},
     // "A&yuda"
-    {ID_MANUAL, &V::pendiente, "manual de referencia"},
-    {ID_ACERCA_DE, &V::pendiente, "acerca de"},
+    {ID_MANUAL, &V::mostrarManual, "manual de referencia"},
+    {ID_ACERCA_DE, &V::mostrarAcercaDe, "acerca de"},
+};
+
+// The commands that change the book: the window takes an undo snapshot before it runs one.
+// A command that then changes nothing (a question answered No) leaves a snapshot equal to
+// the next one, which is not kept.
+const int kComandosQueCambian[] = {
+    ID_IMPORTAR_PAGINA, ID_GESTIONAR_RECURSOS, ID_AGREGAR_PAGINA, ID_INSERTAR_PAGINA, ID_DUPLICAR_PAGINA,
+    ID_IMPORTAR_OBJETO, ID_ELIMINAR_PAGINA, ID_RENOMBRAR, ID_ELIMINAR_OBJETO, ID_AGREGAR_PUNTO, ID_ELIMINAR_PUNTO,
+    ID_TRAER_AL_FRENTE, ID_ENVIAR_ATRAS, ID_ENVIAR_ADELANTE, ID_ENVIAR_AL_FONDO, ID_INSERTAR_PAGINA_MENU,
+    ID_CORTAR, ID_PEGAR, ID_ELIMINAR,
 };
 
 }  // namespace
+
+bool comandoCambiaLibro(int id) {
+    return std::find(std::begin(kComandosQueCambian), std::end(kComandosQueCambian), id) != std::end(kComandosQueCambian);
+}
 
 std::span<const FilaComando> tablaComandos() { return kComandos; }
 

@@ -116,6 +116,9 @@ const EntradaMenu kInsertar[] = {
 };
 
 const EntradaMenu kEditar[] = {
+    elemento(ID_DESHACER, "&Deshacer\tCtrl-Z", "Deshace el último cambio del libro"_cp, "recursos/undo"),
+    elemento(ID_REHACER, "&Rehacer\tCtrl-Y", "Rehace el cambio deshecho", "recursos/redo"),
+    kSeparador,
     elemento(ID_CORTAR, "&Cortar\tCtrl-X", "Corta el objeto seleccionado", "recursos/cortar"),
     elemento(ID_COPIAR, "C&opiar\tCtrl-C", "Copia en el portapapeles", "recursos/copiar"),
     elemento(ID_PEGAR, "&Pegar\tCtrl-V", "Pega un elemento del portapapeles", "recursos/pegar"),
@@ -175,6 +178,40 @@ const EntradaMenu kContextual[] = {
 };
 const TablaMenu kTablaContextual{"", kContextual};
 
+// ---- The book explorer's popup menus: the book's and a page's ----
+
+const EntradaMenu kMenuLibroExplorador[] = {
+    elemento(ID_RENOMBRAR, "Reno&mbrar", "Cambia el nombre de un elemento"),
+    elemento(ID_IMPORTAR_PAGINA, "Impo&rtar página\tCtrl-I"_cp, "Incorpora una página hacia el libro"_cp),
+    kSeparador,
+    elemento(ID_GUARDAR, "&Guardar\tCtrl-G", "Salva los cambios del libro", "recursos/guardar"),
+    elemento(ID_GUARDAR_COMO, "G&uardar como...\tCtrl-F12", "Se puede guardar el libro en otro directorio",
+             "recursos/guardarcomo"),
+    kSeparador,
+    elemento(ID_CERRAR, "&Cerrar", "Cerrar el libro actual", "recursos/cerrar"),
+    kSeparador,
+    elemento(ID_VARIABLES_LIBRO, "Variables\tCtrl-Alt-L", "Editor de variables de libro", "recursos/variables"),
+    elemento(ID_SCRIPT_LIBRO, "  Script\tCtrl-Shift-L", "Script de libro", "recursos/script"),
+};
+const TablaMenu kTablaMenuLibroExplorador{"", kMenuLibroExplorador};
+
+const EntradaMenu kMenuPaginaExplorador[] = {
+    elemento(ID_RENOMBRAR, "Reno&mbrar", "Cambia el nombre de un elemento"),
+    elemento(ID_DUPLICAR_PAGINA, "&Duplicar\tCtrl-D", "Duplica la página actual"_cp, "recursos/duplicarp"),
+    elemento(ID_ELIMINAR_PAGINA, "E&liminar", "Elimina la página seleccionada"_cp, "recursos/borrar"),
+    kSeparador,
+    elemento(ID_PAGINA_A_GALERIA, "&Enviar a galería de recursos\tCtrl-W"_cp,
+             "Agrega la página a la galería de recursos"_cp, "recursos/galeria"),
+    kSeparador,
+    elemento(ID_PEGAR, "&Pegar\tCtrl-V", "Pega un elemento del portapapeles", "recursos/pegar"),
+    kSeparador,
+    elemento(ID_VARIABLES_PAGINA, "Variables \tCtrl-Alt-P", "Editor de variables de página"_cp, "recursos/variables"),
+    elemento(ID_SCRIPT_PAGINA, "Script\tCtrl-Shift-P", "Script de página"_cp, "recursos/script"),
+    elemento(ID_COMPORTAMIENTO_PAGINA, "Comportamiento\tCtrl-Shift-G", "Comportamiento de página"_cp,
+             "recursos/comportamiento"),
+};
+const TablaMenu kTablaMenuPaginaExplorador{"", kMenuPaginaExplorador};
+
 const EntradaMenu *buscarEn(const TablaMenu &tabla, int id) {
     for (const EntradaMenu &e : tabla.entradas) {
         if (e.clase != ClaseEntrada::Separador && e.id == id) return &e;
@@ -189,6 +226,10 @@ const EntradaMenu *buscarEn(const TablaMenu &tabla, int id) {
 std::span<const TablaMenu> menusBarra() { return kBarra; }
 
 const TablaMenu &tablaMenuContextual() { return kTablaContextual; }
+
+const TablaMenu &tablaMenuLibroExplorador() { return kTablaMenuLibroExplorador; }
+
+const TablaMenu &tablaMenuPaginaExplorador() { return kTablaMenuPaginaExplorador; }
 
 const EntradaMenu *buscarEntradaMenu(int id) {
     for (const TablaMenu &m : kBarra)

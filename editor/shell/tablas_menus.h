@@ -55,5 +55,9 @@ constexpr int NUM_MENUS_BARRA = 8;
 // The object context menu, with its own "&Disposición" submenu.
 const TablaMenu &tablaMenuContextual();
 
+// The book explorer's popup menus: over the book node and over a page node.
+const TablaMenu &tablaMenuLibroExplorador();
+const TablaMenu &tablaMenuPaginaExplorador();
+
 // The entry of an id in the menu bar's tables (submenus included); null when none.
 const EntradaMenu *buscarEntradaMenu(int id);

@@ -70,6 +70,11 @@ const AccionTexto kAccionesTexto[] = {
 
 }  // namespace
 
+wxMenu *menuDeTabla(const TablaMenu &tabla) {
+    std::vector<SubmenuHecho> submenus;
+    return construirMenu(tabla, submenus);
+}
+
 void VentanaPrincipal::crearMenus() {
     crearMenuContextual();
     barraMenus = new wxMenuBar;
@@ -150,6 +155,7 @@ void VentanaPrincipal::alComando(wxCommandEvent &evento) {
     if (atenderEntradaTexto(id)) return;
     if (fueraDeAlcance(evento)) return;
     if (const FilaComando *fila = buscarComando(id)) {
+        if (comandoCambiaLibro(id)) tomarInstantanea();
         (this->*fila->manejador)(evento);
         return;
     }

@@ -17,6 +17,7 @@
 #include "editor/editing/edicion.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/disposicion.h"
+#include "editor/shell/explorador.h"
 #include "editor/shell/ids_comandos.h"
 #include "engine/host.h"
 #include "objects/tipos.h"
@@ -30,8 +31,7 @@ namespace {
 
 // The tool windows and panes in the order the window makes them. A window whose work is
 // not built yet has no row: the resource dialogs ("Recursos de código", "Recursos de
-// datos") and the variables editor ("Proyecto1") after the panes are laid out. The
-// commands that show them do nothing meanwhile.
+// datos") after the panes are laid out. The commands that show them do nothing meanwhile.
 const FabricaVentana kVentanas[] = {
     {"encuadernar", &VentanaPrincipal::crearVentanaExportar},
     {"mensajes", &VentanaPrincipal::crearVentanaErrores},
@@ -40,6 +40,7 @@ const FabricaVentana kVentanas[] = {
     {"explorador", &VentanaPrincipal::crearExplorador},
     {"lienzo", &VentanaPrincipal::crearLienzo},
     {"paneles", &VentanaPrincipal::colocarPaneles},
+    {"variables", &VentanaPrincipal::crearEditorVariables},
     {"comportamiento", &VentanaPrincipal::crearEditorIconico},
     {"editor de script", &VentanaPrincipal::crearEditorScript},
     {"edicion", &VentanaPrincipal::crearEdicion},
@@ -103,8 +104,14 @@ VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posici
     }
     estModificado(false);
 
+    dialogos_ = std::make_unique<Dialogos>();
     receptorAnterior_ = conectarReceptorMensajes(
         [this](ClaseMensaje clase, const char *texto) { alMensajeLibro(clase, texto); });
+    // Every book saved in its folder goes first in the recent list.
+    avisoAnterior_ = conectarAvisoLibroGuardado([this](const char *ruta) {
+        agregarLibroReciente(recientes.fichero, ruta);
+        refrescarMenuRecientes(recientes);
+    });
     // Every command, from the menus, both toolbars and the popup menus, goes through the
     // command table.
     Bind(wxEVT_MENU, &VentanaPrincipal::alComando, this);
@@ -120,6 +127,7 @@ VentanaPrincipal::~VentanaPrincipal() {
     eliminarCopiaRuntime(carpetaLibroAbierto());
     edicion.reset();
     conectarReceptorMensajes(receptorAnterior_);
+    conectarAvisoLibroGuardado(avisoAnterior_);
     gestorPaneles.UnInit();
     delete menuContextual;
     if (::ventanaPrincipal == this) ::ventanaPrincipal = nullptr;
@@ -128,8 +136,7 @@ VentanaPrincipal::~VentanaPrincipal() {
 // ---- Tool windows and panes ----
 
 void VentanaPrincipal::crearVentanaErrores() {
-    ventanaErrores = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 90),
-                                    wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH);
+    ventanaErrores = new VentanaErrores(this, wxID_ANY, wxDefaultPosition, wxSize(300, 90));
 }
 
 void VentanaPrincipal::crearRejillaPropiedades() {
@@ -144,8 +151,11 @@ void VentanaPrincipal::crearBarraObjetos() {
 }
 
 void VentanaPrincipal::crearExplorador() {
-    explorador = new wxTreeCtrl(this, ID_EXPLORADOR_LIBRO, wxPoint(0, 50), wxSize(160, 300),
-                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxNO_BORDER);
+    explorador = new ExploradorLibro(this, ID_EXPLORADOR_LIBRO, wxPoint(0, 50), wxSize(160, 300));
+    explorador->Bind(wxEVT_TREE_SEL_CHANGED, &VentanaPrincipal::alSeleccionarNodo, this);
+    explorador->Bind(wxEVT_TREE_KEY_DOWN, &VentanaPrincipal::alPulsarTeclaExplorador, this);
+    explorador->Bind(wxEVT_TREE_BEGIN_DRAG, &VentanaPrincipal::alIniciarArrastre, this);
+    explorador->Bind(wxEVT_TREE_END_DRAG, &VentanaPrincipal::alSoltarNodo, this);
 }
 
 void VentanaPrincipal::crearLienzo() {
@@ -277,8 +287,12 @@ void VentanaPrincipal::salir(wxCommandEvent &) {
 void VentanaPrincipal::alCerrarVentana(wxCloseEvent &evento) {
     wxCommandEvent salida(wxEVT_MENU, ID_SALIR);
     salir(salida);
-    // A close that cannot be refused ends the window whatever the answer.
-    if (!evento.CanVeto() && !IsBeingDeleted()) Destroy();
+    if (IsBeingDeleted()) return;
+    // The author kept the book: the window stays, unless the close cannot be refused.
+    if (evento.CanVeto())
+        evento.Veto();
+    else
+        Destroy();
 }
 
 // ---- The behaviour editor's host and the book model's reports ----
@@ -293,9 +307,12 @@ void VentanaPrincipal::actualizarEditorIconico() {
 
 void VentanaPrincipal::alMensajeLibro(ClaseMensaje clase, const char *texto) {
     if (clase == ClaseMensaje::ErrorLectura) {
-        if (ventanaErrores) ventanaErrores->AppendText(aWx(texto) + wxASCII_STR("\n"));
+        // A load writes its reader's lines once it has ended; these follow them.
+        if (cargando_)
+            erroresLectura_ += std::string(texto) + "\n";
+        else if (ventanaErrores)
+            ventanaErrores->agregarMensaje(texto, colorMensajeError(), true, false);
         return;
     }
-    wxMessageDialog caja(this, aWx(texto), wxASCII_STR("Error"), wxOK | wxICON_ERROR);
-    caja.ShowModal();
+    mostrarError(texto);
 }

@@ -14,6 +14,8 @@
 // (menus, the context menu, enabling by state, the modified flag, command dispatch, insert
 // and object tool commands), tabla_comandos.cpp (the command table).
 //
+// Opening, saving and closing books, and undo, are in ficheros_libro.cpp.
+//
 //     auto *v = new VentanaPrincipal(wxASCII_STR("Tarvo"), wxPoint(100, 100), wxSize(800, 600));
 //     v->Show();
 #pragma once
@@ -25,16 +27,23 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
+#include <wx/treebase.h>
 
 #include "book/mensajes.h"
+#include "editor/behaviour/modelo_comportamiento.h"
 #include "editor/script/anfitrion_script.h"
+#include "editor/shell/dialogos.h"
 #include "editor/shell/estado_editor.h"
+#include "editor/shell/instantaneas.h"
 #include "editor/shell/menu_recientes.h"
+#include "editor/shell/ventana_errores.h"
 
 class BarraHerramientas;
 class BarraObjetos;
+class DialogoEditorVar;
 class Edicion;
 class EditorIconico;
+class ExploradorLibro;
 class ProcesoRuntime;
 class Proyector;
 class VentanaParaEditor;
@@ -49,7 +58,7 @@ class wxPropertyGrid;
 class wxScrolledWindow;
 class wxStatusBar;
 class wxTextCtrl;
-class wxTreeCtrl;
+class wxTreeEvent;
 
 // One row of the command table: the id, its handler, and what carries the command out. A
 // command whose handler has not been built yet runs `pendiente`, which does nothing.
@@ -61,6 +70,8 @@ struct FilaComando {
 std::span<const FilaComando> tablaComandos();
 // The row of an id; null when the table has none (the object toolbar's handler takes it).
 const FilaComando *buscarComando(int id);
+// Whether the id's command changes the book (an undo snapshot is taken before it runs).
+bool comandoCambiaLibro(int id);
 // Whether the id's command does something already (its row has a handler of its own).
 bool comandoConstruido(int id);
 
@@ -84,9 +95,9 @@ public:
     Proyector *lienzo = nullptr;                   // the page canvas
     wxScrolledWindow *contenedorLienzo = nullptr;  // scrolls the canvas
     wxPanel *panelCentral = nullptr;               // the centre pane's window
-    wxTextCtrl *ventanaErrores = nullptr;          // the messages pane
+    VentanaErrores *ventanaErrores = nullptr;      // the messages pane
     wxPropertyGrid *rejillaPropiedades = nullptr;
-    wxTreeCtrl *explorador = nullptr;              // the book explorer
+    ExploradorLibro *explorador = nullptr;         // the book explorer
     BarraHerramientas *barraHerramientas = nullptr;
     wxStatusBar *barraEstado = nullptr;            // null while the status bar is off
     BarraObjetos *barraObjetos = nullptr;
@@ -130,6 +141,78 @@ public:
     // still delivers): out of reach, the command table does not run it.
     bool fueraDeAlcance(const wxCommandEvent &evento) const;
 
+    // ---- Books: opening, saving, closing, undo (ficheros_libro.cpp) ----
+    void nuevoLibro(wxCommandEvent &evento);        // 1
+    void abrirLibro(wxCommandEvent &evento);        // 2
+    void abrirReciente(wxCommandEvent &evento);     // 4 to 8
+    void borrarRecientes(wxCommandEvent &evento);   // 9
+    void guardarLibro(wxCommandEvent &evento);      // 11
+    void guardarLibroComo(wxCommandEvent &evento);  // 12
+    void cerrarLibro(wxCommandEvent &evento);       // 13
+    void deshacer(wxCommandEvent &evento);          // 67
+    void rehacer(wxCommandEvent &evento);           // 68
+    // Opens a book file by its path: 1 when it was loaded, 0 on a format error (the editor
+    // is then without a book). The caller has closed any open book.
+    int cargarLibro(const std::string &ruta);
+    void abrirLibroReciente(const std::string &ruta);
+    // The current page, shown on the canvas already, as what is edited: the explorer
+    // rebuilt with its node selected, the menus and tools of a page, the canvas shown.
+    void editarPaginaActual();
+    // Returns the editor to the state without a book.
+    void limpiarEditor();
+    // Closes an open book (which may ask); false when the author kept it.
+    bool cerrarSiAbierto();
+    // Writes the book as a snapshot before a change; a change made in a row from one control
+    // passes the same nonzero `grupo` and shares the first one's snapshot.
+    void tomarInstantanea(int grupo = 0);
+    // The name check of names typed by the author; shows its message and answers false.
+    bool validarNombre(const std::string &nombre);
+    // A modal box titled "Error" with the error icon.
+    void mostrarError(const std::string &texto);
+    // The questions of the commands (the toolkit's dialogs unless a test put others in).
+    Dialogos &dialogos() { return *dialogos_; }
+    void estDialogos(std::unique_ptr<Dialogos> d) { dialogos_ = std::move(d); }
+    AlmacenInstantaneas instantaneas;
+
+    // ---- The variables editor (variables_ventana.cpp) ----
+    DialogoEditorVar *editorVariables = nullptr;
+    void crearEditorVariables();
+    // Shows the variables of the current page, else of the book.
+    void actualizarEditorVariables();
+    void mostrarVariablesLibro(wxCommandEvent &evento);   // 14
+    void mostrarVariablesPagina(wxCommandEvent &evento);  // 30
+    // The book becomes the selection: no current page or object; the canvas hidden, the
+    // book node selected, the grid and the other editors following.
+    void seleccionarLibro();
+
+    // ---- Importing pages (importar_ventana.cpp) ----
+    void importarPaginas(wxCommandEvent &evento);  // 10
+    // Imports one page file as the book's last page: 1 unless it failed (0).
+    int importarPagina(const std::string &ruta);
+    // importarPagina with its failure box ("Error importando página"); the book is modified
+    // after a success. False on failure.
+    bool importarPaginaDeFichero(const std::string &ruta);
+    // Saves the book in its folder and reads it again; the last page becomes the selection.
+    bool guardarYRecargar();
+
+    // ---- The book explorer (explorador.cpp) ----
+    // Rebuilds the tree from the book; selects nothing.
+    void cargarExplorador();
+    // Selects the node of the current object, else page, else the book, without the
+    // selection's reaction.
+    void seleccionarEnExplorador();
+    // Shows the current page on the canvas (centred), rebuilds the tree and selects the
+    // current node.
+    void mostrarPaginaActual();
+    void alSeleccionarNodo(wxTreeEvent &evento);
+    void alPulsarTeclaExplorador(wxTreeEvent &evento);
+    void alIniciarArrastre(wxTreeEvent &evento);
+    void alSoltarNodo(wxTreeEvent &evento);
+
+    // ---- "A&yuda" (ayuda_ventana.cpp) ----
+    void mostrarManual(wxCommandEvent &evento);    // 83
+    void mostrarAcercaDe(wxCommandEvent &evento);  // 85
+
     // ---- Command handlers ----
     // The handler of a command whose work is not built yet: nothing happens.
     void pendiente(wxCommandEvent &evento);
@@ -170,7 +253,9 @@ public:
     void alEjecutar(wxCommandEvent &evento);              // 48
     void alEjecutarPaginaActual(wxCommandEvent &evento);  // 49
     void ejecutarLibro(int pagina);
-    // Copies the runtime into the open book's folder as "runtime.exe"; a failure is a box.
+    // The preview copy of the runtime in the open book's folder ("runtime.exe"): made when a
+    // book is opened or saved under a new folder (a failure is a box), deleted when it is
+    // closed (editor/editing/copia_runtime.h's eliminarCopiaRuntime).
     void copiarRuntime();
     bool esAyudante(int id) const;
     void ejecutarAyudante(int id);  // 1500 to 1549
@@ -201,8 +286,6 @@ public:
     // The check of names ("nombre") and numbers of every naming command and of the grid: 1
     // when the value passes, else 0 after the rule's box.
     int validarPropiedad(const char *clase, const char *texto, long long valor);
-    // Makes the book the selection.
-    void seleccionarLibro();
     // Creates the pending kind's object in the rectangle; 0 when no kind is pending.
     int crearObjetoEnRectangulo(int x, int y, int ancho, int alto);
 
@@ -219,12 +302,20 @@ private:
     void alMensajeLibro(ClaseMensaje clase, const char *texto);
     // Publishing's steps (editor/editing/ventana_publicacion.cpp).
     bool guardarAntes();
-    void mostrarPaginaActual();
     void aplicarSeleccion();
     void prepararVistaPrevia(bool paginaActual);
     void alInformeVistaPrevia(const std::string &bytes);
     void alInformeAyudante(const std::string &bytes, const std::string &libro);
     ReceptorMensajes receptorAnterior_;
+    AvisoLibroGuardado avisoAnterior_;
+    std::unique_ptr<Dialogos> dialogos_;
+    wxTreeItemId nodoArrastrado_;  // where the last drag in the explorer began
+    int grupoInstantanea_ = 0;  // the change group of the last snapshot
+    bool cargando_ = false;     // a book is being read: its reader's reports wait for the load's
+    std::string erroresLectura_;
+    void pasoInstantanea(bool atras);
+    // Shows the book after a load, an undo or a reload: page `n` (0: the book node).
+    void mostrarLibroCargado(int n);
 };
 
 // The one main window (null before it is made and after it is gone).

@@ -147,6 +147,25 @@ TEST_F(FicherosLibro, SingleFileFormRewritesPathsUnderDatos) {
     EXPECT_EQ(leer(salida / "libro"), leer(fixture("unico/libro")));
 }
 
+// An undo snapshot is one file that keeps every path as stored, and reads back whole.
+TEST_F(FicherosLibro, SnapshotFormKeepsPathsAsStored) {
+    ASSERT_TRUE(abrirFixture("cuento", "cuento.qbk"));
+    ASSERT_TRUE(libro.guardar((salida / ".desh1").c_str(), FORMA_INSTANTANEA, false));
+    EXPECT_EQ(salida.files(), (std::vector<std::string>{".desh1"}));
+    const std::string texto = leer(salida / ".desh1");
+    EXPECT_NE(texto.find("#ficheroinclude\ninclude/util.inc\n"), std::string::npos);
+    EXPECT_NE(texto.find("#fondopagina\nimagenes/fondo.png\n"), std::string::npos);
+    EXPECT_EQ(texto.find("datos/include"), std::string::npos);
+    EXPECT_EQ(texto.find("datos/fondo.png"), std::string::npos);
+
+    RegistroLibro otro;
+    carpetaLibro = salida.folder();
+    ASSERT_TRUE(otro.abrir(".desh1", false));
+    EXPECT_EQ(otro.obtCantidadPaginas(), libro.obtCantidadPaginas());
+    ASSERT_TRUE(otro.guardar((salida / ".desh2").c_str(), FORMA_INSTANTANEA, false));
+    EXPECT_EQ(leer(salida / ".desh2"), texto);
+}
+
 TEST_F(FicherosLibro, LineEndsOfAnyKindAndAMissingFinalLineEndReadAlike) {
     const std::string esperado = libroPequeno();
     std::string sinFinal = esperado;

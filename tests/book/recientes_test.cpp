@@ -61,6 +61,15 @@ TEST_F(Recientes, AMissingFileIsCreatedEmptyAndEmptyingLeavesItThere) {
     EXPECT_EQ(carpeta.files(), std::vector<std::string>{"reciente.log"});
 }
 
+// The entry of a book that no longer exists leaves; the others keep order and ends.
+TEST_F(Recientes, RemovingALineKeepsTheOthers) {
+    escribir(fichero, "/l/a.qbk\r\n/l/b.qbk\n/l/c.qbk");
+    EXPECT_TRUE(quitarLibroReciente(fichero, 1));
+    EXPECT_EQ(contenido(), "/l/a.qbk\r\n/l/c.qbk");
+    EXPECT_TRUE(quitarLibroReciente(fichero, 5));  // no such line: nothing changes
+    EXPECT_EQ(contenido(), "/l/a.qbk\r\n/l/c.qbk");
+}
+
 TEST_F(Recientes, APathThatWouldSplitIsNotAdded) {
     escribir(fichero, "/l/a.qbk\r\n");
     EXPECT_FALSE(agregarLibroReciente(fichero, "/l/b\n/l/c.qbk"));

@@ -106,6 +106,7 @@ protected:
         ASSERT_TRUE(libro.abrir((libroDir / "libro.qbk").c_str(), false));
         rutaLibro = libroDir / "libro.qbk";
         v->estado.libroAbierto = 1;
+        v->estado.carpetaLibroAbierto = carpetaLibro;
         v->estado.anchoPagina = 600;
         v->estado.altoPagina = 400;
         v->centrarProyector();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/shell/explorador.h"
 #include "editor/shell/ventana_principal.h"
 #include "tests/support/temp_folder.h"
 

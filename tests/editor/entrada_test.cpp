@@ -3,6 +3,7 @@
 // focused text field; the object toolbar's tools.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@
 
 #include "book/registros.h"
 #include "editor/shell/barras.h"
+#include "editor/shell/editor_variables.h"
 #include "editor/shell/ids_comandos.h"
 #include "player/texto_wx.h"
 #include "tests/editor/entorno.h"
+#include "tests/editor/respuestas.h"
 #include "tests/support/ventanas.h"
 
 namespace {
@@ -50,6 +53,8 @@ protected:
     void SetUp() override {
         VentanaPrueba::SetUp();
         if (HasFatalFailure()) return;
+        // The keys' commands run; those that ask are answered Cancel.
+        v->estDialogos(std::make_unique<Cancelador>());
         v->PushEventHandler(grabador = new Grabador(v));
         v->Raise();
         v->explorador->SetFocus();
@@ -69,6 +74,15 @@ protected:
         for (const Tecla &t : teclas) {
             const std::vector<int> esperado = t.id ? std::vector<int>{t.id} : std::vector<int>{};
             EXPECT_EQ(pulsar(t.codigo, t.modificadores), esperado) << estado << ": " << t.nombre;
+            // A command that shows a tool window or selects the book changes the state the
+            // next key meets: the state and the focus are put back.
+            if (v->editorVariables->IsShown()) {
+                v->editorVariables->Hide();
+                v->actualizarMenus(std::atoi(estado));
+                v->Raise();
+                v->explorador->SetFocus();
+                procesar(80);
+            }
         }
     }
     // A real click on a tool of the object toolbar, found on the screen by its picture's

@@ -81,6 +81,7 @@ protected:
         libro.limpiar();
         ASSERT_TRUE(libro.abrir(rutaLibro.c_str(), false));
         v->estado.libroAbierto = 1;
+        v->estado.carpetaLibroAbierto = carpetaLibro;
         v->estado.paginaActual = libro.obtPagina(1);
         v->estado.objetoActual = nullptr;
         v->copiarRuntime();
@@ -176,7 +177,7 @@ TEST_F(Publicacion, LosAyudantesRecarganElLibroOMuestranSuError) {
 
     // A book never saved.
     v->estado.libroAbierto = 1;
-    carpetaLibro.clear();
+    v->estado.carpetaLibroAbierto.clear();
     wxTEST_DIALOG(v->ejecutarComando(ID_PRIMER_AYUDANTE), CajaEsperada("Se debe guardar el libro antes", "Message"));
 
     abrir("mi libro", "bien");

@@ -104,10 +104,10 @@ TEST(TablasMenus, EachAcceleratorOnce) {
         }
     };
     for (const TablaMenu &m : menusBarra()) recorrer(m, recorrer);
-    EXPECT_EQ(todos.size(), 24u);
+    EXPECT_EQ(todos.size(), 26u);
     for (const char *a : {"Ctrl-N", "Ctrl-A", "Ctrl-G", "Ctrl-F12", "Ctrl-I", "Ctrl-Alt-L", "Ctrl-Shift-L", "Ctrl-R",
                           "Ctrl-D", "Ctrl-O", "Ctrl-Alt-P", "Ctrl-Shift-P", "Ctrl-Shift-G", "Ctrl-Shift-O",
-                          "Ctrl-Shift-B", "Ctrl-X", "Ctrl-C", "Ctrl-V", "F11", "F5", "Ctrl-F5", "F1", "F2", "Alt-F4"})
+                          "Ctrl-Shift-B", "Ctrl-X", "Ctrl-C", "Ctrl-V", "F11", "F5", "Ctrl-F5", "F1", "F2", "Alt-F4", "Ctrl-Z", "Ctrl-Y"})
         EXPECT_TRUE(vistos.count(a)) << a;
     ASSERT_NE(buscarEntradaMenu(24), nullptr);
     EXPECT_STREQ(buscarEntradaMenu(24)->etiqueta, "&Salir \tAlt-F4");

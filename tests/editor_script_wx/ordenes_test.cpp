@@ -6,7 +6,7 @@
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
 
-#include "editor/script/ventana_errores.h"
+#include "editor/shell/ventana_errores.h"
 #include "engine/text.h"
 #include "tests/editor_script_wx/entorno.h"
 #include "tests/editor_script_wx/espera.h"
