@@ -22,6 +22,7 @@
 #include <wx/evtloop.h>
 #include <wx/image.h>
 
+#include "bench/medida.h"
 #include "book/mensajes.h"
 #include "editor/editing/edicion.h"
 #include "editor/editing/exportacion.h"
@@ -32,29 +33,10 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void medir(const char *nombre, int veces, int vueltas, const std::function<void()> &caso) {
-    std::vector<double> ms;
-    for (int i = 0; i < veces; ++i) {
-        const auto t0 = Reloj::now();
-        for (int k = 0; k < vueltas; ++k) caso();
-        ms.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - t0).count() / vueltas);
-    }
-    std::printf("%-58s %9.3f ms (median of %d)\n", nombre, mediana(ms), veces);
-}
-
-void procesar() {
-    wxEventLoopBase *bucle = wxEventLoopBase::GetActive();
-    wxTheApp->ProcessPendingEvents();
-    while (bucle->Pending()) bucle->Dispatch();
-    bucle->ProcessIdle();
-}
+using medida::mediana;
+using medida::medir;
+using medida::procesar;
+using medida::Reloj;
 
 wxMouseEvent raton(wxEventType tipo, int x, int y, bool izquierdo) {
     wxMouseEvent e(tipo);

@@ -24,6 +24,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include "bench/medida.h"
 #include "editor/shell/estado_editor.h"
 #include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
@@ -33,22 +34,10 @@ extern char **environ;
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void medir(const char *nombre, int veces, int vueltas, const std::function<void()> &caso) {
-    std::vector<double> ms;
-    for (int i = 0; i < veces; ++i) {
-        const auto t0 = Reloj::now();
-        for (int k = 0; k < vueltas; ++k) caso();
-        ms.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - t0).count() / vueltas);
-    }
-    std::printf("%-58s %9.3f ms (median of %d)\n", nombre, mediana(ms), veces);
-}
+using medida::mediana;
+using medida::medir;
+using medida::procesar;
+using medida::Reloj;
 
 // Starts the program and waits until a window of that title is mapped on the screen; the
 // milliseconds from the start, -1 when none came within 20 s. The program is then ended.
@@ -82,13 +71,6 @@ double hastaVentana(const std::vector<std::string> &argumentos, const char *titu
     waitpid(pid, nullptr, 0);
     XCloseDisplay(d);
     return ms;
-}
-
-void procesar() {
-    wxEventLoopBase *bucle = wxEventLoopBase::GetActive();
-    wxTheApp->ProcessPendingEvents();
-    while (bucle->Pending()) bucle->Dispatch();
-    bucle->ProcessIdle();
 }
 
 // The bare frame the editor's start is compared with.
