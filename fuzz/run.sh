@@ -43,6 +43,8 @@ cmake --build "$build" -j"$(nproc)" "${build_targets[@]}" >/dev/null
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# Cycles of lists and tables are not leaks the targets should stop at (see the file).
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(realpath "$(dirname "$0")")/ciclos.supp}"
 # Absolute: the targets move into the folders of the books they read.
 work="$(realpath "$build")/fuzz"
 mkdir -p "$work/logs" "$work/tmp"
