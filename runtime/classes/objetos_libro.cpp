@@ -213,12 +213,12 @@ const ClaseDeTipo kClasesDeTipos[] = {
     {clase::zspoligono, TIPO_POLIGONO, kMiembrosPoligono},
     {clase::zsctexto, TIPO_CTEXTO, kMiembrosCajaTexto},
     {clase::zsimagen, TIPO_IMAGEN, kMiembrosImagen},
-    {clase::zshtml, TIPO_HTML, nullptr},
+    {clase::zshtml, TIPO_HTML, kMiembrosHtml},
     {clase::zslista, TIPO_LISTA, kMiembrosLista},
     {clase::zsreloj, TIPO_RELOJ, kMiembrosReloj},
-    {clase::zsvideo, TIPO_VIDEO, nullptr},
-    {clase::zstexto, TIPO_TEXTO, nullptr},
-    {clase::zstabla, TIPO_TABLA, nullptr},
+    {clase::zsvideo, TIPO_VIDEO, kMiembrosVideo},
+    {clase::zstexto, TIPO_TEXTO, kMiembrosTexto},
+    {clase::zstabla, TIPO_TABLA, kMiembrosTabla},
 };
 
 const ClaseDeTipo *claseDeTipo(int32_t tipo) {

@@ -59,6 +59,10 @@ extern const MiembroClase kMiembrosCajaTexto[];
 extern const MiembroClase kMiembrosImagen[];
 extern const MiembroClase kMiembrosLista[];
 extern const MiembroClase kMiembrosReloj[];
+extern const MiembroClase kMiembrosHtml[];
+extern const MiembroClase kMiembrosVideo[];
+extern const MiembroClase kMiembrosTexto[];
+extern const MiembroClase kMiembrosTabla[];
 
 // Registration step: zsobjeto's members, obtobjeto and zsobtobjeto, each kind's members,
 // and the text-alignment constants among those of zstexto.

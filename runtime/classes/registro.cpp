@@ -20,6 +20,7 @@
 #include "runtime/classes/eventos_wx.h"
 #include "runtime/classes/imagen.h"
 #include "runtime/classes/objetos_libro.h"
+#include "runtime/classes/sonido.h"
 #include "runtime/classes/temporizador.h"
 #include "runtime/classes/valores.h"
 #include "runtime/classes/ventanas.h"
@@ -104,7 +105,7 @@ void (*const kPasos[])() = {
     registrarObjetosLibro,     // zsobjeto and its kinds; obtobjeto
     registrarBaseDatos,        // database: zsbasedatos, zsresultado
     registrarBiblioteca,       // native library: zsbiblioteca; int, str, doub
-    nullptr,                   // sound: zssonido
+    registrarSonido,           // sound: zssonido
     registrarCadena,           // zscc
     registrarFinalizadores,    // finalizers: wxacceleratortable, wxarrayint, wxicon, wxlog, wxregion
     registrarRectangulo,       // zsrect
