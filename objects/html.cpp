@@ -12,7 +12,7 @@
 #include "player/texto_wx.h"
 
 PHtml::PHtml(Proyector &v, const char *n, const std::string &pagina, int px, int py, int w, int h)
-    : Objeto(v, n, px, py, 0) {
+    : ObjetoDePanel(v, n, px, py, 0) {
     ancho = w;
     alto = h;
     forma = v.crearFormaImagen(v.crearBitmapVacio(w, h), this, px, py);

@@ -20,20 +20,15 @@
 
 class DragShape;
 
-class PHtml : public Objeto {
+class PHtml : public ObjetoDePanel {
 public:
     PHtml(Proyector &vista, const char *nombre, const std::string &pagina, int x, int y, int ancho, int alto);
     ~PHtml() override;
 
     void estActivo(bool activo) override;
-    void rotar(float) override {}
-    void estOpacidad(int) override {}
     void estVisible(bool v) override;
-    void operacionVacia() override {}
-    void restaurarEstadoNormal() override {}
     void estDimensiones(int ancho, int alto) override;
     void redibujar() override;
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;
 
     void estPagina(const std::string &ubicacion);

@@ -19,7 +19,7 @@ RegistroColor colorDe(const wxColour &c) { return RegistroColor(c.Red(), c.Green
 
 }  // namespace
 
-PLista::PLista(Proyector &v, const char *n, int px, int py, int w, int h, int estilo) : Objeto(v, n, px, py, 0) {
+PLista::PLista(Proyector &v, const char *n, int px, int py, int w, int h, int estilo) : ObjetoDePanel(v, n, px, py, 0) {
     ancho = w;
     alto = h;
     panel = new PanelBaseLista(v, wxPoint(px, py), wxSize(w, h), estilo);

@@ -13,19 +13,14 @@
 class DragShape;
 class PanelBaseLista;
 
-class PLista : public Objeto {
+class PLista : public ObjetoDePanel {
 public:
     PLista(Proyector &vista, const char *nombre, int x, int y, int ancho, int alto, int estilo);
 
     void estActivo(bool activo) override;
-    void rotar(float) override {}
-    void estOpacidad(int) override {}
     void estVisible(bool v) override;
-    void operacionVacia() override {}
-    void restaurarEstadoNormal() override {}
     void estDimensiones(int ancho, int alto) override;
     void redibujar() override;
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;
 
     void adicionarElemento(const char *texto);

@@ -19,7 +19,7 @@ RegistroColor colorDeWx(const wxColour &c) { return RegistroColor(c.Red(), c.Gre
 
 }  // namespace
 
-PTabla::PTabla(Proyector &v, const char *n, int px, int py, int c, int r, int w, int h) : Objeto(v, n, px, py, 0) {
+PTabla::PTabla(Proyector &v, const char *n, int px, int py, int c, int r, int w, int h) : ObjetoDePanel(v, n, px, py, 0) {
     panel = new PanelBaseTabla(v, wxPoint(px, py), w, h, c, r);
     agregarAGrupo({panel, PARTE_VENTANA});
     tipo = TIPO_TABLA;

@@ -19,21 +19,17 @@
 class DragShape;
 class PanelBaseTabla;
 
-class PTabla : public Objeto {
+class PTabla : public ObjetoDePanel {
 public:
     PTabla(Proyector &vista, const char *nombre, int x, int y, int columnas, int filas, int ancho, int alto);
     ~PTabla() override;
 
     void estActivo(bool activo) override;
-    void rotar(float) override {}
-    void estOpacidad(int) override {}
     void estVisible(bool v) override;
-    void operacionVacia() override {}
     void restaurarEstadoNormal() override;
     // Every row and column scaled by the new size over the old one.
     void estDimensiones(int ancho, int alto) override;
     void redibujar() override;
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;
 
     int obtNumeroColumnas() const;

@@ -38,7 +38,7 @@ RegistroColor colorDeWx(const wxColour &c) { return RegistroColor(c.Red(), c.Gre
 
 }  // namespace
 
-PTexto::PTexto(Proyector &v, const char *n, int px, int py, int w, int h) : Objeto(v, n, px, py, 0) {
+PTexto::PTexto(Proyector &v, const char *n, int px, int py, int w, int h) : ObjetoDePanel(v, n, px, py, 0) {
     ancho = w;
     alto = h;
     anchoForma = w + 20;

@@ -39,20 +39,15 @@ struct EstiloTexto {
     bool conAlineacion = false;
 };
 
-class PTexto : public Objeto {
+class PTexto : public ObjetoDePanel {
 public:
     PTexto(Proyector &vista, const char *nombre, int x, int y, int ancho, int alto);
     ~PTexto() override;
 
     void estActivo(bool activo) override;
-    void rotar(float) override {}
-    void estOpacidad(int) override {}
     void estVisible(bool v) override;
-    void operacionVacia() override {}
-    void restaurarEstadoNormal() override {}
     void estDimensiones(int ancho, int alto) override;
     void redibujar() override;
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;
 
     // ---- Text (the ones that change it raise "change") ----

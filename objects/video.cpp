@@ -7,7 +7,7 @@
 #include "player/proyector.h"
 
 PVideo::PVideo(Proyector &v, const char *n, const std::string &fichero, int px, int py, int w, int h)
-    : Objeto(v, n, px, py, 0) {
+    : ObjetoDePanel(v, n, px, py, 0) {
     anchoInicial = w;
     altoInicial = h;
     ancho = w;

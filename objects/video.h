@@ -18,21 +18,16 @@
 
 class DragShape;
 
-class PVideo : public Objeto {
+class PVideo : public ObjetoDePanel {
 public:
     PVideo(Proyector &vista, const char *nombre, const std::string &fichero, int x, int y, int ancho, int alto);
     ~PVideo() override;
 
     void estActivo(bool activo) override;
-    void rotar(float) override {}
-    void estOpacidad(int) override {}
     void estVisible(bool v) override;
-    void operacionVacia() override {}
-    void restaurarEstadoNormal() override {}
     // Grows the video only beyond its first size, and only while it plays.
     void estDimensiones(int ancho, int alto) override;
     void redibujar() override;
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;
 
     bool cargar(const std::string &fichero);

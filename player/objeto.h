@@ -130,6 +130,19 @@ public:
     void estBloqueado(bool) override {}
 };
 
+// The kinds shown by a child window of the page (list, html view, video, multi-line text,
+// table): a window can be neither rotated nor made translucent, so those do nothing, and a
+// locked one is simply not draggable.
+class ObjetoDePanel : public Objeto {
+public:
+    using Objeto::Objeto;
+    void rotar(float) override {}
+    void estOpacidad(int) override {}
+    void operacionVacia() override {}
+    void restaurarEstadoNormal() override {}
+    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
+};
+
 // What an object's instanciaScript becomes when its owner is freed while the object is
 // still on its page: an address no instance has, never dereferenced. The object is then
 // out of reach of every script, and its named events run nothing.
