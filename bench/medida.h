@@ -15,7 +15,9 @@ namespace medida {
 
 using Reloj = std::chrono::steady_clock;
 
+// The median of the times; 0 when there are none.
 inline double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }

@@ -13,6 +13,7 @@
 #include <wx/combobox.h>
 #include <wx/evtloop.h>
 
+#include "bench/medida.h"
 #include "book/registro_libro.h"
 #include "editor/behaviour/editor_iconico.h"
 #include "player/texto_wx.h"
@@ -29,23 +30,10 @@ struct Anfitrion : AnfitrionComportamiento {
     std::string carpetaAplicacion() override { return std::string(TARVO_EDITOR_DIR) + "/"; }
 };
 
-void procesar() {
-    wxEventLoopBase *bucle = wxEventLoopBase::GetActive();
-    wxTheApp->ProcessPendingEvents();
-    while (bucle->Pending()) bucle->Dispatch();
-    bucle->ProcessIdle();
-}
+using medida::procesar;
 
-void medir(const char *nombre, int veces, const std::function<void()> &caso) {
-    std::vector<double> ms;
-    for (int i = 0; i < veces; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        caso();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-52s %9.2f ms (median of %d)\n", nombre, ms[ms.size() / 2], veces);
-}
+// One timed run of the case a round.
+void medir(const char *nombre, int veces, const std::function<void()> &caso) { medida::medir(nombre, veces, 1, caso); }
 
 void enviar(wxWindow *ventana, wxEventType tipo, int id) {
     wxCommandEvent e(tipo, id);

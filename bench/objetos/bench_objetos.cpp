@@ -23,6 +23,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include "bench/medida.h"
 #include "book/registro_libro.h"
 #include "objects/imagen.h"
 #include "objects/lista.h"
@@ -32,10 +33,7 @@
 
 namespace {
 
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using medida::mediana;
 
 double cpuMs() {
     timespec t{};

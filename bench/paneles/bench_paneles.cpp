@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
+#include "bench/medida.h"
 #include "engine/call.h"
 #include "engine/error.h"
 #include "engine/host.h"
@@ -59,10 +60,7 @@ const char *const kPrograma[] = {
     "end sub",
 };
 
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using medida::mediana;
 
 void llamar(const char *rutina) {
     wErrorGuard([rutina] { wCallRoutine(wSymbolFind(rutina, wGlobalScope), 0, 0, nullptr, nullptr); });

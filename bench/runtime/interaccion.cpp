@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include "bench/medida.h"
 #include "engine/host.h"
 #include "book/registro_libro.h"
 #include "objects/tipos.h"
@@ -32,10 +33,7 @@ constexpr int kVeces = 200;
 
 using Reloj = std::chrono::steady_clock;
 
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using medida::mediana;
 
 double ms(Reloj::time_point desde) {
     return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();

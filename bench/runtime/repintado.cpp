@@ -12,6 +12,7 @@
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 
+#include "bench/medida.h"
 #include "engine/host.h"
 #include "objects/tipos.h"
 #include "player/objeto.h"
@@ -22,10 +23,7 @@ namespace {
 
 constexpr int kVeces = 100;
 
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using medida::mediana;
 
 template <class F>
 double medir(F &&repintar) {
