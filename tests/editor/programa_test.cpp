@@ -22,6 +22,11 @@ namespace {
 const std::string kCarpetaEditor = TARVO_EDITOR_DIR;
 const std::string kEditor = kCarpetaEditor + "/editor";
 
+// How long a window may take to appear. A loaded machine (CI runs every test at once) can
+// take many seconds to start a debug build; the waits end as soon as the window is there.
+constexpr int kArranque = 30000;
+constexpr int kDialogo = 15000;
+
 void dormir(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // The process's window of that title, waiting at most `ms`; 0 when none appeared.
@@ -59,7 +64,7 @@ fs::path carpetaDe(pid_t pid) { return fs::read_symlink("/proc/" + std::to_strin
 
 ProcessResult cerrarConAltF4(RunningProcess &p, unsigned long w) {
     pulsarTeclas(w, "alt+F4");
-    return p.wait(10);
+    return p.wait(30);
 }
 
 }  // namespace
@@ -92,7 +97,7 @@ TEST(Programa, StartsMaximisedInItsOwnFolderAndEndsWithAltF4) {
     if (!hayPantalla()) GTEST_SKIP() << "no display";
     TempFolder otra;
     RunningProcess p({kEditor}, en(otra.path));
-    const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", 8000);
+    const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", kArranque);
     ASSERT_NE(w, 0u);
     EXPECT_GE(ventanasDeProceso(p.pid()).size(), 2u) << "the splash screen over the main window";
     esperarSinPresentacion(p.pid());
@@ -126,8 +131,9 @@ TEST(Programa, FoundThroughPathItsFolderIsItsOwn) {
     ProcessOptions o = en(otra.path);
     o.setEnv = {"PATH=" + kCarpetaEditor + ":/usr/bin:/bin"};
     RunningProcess p({"/bin/sh", "-c", "exec editor"}, o);
-    const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", 8000);
+    const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", kArranque);
     ASSERT_NE(w, 0u);
+    esperarSinPresentacion(p.pid());
     EXPECT_EQ(carpetaDe(p.pid()), fs::canonical(kCarpetaEditor));
     EXPECT_EQ(cerrarConAltF4(p, w).exitCode, 0);
 }
@@ -139,7 +145,7 @@ TEST(Programa, AFolderOfLinksWithoutPictures) {
     fs::create_symlink(kEditor, t.path / "app" / "editor");
     fs::create_symlink(kCarpetaEditor + "/run", t.path / "app" / "run");
     RunningProcess p({(t.path / "app" / "editor").string()}, en(t.path));
-    const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", 8000);
+    const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", kArranque);
     ASSERT_NE(w, 0u);
     dormir(300);
     // The folder of the link, not of the file it names; no splash screen, blank tools.
@@ -177,11 +183,11 @@ TEST(Programa, KeysOpenTheirDialogs) {
         }
         TempFolder otra;
         RunningProcess p({kEditor}, en(otra.path));
-        const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", 8000);
+        const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", kArranque);
         ASSERT_NE(w, 0u);
         esperarSinPresentacion(p.pid());
         pulsarTeclas(w, c.teclas);
-        EXPECT_NE(ventanaTitulada(p.pid(), c.titulo, 4000), 0u) << c.teclas;
+        EXPECT_NE(ventanaTitulada(p.pid(), c.titulo, kDialogo), 0u) << c.teclas;
         pulsarTeclas(ventanaTitulada(p.pid(), c.titulo, 0), "Escape");
         EXPECT_EQ(cerrarConAltF4(p, w).exitCode, 0) << c.teclas;
     }
@@ -189,7 +195,7 @@ TEST(Programa, KeysOpenTheirDialogs) {
     // No book: the keys of the disabled menus do nothing; Alt-F4 ends without a question.
     TempFolder otra;
     RunningProcess p({kEditor}, en(otra.path));
-    const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", 8000);
+    const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", kArranque);
     ASSERT_NE(w, 0u);
     esperarSinPresentacion(p.pid());
     pulsarTeclas(w, "ctrl+r ctrl+x F5");
