@@ -33,7 +33,10 @@ export NO_AT_BRIDGE=1
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# -noreset: an X server resets when its last client leaves, and refuses the clients that
+# connect meanwhile; a test that closes one program and starts the next would then fail
+# now and then with "Unable to initialize GTK+".
 # The sanitizer build's tests run as the test "sanitizer_build" and the fuzz targets' short
 # runs as "fuzz_build", so the last lines are the one summary of everything.
 cd build
-exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j"$jobs" --output-on-failure
+exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" ctest -j"$jobs" --output-on-failure

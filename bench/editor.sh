@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 build=build-bench-release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench_editor -j3 >/dev/null
-NO_AT_BRIDGE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/editor/bench_editor" "${1:-9}" \
+NO_AT_BRIDGE=1 exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" "$build/bench/editor/bench_editor" "${1:-9}" \
   2> >(grep -v 'Gtk-WARNING\|^$' >&2)

@@ -14,4 +14,4 @@ fi
 build=build-bench-release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench_objetos -j3 >/dev/null
-NO_AT_BRIDGE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/objetos/bench_objetos" "$rondas"
+NO_AT_BRIDGE=1 exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" "$build/bench/objetos/bench_objetos" "$rondas"

@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 build=build-bench-release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench_paneles -j3 >/dev/null
-NO_AT_BRIDGE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/paneles/bench_paneles" 2> >(grep -v 'Gtk-WARNING\|^$' >&2)
+NO_AT_BRIDGE=1 exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" "$build/bench/paneles/bench_paneles" 2> >(grep -v 'Gtk-WARNING\|^$' >&2)

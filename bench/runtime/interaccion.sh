@@ -15,4 +15,4 @@ if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1 &&
   exit 1
 fi
 export NO_AT_BRIDGE=1
-exec xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/runtime/bench_interaccion"
+exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" "$build/bench/runtime/bench_interaccion"

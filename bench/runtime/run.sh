@@ -21,4 +21,4 @@ if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1 &&
   exit 1
 fi
 export NO_AT_BRIDGE=1
-exec xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 bench/runtime/bench_runtime.py --runs "$runs" --bin "$build"
+exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" /usr/bin/python3 bench/runtime/bench_runtime.py --runs "$runs" --bin "$build"

@@ -40,6 +40,13 @@ unsigned long ventanaTitulada(pid_t pid, const std::string &titulo, int ms) {
     return 0;
 }
 
+// The titles of the process's windows, for a failure's message.
+std::string titulos(pid_t pid) {
+    std::string t;
+    for (unsigned long w : ventanasDeProceso(pid)) t += "[" + tituloVentana(w) + "]";
+    return t.empty() ? "no window" : t;
+}
+
 // Waits until the process shows only its main window (the splash screen gone).
 void esperarSinPresentacion(pid_t pid) {
     for (int i = 0; i < 140 && ventanasDeProceso(pid).size() > 1; ++i) dormir(50);
@@ -184,10 +191,14 @@ TEST(Programa, KeysOpenTheirDialogs) {
         TempFolder otra;
         RunningProcess p({kEditor}, en(otra.path));
         const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", kArranque);
-        ASSERT_NE(w, 0u);
+        if (w == 0) {
+            const std::string t = titulos(p.pid());
+            const ProcessResult r = p.wait(1);
+            FAIL() << c.teclas << ": " << t << ", exit " << r.exitCode << ", err: " << r.err;
+        }
         esperarSinPresentacion(p.pid());
         pulsarTeclas(w, c.teclas);
-        EXPECT_NE(ventanaTitulada(p.pid(), c.titulo, kDialogo), 0u) << c.teclas;
+        EXPECT_NE(ventanaTitulada(p.pid(), c.titulo, kDialogo), 0u) << c.teclas << ": " << titulos(p.pid());
         pulsarTeclas(ventanaTitulada(p.pid(), c.titulo, 0), "Escape");
         EXPECT_EQ(cerrarConAltF4(p, w).exitCode, 0) << c.teclas;
     }
