@@ -137,6 +137,8 @@ bool recogerEntrada(ListaTextos &lista, int i, const char *carpeta) {
 
 }  // namespace
 
+bool copiarFicheroRecurso(const std::string &origen, const std::string &destino) { return copiarFichero(origen, destino); }
+
 int subirElementoLista(ListaTextos &lista, int n) {
     if (n < 2 || n > lista.cantidad()) return 0;
     lista.intercambiar(n - 1, n);

@@ -16,7 +16,14 @@
 //     if (gestionarRecursosEnCarpetaLibro(libro)) libro.guardar(...);
 #pragma once
 
+#include <string>
+
 #include "book/registro_libro.h"
+
+// Copies one file whole, the way every operation here does: the target is replaced only once
+// the copy is complete; a source that is the target itself is already in place; a target
+// whose file name is empty, "." or ".." is refused. False when nothing was copied.
+bool copiarFicheroRecurso(const std::string &origen, const std::string &destino);
 
 // Move entry n one place up (n in 2..count) or down (n in 1..count - 1); 0 and the list
 // unchanged otherwise.

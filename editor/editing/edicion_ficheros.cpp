@@ -158,10 +158,9 @@ void Edicion::enviarObjetoAGaleria() {
 void Edicion::enviarPaginaAGaleria() {
     RegistroPagina *p = v_.estado.paginaActual;
     if (!p) return;
-    if (enganches.gestionarRecursos)
-        enganches.gestionarRecursos();
-    else
-        gestionarRecursosEnCarpetaLibro(libro());
+    // Resource management first (it saves a never-saved book), so that the page's files
+    // lie in the book folder's "datos" when the page is copied.
+    v_.ejecutarComando(ID_GESTIONAR_RECURSOS);
     guardarLibro();
     if (carpetaLibro.empty()) return;
     const std::string pagina = p->nombre.c_str();

@@ -175,6 +175,7 @@ void VentanaPrincipal::mostrarLibroCargado(int n) {
     RegistroLibro &libro = lienzo->libro();
     estado.objetoActual = nullptr;
     estado.paginaActual = n > 0 ? libro.obtPagina(n) : nullptr;
+    refrescarVentanasRecursos();
     if (estado.paginaActual) {
         lienzo->navegador().irAPagina(n, 0, 0, 0);
         editarPaginaActual();
@@ -260,6 +261,7 @@ void VentanaPrincipal::limpiarEditor() {
     cargarPropiedades();
     actualizarEditorIconico();
     estado.libroAbierto = 0;
+    refrescarVentanasRecursos();
     cargarExplorador();
     // The snapshots of the book just closed go with it.
     instantaneas.estCarpeta(estado.carpetaLibroAbierto);

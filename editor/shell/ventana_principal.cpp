@@ -29,9 +29,7 @@ VentanaPrincipal *ventanaPrincipal = nullptr;
 
 namespace {
 
-// The tool windows and panes in the order the window makes them. A window whose work is
-// not built yet has no row: the resource dialogs ("Recursos de código", "Recursos de
-// datos") after the panes are laid out. The commands that show them do nothing meanwhile.
+// The tool windows and panes in the order the window makes them.
 const FabricaVentana kVentanas[] = {
     {"encuadernar", &VentanaPrincipal::crearVentanaExportar},
     {"mensajes", &VentanaPrincipal::crearVentanaErrores},
@@ -40,6 +38,7 @@ const FabricaVentana kVentanas[] = {
     {"explorador", &VentanaPrincipal::crearExplorador},
     {"lienzo", &VentanaPrincipal::crearLienzo},
     {"paneles", &VentanaPrincipal::colocarPaneles},
+    {"recursos", &VentanaPrincipal::crearVentanasRecursos},
     {"variables", &VentanaPrincipal::crearEditorVariables},
     {"comportamiento", &VentanaPrincipal::crearEditorIconico},
     {"editor de script", &VentanaPrincipal::crearEditorScript},

@@ -45,6 +45,8 @@ class Edicion;
 class EditorIconico;
 class ExploradorLibro;
 class ProcesoRuntime;
+class Ventana_Recursos;
+class Ventana_Recursos_Datos;
 class Proyector;
 class VentanaParaEditor;
 class Ventana_Exportar;
@@ -184,6 +186,18 @@ public:
     // The book becomes the selection: no current page or object; the canvas hidden, the
     // book node selected, the grid and the other editors following.
     void seleccionarLibro();
+
+    // ---- Resources (recursos_ventana.cpp) ----
+    Ventana_Recursos *ventanaRecursos = nullptr;            // "Recursos de código"
+    Ventana_Recursos_Datos *ventanaRecursosDatos = nullptr; // "Recursos de datos"
+    void crearVentanasRecursos();
+    void mostrarRecursosCodigo(wxCommandEvent &evento);  // 19
+    void mostrarRecursosDatos(wxCommandEvent &evento);   // 22
+    // Gathers every file of the book into its folder's "datos" (saving a never-saved book
+    // first) and reports in the messages pane.
+    void gestionarRecursos(wxCommandEvent &evento);      // 17
+    // Refills the resource panes that are shown from the book.
+    void refrescarVentanasRecursos();
 
     // ---- Importing pages (importar_ventana.cpp) ----
     void importarPaginas(wxCommandEvent &evento);  // 10
