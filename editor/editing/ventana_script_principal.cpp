@@ -50,6 +50,13 @@ void cargarScriptSeleccionEn(VentanaParaEditor *w, RegistroPagina *pagina, Regis
         w->cargarScript(AMBITO_PAGINA, pagina);
 }
 
+void vaciarVentanaScript(VentanaParaEditor *w) {
+    if (!w) return;
+    w->control()->estTextoCp("");
+    w->control()->SetSavePoint();
+    w->Show(false);
+}
+
 void aplicarVentanaScript(VentanaParaEditor *w) {
     if (ventanaScriptVisible(w)) w->aplicar();
 }

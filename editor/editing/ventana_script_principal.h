@@ -26,6 +26,8 @@ void cargarScriptPaginaEn(VentanaParaEditor *w, RegistroPagina *pagina);
 void cargarScriptObjetoEn(VentanaParaEditor *w, RegistroPagina *pagina, RegistroObjeto *objeto);
 // The current object's script, else the current page's, loaded without a new title.
 void cargarScriptSeleccionEn(VentanaParaEditor *w, RegistroPagina *pagina, RegistroObjeto *objeto);
+// Empties its text (nothing left to keep) and hides it: the book it edited is closed.
+void vaciarVentanaScript(VentanaParaEditor *w);
 // Its pending text into the book, when it is shown.
 void aplicarVentanaScript(VentanaParaEditor *w);
 void actualizarVentanaScript(VentanaParaEditor *w);

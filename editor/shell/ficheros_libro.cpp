@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <wx/msgdlg.h>
 
@@ -12,6 +14,7 @@
 #include "book/formato.h"
 #include "editor/editing/copia_runtime.h"
 #include "editor/editing/exportacion.h"
+#include "editor/editing/ventana_script_principal.h"
 #include "editor/editing/reglas_propiedad.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/guardado.h"
@@ -272,8 +275,12 @@ void VentanaPrincipal::limpiarEditor() {
     actualizarMenus(ESTADO_SIN_LIBRO);
     actualizarHerramientas(HERRAMIENTAS_SIN_LIBRO);
     estModificado(false);
+    // The script editor forgets the closed book's text; its temporary copy goes.
+    vaciarVentanaScript(editorScript);
     actualizarEditorVariables();
     SetTitle(wxASCII_STR("Tarvo"));
+    std::error_code ec;
+    std::filesystem::remove(wCp1252ToUtf8(::carpetaAplicacion + "tempScript"), ec);
 }
 
 // ---- Undo ----

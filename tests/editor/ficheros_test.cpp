@@ -14,6 +14,7 @@
 
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
+#include "editor/editing/ventana_script_principal.h"
 #include "editor/shell/explorador.h"
 #include "editor/shell/ids_comandos.h"
 #include "engine/text.h"
@@ -261,6 +262,12 @@ TEST_F(Ficheros, CloseAsksAndLeavesTheEditorEmpty) {
     r->botones = {wxCANCEL};
     v->ejecutarComando(ID_CERRAR);
     EXPECT_TRUE(v->estado.libroAbierto);
+    // The script editor shows the book's script, copied to "tempScript" of the application
+    // folder; closing hides it and takes the copy away.
+    v->ejecutarComando(ID_SCRIPT_LIBRO);
+    procesar(100);
+    EXPECT_TRUE(marcoVentanaScript(v->editorScript)->IsShown());
+    EXPECT_TRUE(aplicacion.exists("tempScript"));
     r->botones = {wxNO};
     v->ejecutarComando(ID_CERRAR);
     EXPECT_FALSE(v->estado.libroAbierto);
@@ -273,6 +280,8 @@ TEST_F(Ficheros, CloseAsksAndLeavesTheEditorEmpty) {
     EXPECT_FALSE(v->barraMenus->IsEnabledTop(1)) << "menus of the state without a book";
     EXPECT_EQ(v->estado.carpetaLibroAbierto, "");
     EXPECT_FALSE(fs::exists(copia));
+    EXPECT_FALSE(marcoVentanaScript(v->editorScript)->IsShown());
+    EXPECT_FALSE(aplicacion.exists("tempScript"));
 }
 
 TEST_F(Ficheros, UndoReturnsToTheBookBeforeAChange) {
