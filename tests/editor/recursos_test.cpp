@@ -154,6 +154,12 @@ TEST_F(Recursos, LibrariesOfAConfigurationAreCopiedIntoTheBookFolder) {
     Ventana_Recursos &d = *v->ventanaRecursos;
     const fs::path antes = fs::current_path();
     v->estModificado(false);
+    // A file named "datos" in the book folder: the folder cannot be made, the import stops.
+    libros.write("datos", "no es carpeta");
+    EXPECT_EQ(d.importarLibrerias(), 0);
+    EXPECT_EQ(r->cajas(), std::vector<std::string>{"Error: Error al crear el directorio de recursos de datos"});
+    fs::remove(libros.path / "datos");
+
     for (int vez = 0; vez < 2; ++vez) {
         r->textos = {fuera.folder() + "conf/libs.conf"};
         clic(d, LIBRERIAS);
