@@ -19,8 +19,7 @@
 #include "engine/text.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
-#include "tests/editor/entorno.h"
-#include "tests/editor/respuestas.h"
+#include "tests/editor/libro_abierto.h"
 
 namespace fs = std::filesystem;
 
@@ -28,28 +27,14 @@ namespace {
 
 enum : int { AGREGAR = 231, ELIMINAR = 230, LIBRERIAS = 226, SUBIR = 227, BAJAR = 225, CERRAR = 229 };
 
-class Recursos : public VentanaPrueba {
+class Recursos : public LibroAbiertoPrueba {
 protected:
-    Respuestas *r = nullptr;
-    TempFolder libros, fuera;
+    TempFolder fuera;  // files outside the book folder
 
     void SetUp() override {
-        VentanaPrueba::SetUp();
-        auto respuestas = std::make_unique<Respuestas>();
-        r = respuestas.get();
-        v->estDialogos(std::move(respuestas));
-        fs::copy(fs::path(TARVO_TEST_DATA) / "book/fixtures/cuento", libros.path, fs::copy_options::recursive);
-        r->textos.push_back(libros.folder() + "cuento.qbk");
-        v->ejecutarComando(ID_ABRIR);
+        LibroAbiertoPrueba::SetUp();
         procesar(50);
         r->cajas();
-    }
-    void TearDown() override {
-        v->estModificado(false);
-        r->botones = {wxYES};
-        if (v->estado.libroAbierto) v->ejecutarComando(ID_CERRAR);
-        fs::current_path(fs::temp_directory_path());
-        VentanaPrueba::TearDown();
     }
     RegistroLibro &libro() { return v->lienzo->libro(); }
     static std::vector<std::string> filas(const VentanaListaRecursos &d) {

@@ -2,8 +2,6 @@
 // their checks, types and their defaults, deletion, and undo of a new variable.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -15,35 +13,17 @@
 #include "engine/text.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
-#include "tests/editor/entorno.h"
-#include "tests/editor/respuestas.h"
-
-namespace fs = std::filesystem;
+#include "tests/editor/libro_abierto.h"
 
 namespace {
 
-class Variables : public VentanaPrueba {
+class Variables : public LibroAbiertoPrueba {
 protected:
-    Respuestas *r = nullptr;
-    TempFolder libros;
     DialogoEditorVar *d = nullptr;
 
     void SetUp() override {
-        VentanaPrueba::SetUp();
-        auto respuestas = std::make_unique<Respuestas>();
-        r = respuestas.get();
-        v->estDialogos(std::move(respuestas));
-        fs::copy(fs::path(TARVO_TEST_DATA) / "book/fixtures/cuento", libros.path, fs::copy_options::recursive);
-        r->textos.push_back(libros.folder() + "cuento.qbk");
-        v->ejecutarComando(ID_ABRIR);
+        LibroAbiertoPrueba::SetUp();
         d = v->editorVariables;
-    }
-    void TearDown() override {
-        v->estModificado(false);
-        r->botones = {wxYES};
-        if (v->estado.libroAbierto) v->ejecutarComando(ID_CERRAR);
-        fs::current_path(fs::temp_directory_path());
-        VentanaPrueba::TearDown();
     }
     static void pulsar(wxWindow *w, wxEventType tipo) {
         wxCommandEvent e(tipo, w->GetId());
