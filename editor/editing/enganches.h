@@ -1,6 +1,6 @@
 // What editing asks of the rest of the editor that lives elsewhere (the explorer's page menu,
-// page import). The main window fills each hook when it makes its
-// editing (VentanaPrincipal::crearEdicion); an empty hook is passed over.
+// page import). The main window fills each hook when it makes its editing
+// (VentanaPrincipal::crearEdicion); an empty hook is passed over.
 #pragma once
 
 #include <functional>
