@@ -26,8 +26,6 @@ void retirarVentana(wxWindow *ventana) {
     else ventana->Destroy();
 }
 
-void (*avisoEdicionPanel)(Objeto &objeto) = nullptr;
-
 void PanelObjeto::disparar(int codigo, const DatosEvento *datos) {
     if (indice > 0) vista_->dispararEvento(indice, codigo, datos);
 }
@@ -46,6 +44,7 @@ void PanelObjeto::desprender() {
 }
 
 void avisarEdicion(const PanelObjeto &panel) {
-    if (!avisoEdicionPanel) return;
-    if (Objeto *o = panel.objeto()) avisoEdicionPanel(*o);
+    EdicionLienzo *edicion = panel.vista().edicion();
+    if (!edicion) return;
+    if (Objeto *o = panel.objeto()) edicion->alEditarPanel(*o);
 }

@@ -60,9 +60,6 @@ private:
 void retirarVentana(wxWindow *ventana);
 
 // The editor's half of the panels: an author edited a control on the canvas (typed in a
-// multi-line text, edited or resized a table's cells). The editor sets it to mark the book
-// modified and copy the control's content back into the object's record; the runtime
-// leaves it empty.
-extern void (*avisoEdicionPanel)(Objeto &objeto);
-// Calls the hook, when there is one, for the panel's object.
+// multi-line text, clicked or resized a table's cells). The page view's editing (the
+// editor's; the runtime has none) is told, for the panel's object while it is alive.
 void avisarEdicion(const PanelObjeto &panel);

@@ -12,7 +12,7 @@
 // The grid's handlers keep the table's total size when the user drags a border between two
 // rows or columns (no row or column is left below 11 pixels), clear any range selection at
 // once, and raise the object's events ("mousedown" with button 1 or 3, "resizerow",
-// "resizecol"); on the editor's canvas they tell the editor (avisoEdicionPanel).
+// "resizecol"); on the editor's canvas they tell the editor (avisarEdicion).
 #pragma once
 
 #include <map>

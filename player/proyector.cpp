@@ -292,7 +292,7 @@ void Proyector::alPulsarPanel(int indiceObjeto, wxMouseEvent &evento) {
     else if (evento.MiddleDown() || evento.MiddleUp() || evento.MiddleDClick()) d.boton = 2;
     else d.boton = 1;
     if constexpr (kConstruccionEditor) {
-        // The editor selects the clicked object here (its shell connects to these panels).
+        if (Objeto *o = obtObjeto(indiceObjeto); o && o->vivo && edicion_) edicion_->alPulsarPanel(*o);
     } else {
         dispararEvento(indiceObjeto, EV_MOUSECLICK, &d);
     }

@@ -51,7 +51,8 @@ using DespachadorEventos = void (*)(Proyector &vista, intptr_t origen, int codig
 using FabricaObjetos = Objeto *(*)(Proyector &vista, RegistroObjeto &registro, int modo);
 // The editor's canvas editing: what it does with the page view's mouse events and keys,
 // what it draws over the page (the selection and insertion frames, from its own state, in
-// the paint handler), and what it forgets when the page is cleared. The editor sets one
+// the paint handler), what it forgets when the page is cleared, and what the kinds' panels
+// tell it (a press on a control, an author's edit in one). The editor sets one
 // (Proyector::estEdicion); the runtime none.
 class EdicionLienzo {
 public:
@@ -60,6 +61,12 @@ public:
     virtual void alTecla(wxKeyEvent &evento) = 0;
     virtual void pintarEncima(wxDC &dc) = 0;
     virtual void alLimpiar() = 0;
+    // A press on the control of an object on the canvas (a multi-line text's).
+    virtual void alPulsarPanel(Objeto &objeto) = 0;
+    // The author edited the control of an object on the canvas (typed into a multi-line
+    // text, clicked a table's cell, resized its rows or columns), before the control's
+    // event goes on up to the editor's main window.
+    virtual void alEditarPanel(Objeto &objeto) = 0;
 };
 
 // A kind's built-in reaction to a mouse event on one of its shapes.
@@ -93,6 +100,7 @@ public:
     // mouse events go to alRatonEditor, and the keys of its focus window to
     // alPulsarTeclaEditor; both hand them to the editing.
     void estEdicion(EdicionLienzo *e) { edicion_ = e; }
+    EdicionLienzo *edicion() const { return edicion_; }
     void alRatonEditor(wxMouseEvent &evento);
     void alPulsarTeclaEditor(wxKeyEvent &evento);
     // Gives the keyboard focus to the page view's focus window (the editor build's is a
@@ -215,7 +223,8 @@ public:
     // limpiezas() changed meanwhile.
     void dispararEvento(intptr_t origen, int codigo, const DatosEvento *datos) override;
     // The mouse handler of the panels that host a kind's control: "mouseclick" of the
-    // panel's object; the toolkit's own handling goes on unless a routine changed page.
+    // panel's object (in the editor build: the editing selects the object); the toolkit's
+    // own handling goes on unless a routine changed page.
     void alPulsarPanel(int indiceObjeto, wxMouseEvent &evento);
 
     // ---- The navigator's view ----

@@ -111,6 +111,13 @@ public:
     void alTecla(wxKeyEvent &evento) override;
     void pintarEncima(wxDC &dc) override;
     void alLimpiar() override;
+    // A press in a multi-line text's control selects its object.
+    void alPulsarPanel(Objeto &objeto) override;
+    // A control edited on the canvas: the book is modified; a table's name is kept for the
+    // grid events that follow up to the main window.
+    void alEditarPanel(Objeto &objeto) override;
+    // The name of the table whose grid was last clicked or resized on the canvas.
+    std::string nombreTablaEditada;
 
 private:
     RegistroLibro &libro();
@@ -146,8 +153,9 @@ private:
     void alPulsarCelda(wxGridEvent &evento);
     void alCambiarCelda(wxGridEvent &evento);
     void alCambiarTextoObjeto(wxCommandEvent &evento);
-    // The live object whose controls hold the window (a table's grid, a text's control).
-    Objeto *objetoDeVentana(wxWindow *w) const;
+    // The table last clicked or resized becomes the current object (none when the current
+    // page has no object of its name); its live object, or null.
+    Objeto *seleccionarTablaEditada();
     void moverSeleccion(int dx, int dy);
 
     VentanaPrincipal &v_;

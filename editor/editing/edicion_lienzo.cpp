@@ -8,12 +8,13 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/grid.h>
-#include <wx/textctrl.h>
 
 #include "editor/editing/aplicar_propiedad.h"
 #include "editor/editing/edicion.h"
 #include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
+#include "objects/tabla.h"
+#include "objects/texto.h"
 #include "player/forma.h"
 #include "player/objeto.h"
 #include "player/texto_wx.h"
@@ -33,12 +34,6 @@ ClaseRaton claseDe(const wxMouseEvent &e) {
     if (e.RightUp()) return ClaseRaton::SoltarDerecho;
     if (e.Moving() || e.Dragging()) return ClaseRaton::Mover;
     return ClaseRaton::Otro;
-}
-
-bool contiene(const wxWindow *padre, const wxWindow *w) {
-    for (; w; w = w->GetParent())
-        if (w == padre) return true;
-    return false;
 }
 
 }  // namespace
@@ -177,16 +172,32 @@ void Edicion::alLimpiar() {
     arrastre.estado = 0;
 }
 
-// ---- Events of the table and text controls on the canvas ----
+// ---- The table and multi-line text controls on the canvas ----
+// Their panels tell the editing first (alPulsarPanel, alEditarPanel); the grid and text
+// events then go on up to the main window, whose handlers follow.
 
-Objeto *Edicion::objetoDeVentana(wxWindow *w) const {
-    for (int n = 1; n <= v_.lienzo->obtNumObjetos(); ++n) {
-        Objeto *o = v_.lienzo->obtObjeto(n);
-        if (!o || !o->vivo) continue;
-        for (const ParteGrupo &p : o->grupo->partes())
-            if (contiene(p.ventana(), w)) return o;
-    }
-    return nullptr;
+void Edicion::alPulsarPanel(Objeto &objeto) {
+    RegistroPagina *p = v_.estado.paginaActual;
+    if (!v_.estado.libroAbierto || !p) return;
+    const int n = libro().buscarObjeto(p, objeto.nombre.c_str());
+    if (n < 1 || libro().obtObjeto(p, n) != objeto.registro) return;
+    if (objeto.registro != v_.estado.objetoActual || &objeto != objetoSeleccionado) seleccionar(&objeto);
+    cargarPropiedades();
+}
+
+void Edicion::alEditarPanel(Objeto &objeto) {
+    if (!v_.estado.libroAbierto) return;
+    if (objeto.tipo == TIPO_TABLA) nombreTablaEditada = objeto.nombre;
+    v_.estModificado(true);
+}
+
+Objeto *Edicion::seleccionarTablaEditada() {
+    RegistroPagina *p = v_.estado.paginaActual;
+    const int n = p ? libro().buscarObjeto(p, nombreTablaEditada.c_str()) : -1;
+    RegistroObjeto *registro = n > 0 ? libro().obtObjeto(p, n) : nullptr;
+    Objeto *vivo = objetoDeRegistro(registro);
+    if (!vivo || registro != v_.estado.objetoActual || vivo != objetoSeleccionado) seleccionar(vivo);
+    return vivo;
 }
 
 void Edicion::alSeleccionarCelda(wxGridEvent &evento) {
@@ -198,30 +209,35 @@ void Edicion::alSeleccionarCelda(wxGridEvent &evento) {
     }
 }
 
-void Edicion::alCambiarTamanoFilaColumna(wxGridSizeEvent &evento) {
-    auto *rejilla = dynamic_cast<wxGrid *>(evento.GetEventObject());
-    Objeto *vivo = rejilla ? objetoDeVentana(rejilla) : nullptr;
-    v_.estado.objetoActual = vivo ? vivo->registro : nullptr;
-    objetoSeleccionado = vivo;
+// Rows and columns alike: the table's size lists are taken again from its grid, one entry
+// for each row and each column of the record, numbered from 0. The event stops here.
+void Edicion::alCambiarTamanoFilaColumna(wxGridSizeEvent &) {
+    if (!v_.estado.libroAbierto) return;
+    auto *tabla = dynamic_cast<PTabla *>(seleccionarTablaEditada());
     RegistroObjeto *o = v_.estado.objetoActual;
-    if (auto *t = o ? o->propiedadesDe<PropiedadesTabla>() : nullptr) {
-        t->dimensionesFilas.vaciar();
-        t->dimensionesColumnas.vaciar();
-        for (int i = 0; i < t->filas; ++i) libro().agregarDimensionFilaTabla(o, {i, rejilla->GetRowSize(i)});
-        for (int i = 0; i < t->columnas; ++i) libro().agregarDimensionColumnaTabla(o, {i, rejilla->GetColSize(i)});
-        v_.estModificado(true);
-        cargarPropiedades();
-        v_.actualizarEditorIconico();
-        v_.seleccionarEnExplorador();
-    }
+    auto *t = o ? o->propiedadesDe<PropiedadesTabla>() : nullptr;
+    if (!t || !tabla) return;
+    t->dimensionesFilas.vaciar();
+    t->dimensionesColumnas.vaciar();
+    for (int i = 0; i < t->filas; ++i) libro().agregarDimensionFilaTabla(o, {i, tabla->obtDimensionFila(i)});
+    for (int i = 0; i < t->columnas; ++i) libro().agregarDimensionColumnaTabla(o, {i, tabla->obtDimensionColumna(i)});
+    cargarPropiedades();
+    v_.actualizarEditorIconico();
+    v_.seleccionarEnExplorador();
 }
 
 void Edicion::alPulsarCelda(wxGridEvent &evento) {
-    // The click does not go on to the grid's own handling.
-    Objeto *vivo = objetoDeVentana(dynamic_cast<wxWindow *>(evento.GetEventObject()));
-    v_.estado.objetoActual = vivo ? vivo->registro : nullptr;
-    objetoSeleccionado = vivo;
-    if (vivo) v_.estModificado(true);
+    // The click does not go on to the grid's own handling, but for a press on a line between
+    // two rows or columns: this toolkit starts dragging that line from the press the click
+    // event stands for, so the press goes on (the table is selected all the same).
+    if (auto *rejilla = dynamic_cast<wxGrid *>(evento.GetEventObject())) {
+        const wxPoint p = rejilla->CalcUnscrolledPosition(evento.GetPosition());
+        if ((rejilla->CanDragGridColEdges() && rejilla->XToEdgeOfCol(p.x) >= 0) ||
+            (rejilla->CanDragGridRowEdges() && rejilla->YToEdgeOfRow(p.y) >= 0))
+            evento.Skip();
+    }
+    if (!v_.estado.libroAbierto) return;
+    seleccionarTablaEditada();
     cargarPropiedades();
     v_.actualizarEditorIconico();
     v_.seleccionarEnExplorador();
@@ -230,31 +246,28 @@ void Edicion::alPulsarCelda(wxGridEvent &evento) {
 void Edicion::alCambiarCelda(wxGridEvent &evento) {
     evento.Skip();
     RegistroObjeto *o = v_.estado.objetoActual;
-    auto *rejilla = dynamic_cast<wxGrid *>(evento.GetEventObject());
-    if (!o || !rejilla || !o->propiedadesDe<PropiedadesTabla>()) return;
-    RegistroCelda celda = celdaActualTabla(libro(), o, evento.GetRow(), evento.GetCol());
-    celda.texto = deWx(rejilla->GetCellValue(evento.GetRow(), evento.GetCol())).c_str();
+    if (!o || !o->propiedadesDe<PropiedadesTabla>()) return;
+    auto *tabla = dynamic_cast<PTabla *>(objetoDeRegistro(o));
+    if (!tabla) return;
+    const int fila = evento.GetRow(), columna = evento.GetCol();
+    // A cell without a record gets one with the table's colours and font.
+    RegistroCelda celda = celdaActualTabla(libro(), o, fila, columna);
+    celda.texto = tabla->obtValorCelda(fila, columna).c_str();
     libro().estCeldaTabla(o, celda);
     v_.estModificado(true);
     cargarPropiedades();
     v_.actualizarEditorIconico();
 }
 
+// Every text event that reaches the main window, whatever control sent it, copies the
+// current multi-line text's whole text into its record; not while the page builder or a
+// routine fills that control (the text is then its record's, or about to change).
 void Edicion::alCambiarTextoObjeto(wxCommandEvent &evento) {
     evento.Skip();
     RegistroObjeto *o = v_.estado.objetoActual;
-    if (!o || o->tipo != TIPO_TEXTO) return;
-    Objeto *vivo = objetoDeRegistro(o);
-    if (!vivo) return;
-    for (const ParteGrupo &p : vivo->grupo->partes()) {
-        wxWindow *w = p.ventana();
-        auto *texto = w ? dynamic_cast<wxTextCtrl *>(w) : nullptr;
-        if (!texto && w)
-            for (wxWindow *hijo : w->GetChildren())
-                if ((texto = dynamic_cast<wxTextCtrl *>(hijo))) break;
-        if (texto) {
-            libro().estTextoTexto(o, deWx(texto->GetValue()).c_str());
-            return;
-        }
-    }
+    const auto *p = o ? o->propiedadesDe<PropiedadesTexto>() : nullptr;
+    auto *texto = p ? dynamic_cast<PTexto *>(objetoDeRegistro(o)) : nullptr;
+    if (!texto || texto->cambiandoTexto()) return;
+    const std::string valor = texto->obtValor();
+    if (valor != p->texto.c_str()) libro().estTextoTexto(o, valor.c_str());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/combobox.h>
+#include <wx/grid.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/uiaction.h>
 
@@ -21,6 +22,10 @@
 #include "editor/editing/galeria_recursos.h"
 #include "editor/shell/ids_comandos.h"
 #include "engine/text.h"
+#include "objects/panel_tabla.h"
+#include "objects/panel_texto.h"
+#include "objects/tabla.h"
+#include "objects/texto.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
@@ -462,6 +467,127 @@ TEST_F(Edicion_, LienzoClicTeclasYMarco) {
     procesar(60);
     EXPECT_EQ(resp->titulos.back(), "Eliminar objeto");
     EXPECT_EQ(objetos().size(), 1u);
+}
+
+// A table on the canvas for real: a click on a cell makes it the current object and marks
+// the book modified; the arrow keys move its current cell; a typed value enters its record
+// and the saved page; a dragged column border stores every row and column size.
+TEST_F(Edicion_, TablaEnElLienzo) {
+    abrir({"p"});
+    insertar(54, 400, 20);
+    RegistroObjeto *t = insertar(58, 100, 100, 240, 90);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->tipo, TIPO_TABLA);
+    v->estado.objetoActual = libro().obtObjeto(v->estado.paginaActual, 1);
+    v->edicion->mostrarPagina();
+    procesar(100);
+    v->estModificado(false);
+    auto *tabla = dynamic_cast<PTabla *>(v->lienzo->obtObjeto(2));
+    ASSERT_NE(tabla, nullptr);
+    wxGrid *g = tabla->panel->grid;
+    const auto *pt = t->propiedadesDe<PropiedadesTabla>();
+    wxUIActionSimulator sim;
+    auto enCelda = [&](int fila, int columna) {
+        const wxRect r = g->CellToRect(fila, columna);
+        return g->GetGridWindow()->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+    };
+    sim.MouseMove(enCelda(0, 0));
+    procesar(50);
+    sim.MouseClick();
+    procesar(150);
+    ASSERT_EQ(v->estado.objetoActual, t);
+    EXPECT_EQ(v->edicion->objetoSeleccionado, tabla);
+    EXPECT_EQ(v->estado.modificado, 1);
+    // Down and right: the current cell follows the grid's cursor.
+    sim.Char(WXK_DOWN);
+    procesar(50);
+    sim.Char(WXK_RIGHT);
+    procesar(80);
+    EXPECT_EQ(pt->filaActual, 1);
+    EXPECT_EQ(pt->columnaActual, 1);
+    // A value typed into the cell (there is no record for it yet).
+    ASSERT_EQ(libro().obtCeldaTabla(t, 1, 1), nullptr);
+    sim.Text("hola");
+    procesar(80);
+    sim.Char(WXK_RETURN);
+    procesar(150);
+    std::unique_ptr<RegistroCelda> c = libro().obtCeldaTabla(t, 1, 1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_STREQ(c->texto.c_str(), "hola");
+    EXPECT_EQ(c->colorFondo, pt->colorFondo);
+    EXPECT_EQ(c->colorFuente, pt->colorFuente);
+    // The border between the first two columns dragged 15 px to the right.
+    v->estModificado(false);
+    const int ancho0 = g->GetColSize(0);
+    const wxPoint borde = g->GetGridWindow()->ClientToScreen(wxPoint(ancho0 - 1, g->GetRowSize(0) / 2));
+    sim.MouseMove(borde);
+    procesar(50);
+    sim.MouseDown();
+    procesar(50);
+    for (int dx = 3; dx <= 15; dx += 3) {
+        sim.MouseMove(borde + wxPoint(dx, 0));
+        procesar(30);
+    }
+    sim.MouseUp();
+    procesar(150);
+    EXPECT_GT(g->GetColSize(0), ancho0);
+    EXPECT_EQ(v->estado.modificado, 1);
+    ASSERT_EQ(pt->dimensionesColumnas.cantidad(), pt->columnas);
+    ASSERT_EQ(pt->dimensionesFilas.cantidad(), pt->filas);
+    for (int i = 0; i < pt->columnas; ++i) {
+        EXPECT_EQ(pt->dimensionesColumnas.obt(i + 1)->indice, i);
+        EXPECT_EQ(pt->dimensionesColumnas.obt(i + 1)->dimension, g->GetColSize(i)) << i;
+    }
+    for (int i = 0; i < pt->filas; ++i) EXPECT_EQ(pt->dimensionesFilas.obt(i + 1)->dimension, g->GetRowSize(i)) << i;
+    guardar();
+    EXPECT_EQ(v->estado.modificado, 0);
+    RegistroLibro leido;
+    ASSERT_TRUE(leido.abrir((libroDir / "libro.qbk").c_str(), false));
+    RegistroObjeto *r = leido.obtObjeto(leido.obtPagina(1), 2);
+    ASSERT_NE(r, nullptr);
+    c = leido.obtCeldaTabla(r, 1, 1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_STREQ(c->texto.c_str(), "hola");
+    EXPECT_EQ(r->propiedadesDe<PropiedadesTabla>()->dimensionesColumnas.obt(1)->dimension, g->GetColSize(0));
+}
+
+// A multi-line text on the canvas: a click in its control selects it; what the author types
+// enters its record and the saved page. Showing the page again copies nothing back.
+TEST_F(Edicion_, TextoEnElLienzo) {
+    abrir({"p"});
+    RegistroObjeto *t = insertar(57, 100, 100, 200, 80);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->tipo, TIPO_TEXTO);
+    libro().estTextoTexto(t, "uno\ndos");
+    v->estModificado(false);
+    v->edicion->mostrarPagina();
+    procesar(100);
+    EXPECT_STREQ(t->propiedadesDe<PropiedadesTexto>()->texto.c_str(), "uno\ndos");
+    EXPECT_EQ(v->estado.modificado, 0);
+    v->estado.objetoActual = nullptr;
+    v->edicion->mostrarPagina();
+    procesar(100);
+    auto *texto = dynamic_cast<PTexto *>(v->lienzo->obtObjeto(1));
+    ASSERT_NE(texto, nullptr);
+    wxTextCtrl *control = texto->panel->control;
+    wxUIActionSimulator sim;
+    sim.MouseMove(control->ClientToScreen(wxPoint(150, 60)));
+    procesar(50);
+    sim.MouseClick();
+    procesar(150);
+    ASSERT_EQ(v->estado.objetoActual, t);
+    EXPECT_EQ(v->edicion->objetoSeleccionado, texto);
+    EXPECT_EQ(v->estado.modificado, 0);
+    control->SetInsertionPointEnd();
+    sim.Text("tres");
+    procesar(150);
+    EXPECT_STREQ(t->propiedadesDe<PropiedadesTexto>()->texto.c_str(), "uno\ndostres");
+    EXPECT_EQ(v->estado.modificado, 1);
+    guardar();
+    EXPECT_EQ(v->estado.modificado, 0);
+    RegistroLibro leido;
+    ASSERT_TRUE(leido.abrir((libroDir / "libro.qbk").c_str(), false));
+    EXPECT_STREQ(leido.obtObjeto(leido.obtPagina(1), 1)->propiedadesDe<PropiedadesTexto>()->texto.c_str(), "uno\ndostres");
 }
 
 }  // namespace
