@@ -1,0 +1,104 @@
+// The real editor program editing a book under Xvfb (no window manager), driven through
+// XTest as an author would: objects inserted through "&Insertar" > " &Objeto" and a frame
+// dragged on the canvas, a table's cell and a multi-line text typed into on the canvas,
+// Ctrl-G, and the page file on disk.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/ventanas.h"
+
+namespace {
+
+const std::string kEditor = std::string(TARVO_EDITOR_DIR) + "/editor";
+
+void dormir(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool gris(const Rgb &c, int v) { return std::abs(c.r - v) <= 2 && std::abs(c.g - v) <= 2 && std::abs(c.b - v) <= 2; }
+
+// The page's top-left corner on the screen: the white page inside the canvas's grey
+// container, found along the screen's middle lines; (-1, -1) when not found.
+std::pair<int, int> esquinaPagina(unsigned long w, int ancho, int alto) {
+    auto primeraBlanca = [](const std::vector<Rgb> &linea) {
+        for (size_t i = 1; i < linea.size(); ++i)
+            if (gris(linea[i - 1], 112) && gris(linea[i], 255)) return static_cast<int>(i);
+        return -1;
+    };
+    const int x = primeraBlanca(pixeles(w, 0, alto / 2, ancho, 1));
+    if (x < 0) return {-1, -1};
+    const int y = primeraBlanca(pixeles(w, x + 20, 0, 1, alto));
+    return {x, y};
+}
+
+// Waits until the file holds the text; its last contents.
+std::string esperarEnFichero(const TempFolder &carpeta, const std::string &fichero, const std::string &texto) {
+    std::string s;
+    for (int i = 0; i < 60; ++i) {
+        if (carpeta.exists(fichero) && (s = carpeta.read(fichero)).find(texto) != std::string::npos) break;
+        dormir(100);
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(ProgramaEdicion, InsertarTablaYTextoEscribirYGuardar) {
+    if (!hayPantalla()) GTEST_SKIP() << "no display";
+    TempFolder libro;
+    libro.write("libro.qbk", "<file>\n<libro>\n#nombre\nlibro\n#dimensiones\n400\n300\n#listapaginas\np\n<endfile>");
+    libro.write("p", "<file>\n<pagina>\n#nombre\np\n#fondopagina\n\n<endfile>");
+    ProcessOptions o;
+    o.workDir = libro.folder();
+    RunningProcess p({kEditor, (libro / "libro.qbk")}, o);
+    unsigned long w = 0;
+    // The main window, titled with the book once it is open, and the splash screen gone.
+    for (int i = 0; i < 200 && !w; ++i) {
+        const auto ventanas = ventanasDeProceso(p.pid());
+        if (ventanas.size() == 1 && tituloVentana(ventanas[0]).find("libro.qbk") != std::string::npos) w = ventanas[0];
+        else dormir(50);
+    }
+    ASSERT_NE(w, 0u);
+    dormir(300);
+    const auto [ancho, alto] = tamanoVentana(w);
+    const auto [px, py] = esquinaPagina(w, ancho, alto);
+    ASSERT_GE(px, 0);
+    ASSERT_GE(py, 0);
+    auto en = [&](int x, int y) { return std::to_string(px + x) + " " + std::to_string(py + y); };
+
+    // A table: the menu, then a frame from (20, 20) to (260, 110) of the page.
+    pulsarTeclas(w, "alt+i o a");
+    ejecutarAcciones(w, "espera 300\nmover " + en(20, 20) + "\npulsar\nmover " + en(120, 60) + "\nmover " + en(260, 110) +
+                            "\nsoltar\nespera 500");
+    // A click in its first cell selects it; what is typed goes into that cell.
+    ejecutarAcciones(w, "mover " + en(50, 35) + "\nclic\nespera 300");
+    pulsarTeclas(w, "h o l a Return");
+    // A multi-line text below it; a click in it, then typing.
+    pulsarTeclas(w, "alt+i o t");
+    ejecutarAcciones(w, "espera 300\nmover " + en(20, 150) + "\npulsar\nmover " + en(100, 180) + "\nmover " + en(220, 230) +
+                            "\nsoltar\nespera 500\nmover " + en(150, 200) + "\nclic\nespera 300");
+    pulsarTeclas(w, "End x y z");
+    pulsarTeclas(w, "ctrl+g");
+    const std::string pagina = esperarEnFichero(libro, "p", "<endfile>");
+    EXPECT_NE(pagina.find("#tipoobjeto\n8\n#nombre\ntabla1\n#posicion\n20\n20\n#dimensiones\n240\n90\n"), std::string::npos)
+        << pagina;
+    EXPECT_NE(pagina.find("\nhola\n"), std::string::npos) << pagina;
+    EXPECT_NE(pagina.find("#tipoobjeto\n12\n#nombre\ntexto1\n"), std::string::npos) << pagina;
+    EXPECT_NE(pagina.find("texto1xyz"), std::string::npos) << pagina;
+    // Alt-F4 asks whether to close the book; its default answer, Yes, ends the editor.
+    pulsarTeclas(w, "alt+F4");
+    unsigned long pregunta = 0;
+    for (int i = 0; i < 60 && !pregunta; ++i) {
+        for (unsigned long x : ventanasDeProceso(p.pid()))
+            if (tituloVentana(x) == "Cerrar") pregunta = x;
+        dormir(50);
+    }
+    ASSERT_NE(pregunta, 0u);
+    pulsarTeclas(pregunta, "Return");
+    const ProcessResult r = p.wait(10);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err.find("wx assertion"), std::string::npos) << r.err;
+}
