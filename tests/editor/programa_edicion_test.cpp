@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/process.h"
 #include "tests/support/temp_folder.h"
@@ -32,6 +33,14 @@ std::pair<int, int> esquinaPagina(unsigned long w, int ancho, int alto) {
     if (x < 0) return {-1, -1};
     const int y = primeraBlanca(pixeles(w, x + 20, 0, 1, alto));
     return {x, y};
+}
+
+// Keys one after another with a pause between them, so that a menu a key opens holds the
+// keyboard before the next key comes (the window is focused first).
+void teclasDeMenu(unsigned long w, const std::vector<std::string> &teclas) {
+    std::vector<std::string> args = {"/usr/bin/xdotool", "windowfocus", "--sync", std::to_string(w)};
+    for (const std::string &t : teclas) args.insert(args.end(), {"sleep", "0.4", "key", t});
+    runProcess(args);
 }
 
 // Waits until the file holds the text; its last contents.
@@ -70,14 +79,14 @@ TEST(ProgramaEdicion, InsertarTablaYTextoEscribirYGuardar) {
     auto en = [&](int x, int y) { return std::to_string(px + x) + " " + std::to_string(py + y); };
 
     // A table: the menu, then a frame from (20, 20) to (260, 110) of the page.
-    pulsarTeclas(w, "alt+i o a");
+    teclasDeMenu(w, {"alt+i", "o", "a"});
     ejecutarAcciones(w, "espera 300\nmover " + en(20, 20) + "\npulsar\nmover " + en(120, 60) + "\nmover " + en(260, 110) +
                             "\nsoltar\nespera 500");
     // A click in its first cell selects it; what is typed goes into that cell.
     ejecutarAcciones(w, "mover " + en(50, 35) + "\nclic\nespera 300");
     pulsarTeclas(w, "h o l a Return");
     // A multi-line text below it; a click in it, then typing.
-    pulsarTeclas(w, "alt+i o t");
+    teclasDeMenu(w, {"alt+i", "o", "t"});
     ejecutarAcciones(w, "espera 300\nmover " + en(20, 150) + "\npulsar\nmover " + en(100, 180) + "\nmover " + en(220, 230) +
                             "\nsoltar\nespera 500\nmover " + en(150, 200) + "\nclic\nespera 300");
     pulsarTeclas(w, "End x y z");
