@@ -35,6 +35,20 @@ std::pair<int, int> esquinaPagina(unsigned long w, int ancho, int alto) {
     return {x, y};
 }
 
+// How long the program may take on a loaded machine (CI runs every test at once); the
+// waits end as soon as what they wait for is there.
+constexpr int kEspera = 30000;
+
+// Waits until the window's pixel is black (an object's frame on the canvas drawn).
+bool esperarNegro(unsigned long w, int x, int y) {
+    for (int t = 0; t < kEspera; t += 50) {
+        const Rgb c = pixel(w, x, y);
+        if (c.r == 0 && c.g == 0 && c.b == 0) return true;
+        dormir(50);
+    }
+    return false;
+}
+
 // Keys one after another with a pause between them, so that a menu a key opens holds the
 // keyboard before the next key comes (the window is focused first).
 void teclasDeMenu(unsigned long w, const std::vector<std::string> &teclas) {
@@ -46,7 +60,7 @@ void teclasDeMenu(unsigned long w, const std::vector<std::string> &teclas) {
 // Waits until the file holds the text; its last contents.
 std::string esperarEnFichero(const TempFolder &carpeta, const std::string &fichero, const std::string &texto) {
     std::string s;
-    for (int i = 0; i < 60; ++i) {
+    for (int t = 0; t < kEspera; t += 100) {
         if (carpeta.exists(fichero) && (s = carpeta.read(fichero)).find(texto) != std::string::npos) break;
         dormir(100);
     }
@@ -65,7 +79,7 @@ TEST(ProgramaEdicion, InsertarTablaYTextoEscribirYGuardar) {
     RunningProcess p({kEditor, (libro / "libro.qbk")}, o);
     unsigned long w = 0;
     // The main window, titled with the book once it is open, and the splash screen gone.
-    for (int i = 0; i < 200 && !w; ++i) {
+    for (int t = 0; t < kEspera && !w; t += 50) {
         const auto ventanas = ventanasDeProceso(p.pid());
         if (ventanas.size() == 1 && tituloVentana(ventanas[0]).find("libro.qbk") != std::string::npos) w = ventanas[0];
         else dormir(50);
@@ -81,17 +95,21 @@ TEST(ProgramaEdicion, InsertarTablaYTextoEscribirYGuardar) {
     // A table: the menu, then a frame from (20, 20) to (260, 110) of the page.
     teclasDeMenu(w, {"alt+i", "o", "a"});
     ejecutarAcciones(w, "espera 300\nmover " + en(20, 20) + "\npulsar\nmover " + en(120, 60) + "\nmover " + en(260, 110) +
-                            "\nsoltar\nespera 500");
+                            "\nsoltar");
+    // Its frame, 10 px around it, once it is on the canvas.
+    ASSERT_TRUE(esperarNegro(w, px + 15, py + 50));
     // A click in its first cell selects it; what is typed goes into that cell.
     ejecutarAcciones(w, "mover " + en(50, 35) + "\nclic\nespera 300");
     pulsarTeclas(w, "h o l a Return");
     // A multi-line text below it; a click in it, then typing.
     teclasDeMenu(w, {"alt+i", "o", "t"});
     ejecutarAcciones(w, "espera 300\nmover " + en(20, 150) + "\npulsar\nmover " + en(100, 180) + "\nmover " + en(220, 230) +
-                            "\nsoltar\nespera 500\nmover " + en(150, 200) + "\nclic\nespera 300");
+                            "\nsoltar");
+    ASSERT_TRUE(esperarNegro(w, px + 15, py + 190));
+    ejecutarAcciones(w, "mover " + en(150, 200) + "\nclic\nespera 300");
     pulsarTeclas(w, "End x y z");
     pulsarTeclas(w, "ctrl+g");
-    const std::string pagina = esperarEnFichero(libro, "p", "<endfile>");
+    const std::string pagina = esperarEnFichero(libro, "p", "texto1xyz");
     EXPECT_NE(pagina.find("#tipoobjeto\n8\n#nombre\ntabla1\n#posicion\n20\n20\n#dimensiones\n240\n90\n"), std::string::npos)
         << pagina;
     EXPECT_NE(pagina.find("\nhola\n"), std::string::npos) << pagina;
@@ -100,14 +118,14 @@ TEST(ProgramaEdicion, InsertarTablaYTextoEscribirYGuardar) {
     // Alt-F4 asks whether to close the book; its default answer, Yes, ends the editor.
     pulsarTeclas(w, "alt+F4");
     unsigned long pregunta = 0;
-    for (int i = 0; i < 60 && !pregunta; ++i) {
+    for (int t = 0; t < kEspera && !pregunta; t += 50) {
         for (unsigned long x : ventanasDeProceso(p.pid()))
             if (tituloVentana(x) == "Cerrar") pregunta = x;
         dormir(50);
     }
     ASSERT_NE(pregunta, 0u);
     pulsarTeclas(pregunta, "Return");
-    const ProcessResult r = p.wait(10);
+    const ProcessResult r = p.wait(30);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err.find("wx assertion"), std::string::npos) << r.err;
 }
