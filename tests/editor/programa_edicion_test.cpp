@@ -92,20 +92,20 @@ TEST(ProgramaEdicion, InsertarTablaYTextoEscribirYGuardar) {
     ASSERT_GE(py, 0);
     auto en = [&](int x, int y) { return std::to_string(px + x) + " " + std::to_string(py + y); };
 
-    // A table: the menu, then a frame from (20, 20) to (260, 110) of the page.
-    teclasDeMenu(w, {"alt+i", "o", "a"});
-    ejecutarAcciones(w, "espera 300\nmover " + en(20, 20) + "\npulsar\nmover " + en(120, 60) + "\nmover " + en(260, 110) +
-                            "\nsoltar");
-    // Its frame, 10 px around it, once it is on the canvas.
-    ASSERT_TRUE(esperarNegro(w, px + 15, py + 50));
+    // The kind's item of "&Insertar" > " &Objeto", a frame dragged on the page from (x, y) to
+    // (x2, y2), and the object's frame (10 px around it) on the canvas.
+    auto insertar = [&](const char *tecla, int x, int y, int x2, int y2) {
+        teclasDeMenu(w, {"alt+i", "o", tecla});
+        ejecutarAcciones(w, "espera 300\nmover " + en(x, y) + "\npulsar\nmover " + en((x + x2) / 2, (y + y2) / 2) + "\nmover " +
+                                en(x2, y2) + "\nsoltar");
+        return esperarNegro(w, px + x - 5, py + (y + y2) / 2);
+    };
+    ASSERT_TRUE(insertar("a", 20, 20, 260, 110)) << "a table";
     // A click in its first cell selects it; what is typed goes into that cell.
     ejecutarAcciones(w, "mover " + en(50, 35) + "\nclic\nespera 300");
     pulsarTeclas(w, "h o l a Return");
     // A multi-line text below it; a click in it, then typing.
-    teclasDeMenu(w, {"alt+i", "o", "t"});
-    ejecutarAcciones(w, "espera 300\nmover " + en(20, 150) + "\npulsar\nmover " + en(100, 180) + "\nmover " + en(220, 230) +
-                            "\nsoltar");
-    ASSERT_TRUE(esperarNegro(w, px + 15, py + 190));
+    ASSERT_TRUE(insertar("t", 20, 150, 220, 230)) << "a multi-line text";
     ejecutarAcciones(w, "mover " + en(150, 200) + "\nclic\nespera 300");
     pulsarTeclas(w, "End x y z");
     pulsarTeclas(w, "ctrl+g");
