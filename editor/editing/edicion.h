@@ -116,6 +116,8 @@ public:
     // A control edited on the canvas: the book is modified; a table's name is kept for the
     // grid events that follow up to the main window.
     void alEditarPanel(Objeto &objeto) override;
+    // The text of a multi-line text typed into on the canvas, into its record.
+    void guardarTextoEditado(Objeto &objeto);
     // The name of the table whose grid was last clicked or resized on the canvas.
     std::string nombreTablaEditada;
 

@@ -188,7 +188,23 @@ void Edicion::alPulsarPanel(Objeto &objeto) {
 void Edicion::alEditarPanel(Objeto &objeto) {
     if (!v_.estado.libroAbierto) return;
     if (objeto.tipo == TIPO_TABLA) nombreTablaEditada = objeto.nombre;
+    // Text typed into a multi-line text goes to that object's own record, current or not:
+    // the keyboard can reach its control without selecting the object, and that typing
+    // would otherwise be lost on save while the book says it is modified.
+    if (objeto.tipo == TIPO_TEXTO) guardarTextoEditado(objeto);
     v_.estModificado(true);
+}
+
+void Edicion::guardarTextoEditado(Objeto &objeto) {
+    RegistroPagina *p = v_.estado.paginaActual;
+    auto *texto = dynamic_cast<PTexto *>(&objeto);
+    RegistroObjeto *o = objeto.registro;
+    const auto *datos = o ? o->propiedadesDe<PropiedadesTexto>() : nullptr;
+    if (!p || !texto || !datos || texto->cambiandoTexto()) return;
+    const int n = libro().buscarObjeto(p, objeto.nombre.c_str());
+    if (n < 1 || libro().obtObjeto(p, n) != o) return;
+    const std::string valor = texto->obtValor();
+    if (valor != datos->texto.c_str()) libro().estTextoTexto(o, valor.c_str());
 }
 
 Objeto *Edicion::seleccionarTablaEditada() {

@@ -588,6 +588,28 @@ TEST_F(Edicion_, TextoEnElLienzo) {
     RegistroLibro leido;
     ASSERT_TRUE(leido.abrir((libroDir / "libro.qbk").c_str(), false));
     EXPECT_STREQ(leido.obtObjeto(leido.obtPagina(1), 1)->propiedadesDe<PropiedadesTexto>()->texto.c_str(), "uno\ndostres");
+
+    // The keyboard reaches the control without a click: the object is not current, and the
+    // typing still goes to its record and into the saved file.
+    v->estado.objetoActual = nullptr;
+    v->edicion->mostrarPagina();
+    procesar(100);
+    texto = dynamic_cast<PTexto *>(v->lienzo->obtObjeto(1));
+    ASSERT_NE(texto, nullptr);
+    control = texto->panel->control;
+    control->SetFocus();
+    control->SetInsertionPointEnd();
+    procesar(100);
+    sim.Text("cuatro");
+    procesar(150);
+    EXPECT_EQ(v->estado.objetoActual, nullptr);
+    EXPECT_STREQ(t->propiedadesDe<PropiedadesTexto>()->texto.c_str(), "uno\ndostrescuatro");
+    EXPECT_EQ(v->estado.modificado, 1);
+    guardar();
+    RegistroLibro otra;
+    ASSERT_TRUE(otra.abrir((libroDir / "libro.qbk").c_str(), false));
+    EXPECT_STREQ(otra.obtObjeto(otra.obtPagina(1), 1)->propiedadesDe<PropiedadesTexto>()->texto.c_str(),
+                 "uno\ndostrescuatro");
 }
 
 }  // namespace
