@@ -33,22 +33,13 @@ void PHtml::avisarCambio() {
 }
 
 void PHtml::estActivo(bool a) {
+    estActivoConForma(forma, a, ancho, alto);
     if (a) {
-        arrastrable = 0;
-        forma->visible = false;
-        vista->redibujarForma(forma);
-        forma->estBitmap(wxNullBitmap);
         panel->SetSize(ancho, alto);
         panel->Show();
     } else {
-        arrastrable = 1;
-        vista->estPunteroPagina();
-        forma->estBitmap(vista->crearBitmapVacio(ancho, alto));
-        forma->visible = true;
-        vista->redibujarForma(forma);
         panel->Hide();
     }
-    activo = a ? 1 : 0;
 }
 
 void PHtml::estVisible(bool v) {
@@ -60,10 +51,7 @@ void PHtml::estVisible(bool v) {
     } else {
         panel->Show(v);
     }
-    if constexpr (!kConstruccionEditor) {
-        dispararEvento(v ? EV_SHOW : EV_HIDE);
-        dispararEvento(EV_CHANGE);
-    }
+    avisarVisibilidad(v);
 }
 
 void PHtml::estDimensiones(int w, int h) {
@@ -72,17 +60,10 @@ void PHtml::estDimensiones(int w, int h) {
     forma->estBitmap(vista->crearBitmapVacio(w, h));
     panel->SetSize(w, h);
     panel->html->SetSize(w, h);
-    if constexpr (!kConstruccionEditor) {
-        dispararEvento(EV_RESIZE);
-        dispararEvento(EV_CHANGE);
-    }
+    avisarDimensiones();
 }
 
-// On this platform the picture is drawn again where it lies; the panel stays where it is.
-void PHtml::redibujar() {
-    vista->redibujarForma(forma);
-    vista->redibujarRectangulo(forma->obtRectangulo());
-}
+void PHtml::redibujar() { redibujarEnSuSitio(forma); }
 
 bool PHtml::Destroy() {
     panel->desprender();

@@ -45,21 +45,7 @@ void PLista::refrescar() { panel->lista->Refresh(); }
 
 // ---- State ----
 
-void PLista::estActivo(bool a) {
-    if (a) {
-        arrastrable = 0;
-        forma->visible = false;
-        vista->redibujarForma(forma);
-        forma->estBitmap(wxNullBitmap);
-    } else {
-        arrastrable = 1;
-        vista->estPunteroPagina();
-        forma->estBitmap(vista->crearBitmapVacio(ancho + 2 * kMargen, alto + 2 * kMargen));
-        forma->visible = true;
-        vista->redibujarForma(forma);
-    }
-    activo = a ? 1 : 0;
-}
+void PLista::estActivo(bool a) { estActivoConForma(forma, a, ancho + 2 * kMargen, alto + 2 * kMargen); }
 
 void PLista::estVisible(bool v) {
     visible = v ? 1 : 0;

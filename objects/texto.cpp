@@ -62,21 +62,7 @@ PTexto::~PTexto() { delete panel; }
 
 wxTextCtrl &PTexto::control() const { return *panel->control; }
 
-void PTexto::estActivo(bool a) {
-    if (a) {
-        arrastrable = 0;
-        forma->visible = false;
-        vista->redibujarForma(forma);
-        forma->estBitmap(wxNullBitmap);
-    } else {
-        arrastrable = 1;
-        vista->estPunteroPagina();
-        forma->estBitmap(vista->crearBitmapVacio(anchoForma, altoForma));
-        forma->visible = true;
-        vista->redibujarForma(forma);
-    }
-    activo = a ? 1 : 0;
-}
+void PTexto::estActivo(bool a) { estActivoConForma(forma, a, anchoForma, altoForma); }
 
 void PTexto::estVisible(bool v) {
     visible = v ? 1 : 0;

@@ -25,21 +25,8 @@ PVideo::PVideo(Proyector &v, const char *n, const std::string &fichero, int px, 
 PVideo::~PVideo() { delete panel; }
 
 void PVideo::estActivo(bool a) {
-    if (a) {
-        arrastrable = 0;
-        forma->visible = false;
-        vista->redibujarForma(forma);
-        forma->estBitmap(wxNullBitmap);
-        panel->Show();
-    } else {
-        arrastrable = 1;
-        vista->estPunteroPagina();
-        forma->estBitmap(vista->crearBitmapVacio(ancho, alto));
-        forma->visible = true;
-        vista->redibujarForma(forma);
-        panel->Hide();
-    }
-    activo = a ? 1 : 0;
+    estActivoConForma(forma, a, ancho, alto);
+    panel->Show(a);
 }
 
 void PVideo::estVisible(bool v) {
@@ -50,10 +37,7 @@ void PVideo::estVisible(bool v) {
         forma->visible = v;
         vista->redibujarForma(forma);
     }
-    if constexpr (!kConstruccionEditor) {
-        dispararEvento(v ? EV_SHOW : EV_HIDE);
-        dispararEvento(EV_CHANGE);
-    }
+    avisarVisibilidad(v);
 }
 
 void PVideo::estDimensiones(int w, int h) {
@@ -64,17 +48,10 @@ void PVideo::estDimensiones(int w, int h) {
         if (!activo) forma->estBitmap(vista->crearBitmapVacio(w, h));
         redibujar();
     }
-    if constexpr (!kConstruccionEditor) {
-        dispararEvento(EV_RESIZE);
-        dispararEvento(EV_CHANGE);
-    }
+    avisarDimensiones();
 }
 
-// On this platform the picture is drawn again where it lies; the panel stays where it is.
-void PVideo::redibujar() {
-    vista->redibujarForma(forma);
-    vista->redibujarRectangulo(forma->obtRectangulo());
-}
+void PVideo::redibujar() { redibujarEnSuSitio(forma); }
 
 bool PVideo::Destroy() {
     panel->detenerTodo();

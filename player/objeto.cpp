@@ -1,6 +1,8 @@
 #include "player/objeto.h"
 
 #include "book/tipo_objeto.h"
+#include "player/construccion.h"
+#include "player/forma.h"
 #include "player/proyector.h"
 
 Objeto::Objeto(Proyector &v, const char *n, int px, int py, int act)
@@ -44,4 +46,39 @@ void Objeto::aplicarPuntero() {
 
 void Objeto::restaurarPunteroAplicacion() {
     if (punteroPropio()) vista->estPuntero(vista->punteroAplicacion, vista->ficheroPunteroAplicacion);
+}
+
+void ObjetoDePanel::estActivoConForma(DragShape *forma, bool a, int ancho, int alto) {
+    if (a) {
+        arrastrable = 0;
+        forma->visible = false;
+        vista->redibujarForma(forma);
+        forma->estBitmap(wxNullBitmap);
+    } else {
+        arrastrable = 1;
+        vista->estPunteroPagina();
+        forma->estBitmap(vista->crearBitmapVacio(ancho, alto));
+        forma->visible = true;
+        vista->redibujarForma(forma);
+    }
+    activo = a ? 1 : 0;
+}
+
+void ObjetoDePanel::redibujarEnSuSitio(DragShape *forma) {
+    vista->redibujarForma(forma);
+    vista->redibujarRectangulo(forma->obtRectangulo());
+}
+
+void ObjetoDePanel::avisarVisibilidad(bool v) {
+    if constexpr (!kConstruccionEditor) {
+        dispararEvento(v ? EV_SHOW : EV_HIDE);
+        dispararEvento(EV_CHANGE);
+    }
+}
+
+void ObjetoDePanel::avisarDimensiones() {
+    if constexpr (!kConstruccionEditor) {
+        dispararEvento(EV_RESIZE);
+        dispararEvento(EV_CHANGE);
+    }
 }

@@ -31,6 +31,8 @@ class Proyector;
 struct RegistroObjeto;
 struct wObject;
 
+class DragShape;
+
 class Objeto {
 public:
     // Builds the object's group at (x, y) and appends the object to the page view's list,
@@ -141,6 +143,17 @@ public:
     void operacionVacia() override {}
     void restaurarEstadoNormal() override {}
     void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
+
+protected:
+    // Active (a playing book): the control alone, its placeholder picture hidden and let go,
+    // the object not draggable. Design (the editor's canvas): the placeholder picture of
+    // that size shown in the control's place, the object draggable.
+    void estActivoConForma(DragShape *forma, bool activo, int ancho, int alto);
+    // The picture drawn again where it lies; the control stays where it is.
+    void redibujarEnSuSitio(DragShape *forma);
+    // "show" or "hide", then "change"; "resize", then "change". Never on the editor's canvas.
+    void avisarVisibilidad(bool visible);
+    void avisarDimensiones();
 };
 
 // What an object's instanciaScript becomes when its owner is freed while the object is
