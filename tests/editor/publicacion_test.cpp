@@ -61,6 +61,9 @@ protected:
         libros.write("errores/errores.qbk", libroCon("errores", "rompe"));
         libros.write("errores/rompe", kPaginaRota);
         libros.write("mi libro/bien.qbk", libroCon("bien", "bien"));
+        libros.write("raiz/raiz.qbk", "<file>\n<libro>\n#nombre\nraiz\n#dimensiones\n300\n200\n#script\n"
+                                      "dim l as list\nprint l[3]\n#listapaginas\nbien\n<endfile>\n");
+        libros.write("raiz/bien", kPaginaBien);
         libros.write("mi libro/bien", kPaginaBien);
         VentanaPrueba::SetUp();
     }
@@ -120,6 +123,21 @@ TEST_F(Publicacion, UnErrorAlEntrarEnLaPaginaAbreSuScriptEnLaLineaQueFalla) {
     procesar(100);
     v = nullptr;
     EXPECT_FALSE(fs::exists(libros.path / "errores" / "runtime.exe"));
+}
+
+// A failing line of the book's own script selects the book, in a rebuilt explorer too.
+TEST_F(Publicacion, UnErrorEnElScriptDelLibroSeleccionaElLibro) {
+    abrir("raiz", "raiz");
+    v->cargarExplorador();
+    v->seleccionarEnExplorador();
+    ASSERT_NE(v->explorador->GetSelection(), v->explorador->GetRootItem());
+    v->ejecutarComando(ID_EJECUTAR);
+    ASSERT_TRUE(esperar([&] { return !panel().empty(); })) << "no report";
+    EXPECT_EQ(panel().rfind("Se ha detectado un error\n", 0), 0u) << panel();
+    EXPECT_EQ(v->estado.paginaActual, nullptr);
+    EXPECT_EQ(v->estado.objetoActual, nullptr);
+    EXPECT_TRUE(marcoVentanaScript(v->editorScript)->IsShown());
+    EXPECT_EQ(v->explorador->GetSelection(), v->explorador->GetRootItem());
 }
 
 TEST_F(Publicacion, UnaSegundaVistaPreviaTerminaSoloLaPrimera) {
