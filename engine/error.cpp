@@ -187,6 +187,10 @@ char *wErrorPosition(char *text) {
 
 char *wErrorTraceback(char *text, int allFrames, int withLocals) {
     if (!wErrorVm.frame) return text;
+    // The frames are gathered in one string and appended to the text once: a report of
+    // thousands of frames (recursion without end) would otherwise copy the whole text again
+    // for every frame.
+    std::string all;
     wErrorFrame f;
     for (int depth = 0; (depth == 0 || allFrames) && wErrorVm.frame(depth, &f); ++depth) {
         wSourceLine *line = f.line ? wSourceGetLine(f.line) : nullptr;
@@ -205,11 +209,15 @@ char *wErrorTraceback(char *text, int allFrames, int withLocals) {
             more += std::string("> ") + line->text;
             if (wIdeMode) more += std::string("line->->") + line->text + "\n";
         }
-        text = wCStrAppend(text, more.c_str());
-        if (withLocals && wErrorVm.locals) text = wErrorVm.locals(depth, text);
-        text = wCStrAppend(text, "\n");
+        all += more;
+        if (withLocals && wErrorVm.locals) {
+            char *locals = wErrorVm.locals(depth, nullptr);
+            if (locals) all += locals;
+            wMemFree(locals);
+        }
+        all += '\n';
     }
-    return text;
+    return wCStrAppend(text, all.c_str());
 }
 
 void wErrorPrint(const char *title, const char *message) {
