@@ -134,8 +134,12 @@ private:
     void soltarSeleccion();
     // The default name of a new page, after the name rule and the clash check (their boxes).
     std::optional<std::string> nombrePaginaNueva();
-    // What follows adding or removing a polygon point.
-    void trasCambiarPuntos();
+    // What follows a change that replaced the current object's record (a polygon point
+    // added or removed, a new stacking place): the book modified, the holders let go of
+    // it, and the page and every view shown again.
+    void trasReemplazarObjeto();
+    // A page just added or inserted, named and made current, with every view refreshed.
+    void mostrarPaginaNueva(RegistroPagina *p, const std::string &nombre);
 
     // Grid events (edicion_propiedades.cpp).
     void alCambiarPropiedad(wxPropertyGridEvent &evento);

@@ -148,14 +148,7 @@ void Edicion::apilar(int comando) {
     if (!b) return;
     // The record is replaced by a deep copy at its new place: every holder lets go of it.
     libro().cambiarPosicionObjeto(p, p, a, *b);
-    v_.estModificado(true);
-    soltarSeleccion();
-    mostrarPagina();
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
-    cargarPropiedades();
-    v_.actualizarEditorVariables();
-    estadoPagina();
+    trasReemplazarObjeto();
 }
 
 void Edicion::agregarPunto() {
@@ -169,7 +162,7 @@ void Edicion::agregarPunto() {
                                                     "Componente y del punto", 0, -5000, 5000);
     if (!y) return;
     libro().agregarPuntoPoligono(o, static_cast<int32_t>(*x), static_cast<int32_t>(*y));
-    trasCambiarPuntos();
+    trasReemplazarObjeto();
 }
 
 void Edicion::eliminarPunto() {
@@ -178,16 +171,18 @@ void Edicion::eliminarPunto() {
     const std::optional<long> n = preguntas->numero("Introduzca el punto a eliminar", "Punto", "Eliminar un punto", 1, 1, 100);
     if (!n) return;
     libro().eliminarPuntoPoligono(o, static_cast<int>(*n));
-    trasCambiarPuntos();
+    trasReemplazarObjeto();
 }
 
-void Edicion::trasCambiarPuntos() {
+void Edicion::trasReemplazarObjeto() {
     v_.estModificado(true);
     soltarSeleccion();
     mostrarPagina();
     v_.cargarExplorador();
     v_.seleccionarEnExplorador();
     cargarPropiedades();
+    v_.actualizarEditorVariables();
+    estadoPagina();
 }
 
 // ---- Keys on the canvas ----

@@ -31,16 +31,7 @@ std::optional<std::string> Edicion::nombrePaginaNueva() {
 void Edicion::agregarPagina() {
     const std::optional<std::string> nombre = nombrePaginaNueva();
     if (!nombre) return;
-    RegistroPagina *p = libro().agregarPagina();
-    libro().estNombrePagina(p, nombre->c_str());
-    v_.estado.paginaActual = p;
-    soltarSeleccion();
-    mostrarPagina();
-    v_.estModificado(true);
-    cargarPropiedades();
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
-    estadoPagina();
+    mostrarPaginaNueva(libro().agregarPagina(), *nombre);
 }
 
 void Edicion::insertarPagina() {
@@ -49,7 +40,11 @@ void Edicion::insertarPagina() {
     const int actual = v_.estado.paginaActual ? libro().buscarPagina(v_.estado.paginaActual->nombre.c_str()) : -1;
     RegistroPagina *p = libro().obtCantidadPaginas() == 0 ? libro().agregarPagina()
                                                           : libro().insertarPagina(actual > 0 ? actual : 1);
-    libro().estNombrePagina(p, nombre->c_str());
+    mostrarPaginaNueva(p, *nombre);
+}
+
+void Edicion::mostrarPaginaNueva(RegistroPagina *p, const std::string &nombre) {
+    libro().estNombrePagina(p, nombre.c_str());
     v_.estado.paginaActual = p;
     soltarSeleccion();
     mostrarPagina();
