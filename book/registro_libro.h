@@ -72,6 +72,9 @@ public:
 
     // ---- Origin of a program line (origen_codigo.h) ----
     std::string buscarOrigenCodigo(const char *linea) const;
+    // The origin the runtime reported with the line (textoOrigen) first; the search by
+    // text when there is none or it does not fit this book.
+    std::string buscarOrigenCodigo(const char *linea, const char *origen) const;
     std::string buscarEnIncluidos(const char *linea) const;
     static int buscarEnScript(const char *script, const char *linea);
 

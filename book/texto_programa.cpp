@@ -14,10 +14,24 @@ char *copiaConFinLinea(std::string_view texto) {
     return wCStrDup(s.c_str());
 }
 
-LineaPrograma *nuevaLinea(std::string_view texto) {
+LineaPrograma *nuevaLinea(std::string_view texto, const std::string &origen = {}) {
     auto *l = static_cast<LineaPrograma *>(wMemAlloc(sizeof(LineaPrograma)));
     l->texto = copiaConFinLinea(texto);
+    l->origen = origen.empty() ? nullptr : wCStrDup(origen.c_str());
     return l;
+}
+
+// Gives the engine's lines from `primera` on (an include file's, as its loader left them)
+// their file and line as origin.
+void marcarIncluidos(int32_t primera) {
+    OrigenLinea o;
+    o.tipo = TipoOrigen::Incluido;
+    for (int32_t n = primera; n <= wSourceCount(); ++n) {
+        const wSourceLine *l = wSourceGetLine(n);
+        o.linea = l->number;
+        o.fichero = l->fileName;
+        wSourceSetOrigin(n, textoOrigen(o).c_str());
+    }
 }
 
 }  // namespace
@@ -34,6 +48,7 @@ TextoPrograma::~TextoPrograma() {
     for (int i = 1; i <= lineas_->count; ++i) {
         auto *l = static_cast<LineaPrograma *>(wPtrArrayGet(lineas_, i));
         wMemFree(l->texto);
+        wMemFree(l->origen);
         wMemFree(l);
     }
     wPtrArrayFree(lineas_);
@@ -44,6 +59,11 @@ int TextoPrograma::obtCantidadLineas() const { return lineas_->count; }
 const char *TextoPrograma::obtLinea(int n) const {
     auto *l = static_cast<const LineaPrograma *>(wPtrArrayGet(lineas_, n));
     return l ? l->texto : "";
+}
+
+const char *TextoPrograma::obtOrigen(int n) const {
+    auto *l = static_cast<const LineaPrograma *>(wPtrArrayGet(lineas_, n));
+    return l ? l->origen : nullptr;
 }
 
 std::string TextoPrograma::texto() const {
@@ -79,20 +99,23 @@ void TextoPrograma::agregarEncabezadoPagina(const char *nombre) {
     agregarLinea((std::string("pag ") + (nombre ? nombre : "")).c_str());
 }
 
-void TextoPrograma::agregarTexto(const char *texto) {
+void TextoPrograma::agregarTexto(const char *texto, const OrigenLinea *origen) {
     if (!texto || !*texto) return;
     // The lines go before the line that is last now, in the order of the text.
     int posicion = lineas_->count;
     std::string_view resto(texto);
-    while (!resto.empty()) {
+    OrigenLinea deLinea = origen ? *origen : OrigenLinea{};
+    for (int32_t n = 0; !resto.empty(); ++n) {
         size_t fin = resto.find('\n');
         std::string_view linea = resto.substr(0, fin == std::string_view::npos ? resto.size() : fin + 1);
         resto.remove_prefix(linea.size());
         if (linea == "\n") continue;  // empty lines of a script are not copied
+        deLinea.linea = n;
+        LineaPrograma *nueva = nuevaLinea(linea, origen ? textoOrigen(deLinea) : std::string());
         if (posicion < 1) {
-            wPtrArrayPush(lineas_, nuevaLinea(linea));
+            wPtrArrayPush(lineas_, nueva);
         } else {
-            wPtrArrayInsert(lineas_, posicion, nuevaLinea(linea));
+            wPtrArrayInsert(lineas_, posicion, nueva);
             ++posicion;
         }
     }
@@ -145,29 +168,48 @@ void TextoPrograma::agregarEventos(const AccionesEventos &acciones, int fila, co
 void TextoPrograma::generar() {
     if (!libro_) return;
     const RegistroLibro &b = *libro_;
+    OrigenLinea origen;
+    origen.tipo = TipoOrigen::Generado;
+    const std::string generado = textoOrigen(origen);
     agregarLineaVacia();
     agregarLinea("pag global\n");
     if (b.recursosCodigo.cantidad() > 0) {
         // The include files come first in the engine's source, in the global section.
-        wSourceAddLine(1, wBookSourceName, "pag global");
+        wSourceAddLine(1, wBookSourceName, "pag global", generado.c_str());
+        const int32_t primera = wSourceCount() + 1;
         for (int i = 1; i <= b.recursosCodigo.cantidad(); ++i) wSourceLoad(b.recursosCodigo.obt(i), 0);
+        marcarIncluidos(primera);
     }
     for (const RegistroVariable *v : b.variables) agregarDeclaracion(v->nombre, v->tipo, v->valor);
     agregarLineaVacia();
-    agregarTexto(b.script);
+    origen.tipo = TipoOrigen::Libro;
+    agregarTexto(b.script, &origen);
 
+    origen.pagina = 0;
     for (const RegistroPagina *p : b.paginas) {
+        ++origen.pagina;
         agregarEncabezadoPagina(p->nombre);
         for (const RegistroVariable *v : p->variables) agregarDeclaracion(v->nombre, v->tipo, v->valor);
         agregarLineaVacia();
-        agregarTexto(p->script);
+        origen.tipo = TipoOrigen::Pagina;
+        origen.objeto = -1;
+        agregarTexto(p->script, &origen);
         agregarLineaVacia();
         agregarEventos(p->acciones, FILA_EVENTOS_PAGINA, p->nombre);
+        origen.tipo = TipoOrigen::Objeto;
+        origen.objeto = 0;
         for (const RegistroObjeto *o : p->objetos) {
+            ++origen.objeto;
             agregarLineaVacia();
-            agregarTexto(o->script);
+            agregarTexto(o->script, &origen);
             agregarLineaVacia();
             agregarEventos(o->acciones, CatalogoEventos::filaDeTipo(o->tipo), o->nombre);
         }
+    }
+    // Every other line (headers, declarations, empty lines, action routines) is the
+    // program text's own.
+    for (int n = 1; n <= lineas_->count; ++n) {
+        auto *l = static_cast<LineaPrograma *>(wPtrArrayGet(lineas_, n));
+        if (!l->origen) l->origen = wCStrDup(generado.c_str());
     }
 }

@@ -3,18 +3,24 @@
 // lines, numbered by position, to the engine under the file name "LIBRO" and compiles
 // them once.
 //
-// Script lines are copied unchanged (empty lines dropped), so that a failing line can be
-// found again in the script it came from (RegistroLibro::buscarOrigenCodigo).
+// Every line keeps where it was written (origen_codigo.h: the book, page or object script
+// and its line there, or the program text itself), which the runtime hands to the engine
+// with the line, so that the editor opens the right script at a failing line. Script lines
+// are copied unchanged (empty lines dropped), so that a failing line can also be found again
+// by its text alone (RegistroLibro::buscarOrigenCodigo).
 #pragma once
 
 #include <string>
 
 #include "engine/memory.h"
+#include "book/origen_codigo.h"
 #include "book/registro_libro.h"
 
-// One line of the program, ending with "\n"; the text lives on the engine heap.
+// One line of the program, ending with "\n", and its origin (textoOrigen; null when none
+// was given). Both live on the engine heap.
 struct LineaPrograma {
     char *texto;
+    char *origen;
 };
 
 class TextoPrograma {
@@ -28,6 +34,8 @@ public:
     int obtCantidadLineas() const;
     // Line n (1-based); "" outside 1..count.
     const char *obtLinea(int n) const;
+    // The origin of line n (textoOrigen); null outside 1..count and for a line given none.
+    const char *obtOrigen(int n) const;
     // The whole program, line after line.
     std::string texto() const;
 
@@ -41,11 +49,14 @@ public:
     void agregarEncabezadoPagina(const char *nombre);
     // The lines of a multi-line text, empty ones dropped, put before the line that is last
     // when the call begins (appended when there is none). A last line without "\n" counts.
-    void agregarTexto(const char *texto);
+    // With an origin, each line gets it with its own 0-based line in the text.
+    void agregarTexto(const char *texto, const OrigenLinea *origen = nullptr);
 
-    // Appends the whole program of the book. With include files, the engine's source table
-    // first receives the marker line "pag global" of "LIBRO" and then the include files,
-    // through the engine's loader, which raises its file error when one is missing.
+    // Appends the whole program of the book: script lines with their script's origin, every
+    // other line as generated. With include files, the engine's source table first receives
+    // the marker line "pag global" of "LIBRO" and then the include files, through the
+    // engine's loader, which raises its file error when one is missing; their lines there
+    // get their file and line as origin.
     void generar();
 
     // The routine generated for the actions of one event of a page or an object:

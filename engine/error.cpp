@@ -73,6 +73,18 @@ void prepareRunTimeLog(bool running) {
     if (running && !tryActive()) runTimeLog = wErrorTraceback(wCStrAppend(wCStrDup(lastMessage), "\n"), 1, 1);
 }
 
+// The marker lines of a failing line under wIdeMode, followed by the empty line that ends
+// them: wLineMarker and the text as it stands, then its origin when the host gave one (on a
+// line of its own even when the text ends without a line feed).
+std::string ideLines(const wSourceLine &line, const std::string &text) {
+    std::string r = wLineMarker + text;
+    if (line.origin) {
+        if (r.back() != '\n') r += '\n';
+        r += std::string(wOriginMarker) + line.origin + "\n";
+    }
+    return r + "\n";
+}
+
 [[noreturn]] void throwLast() {
     wError e;
     e.category = wErrorCategory;
@@ -181,7 +193,7 @@ char *wErrorPosition(char *text) {
     more += lineText;
     size_t blanks = wColumn > 0 ? static_cast<size_t>(wColumn) : std::strlen(line->text);
     more += std::string(blanks, ' ') + "^\n";
-    if (wIdeMode) more += "line->->" + lineText + "\n";
+    if (wIdeMode) more += ideLines(*line, lineText);
     return wCStrAppend(text, more.c_str());
 }
 
@@ -207,7 +219,7 @@ char *wErrorTraceback(char *text, int allFrames, int withLocals) {
         }
         if (line) {
             more += std::string("> ") + line->text;
-            if (wIdeMode) more += std::string("line->->") + line->text + "\n";
+            if (wIdeMode) more += ideLines(*line, line->text);
         }
         all += more;
         if (withLocals && wErrorVm.locals) {

@@ -69,8 +69,14 @@ struct wErrorVmHooks {
 };
 extern wErrorVmHooks wErrorVm;
 
+// Under wIdeMode a report names its failing line for the editor: a line of its own with
+// wLineMarker and the line's text and, right after it when the line has an origin
+// (wSourceLine::origin), a line with wOriginMarker and that origin.
+inline constexpr const char *wLineMarker = "line->->";
+inline constexpr const char *wOriginMarker = "origen->->";
+
 // The compile-time position appended to `text`: file, line, the line and a caret under
-// wColumn; "line->->" and the line under wIdeMode. Consumes `text`, returns a heap string.
+// wColumn; the marker lines under wIdeMode. Consumes `text`, returns a heap string.
 char *wErrorPosition(char *text);
 // The run-time position appended to `text`: the running frame, or every frame (with its
 // locals when asked). Consumes `text`, returns a heap string.

@@ -376,7 +376,7 @@ class NewLinesOnly {
 
   private:
     static inline char blankText_[] = "\n";
-    static inline wSourceLine blank_ = {0, "", blankText_};
+    static inline wSourceLine blank_ = {0, "", blankText_, nullptr};
     wPtrArray *all_;
     wPtrArray *view_;
 };

@@ -28,6 +28,7 @@ void freeTables() {
         for (int i = 1; i <= wSourceLines->count; ++i) {
             auto *line = static_cast<wSourceLine *>(wPtrArrayGet(wSourceLines, i));
             wMemFree(line->text);
+            wMemFree(line->origin);
             wMemFree(line);
         }
         wPtrArrayFree(wSourceLines);
@@ -43,12 +44,13 @@ void ensureTables() {
     if (!wSourceLines) wSourceInit();
 }
 
-void pushLine(int32_t number, const char *fileName, std::string text) {
+void pushLine(int32_t number, const char *fileName, std::string text, const char *origin = nullptr) {
     wLineNormalizeEnd(text);
     auto *line = static_cast<wSourceLine *>(wMemAlloc(sizeof(wSourceLine)));
     line->number = number;
     line->fileName = fileName;
     line->text = wCStrDup(text.c_str());
+    line->origin = origin ? wCStrDup(origin) : nullptr;
     wPtrArrayPush(wSourceLines, line);
 }
 
@@ -106,9 +108,16 @@ const char *wSourceLineText(int32_t n) {
     return line ? line->text : nullptr;
 }
 
-void wSourceAddLine(int32_t number, const char *fileName, const char *text) {
+void wSourceAddLine(int32_t number, const char *fileName, const char *text, const char *origin) {
     ensureTables();
-    pushLine(number, fileName, text ? text : "");
+    pushLine(number, fileName, text ? text : "", origin);
+}
+
+void wSourceSetOrigin(int32_t n, const char *origin) {
+    wSourceLine *line = wSourceGetLine(n);
+    if (!line) return;
+    wMemFree(line->origin);
+    line->origin = origin ? wCStrDup(origin) : nullptr;
 }
 
 void wSourceCannotOpen(const char *path) {

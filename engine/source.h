@@ -16,6 +16,10 @@ struct wSourceLine {
     int32_t number;        // 1-based physical line in its file (include lines count too)
     const char *fileName;  // shared by every line of one file; not owned by the line
     char *text;            // heap copy, always ending in a line end, NUL-terminated
+    // Where the host says the line was written (a book's script and line, an include file),
+    // in the host's own words; a heap copy, or null when the host said nothing. Reports for
+    // the editor carry it after the line (wErrorPosition, wErrorTraceback).
+    char *origin;
 };
 
 // File name of the lines of a book's program text.
@@ -46,8 +50,12 @@ void wSourceLoad(const char *path, long offset);
 int wSourceInclude(const char *text);
 
 // Appends a line record as the driver does for a book's program text: a copy of the text,
-// given a line end when it has none. `fileName` must outlive the table (e.g. wBookSourceName).
-void wSourceAddLine(int32_t number, const char *fileName, const char *text);
+// given a line end when it has none, and a copy of its origin (null: none). `fileName` must
+// outlive the table (e.g. wBookSourceName).
+void wSourceAddLine(int32_t number, const char *fileName, const char *text, const char *origin = nullptr);
+// Gives line n a copy of `origin` (null: none) in place of the one it had; nothing when n
+// is out of range.
+void wSourceSetOrigin(int32_t n, const char *origin);
 
 int32_t wSourceCount();
 wSourceLine *wSourceGetLine(int32_t n);  // null when n is out of range

@@ -92,6 +92,10 @@ void ejercitarLibro(RegistroLibro &libro) {
     if (programa.obtCantidadLineas() > 0) {
         reiniciarOrigenCodigo();
         libro.buscarOrigenCodigo(programa.obtLinea(programa.obtCantidadLineas()));
+        // A line in the middle, through the origin it was generated with.
+        const int n = programa.obtCantidadLineas() / 2 + 1;
+        reiniciarOrigenCodigo();
+        libro.buscarOrigenCodigo(programa.obtLinea(n), programa.obtOrigen(n));
     }
 }
 

@@ -34,12 +34,14 @@ namespace {
 }
 
 // Book mode: the book read into the model, its program text generated and handed to the
-// engine line by line under the file name "LIBRO".
+// engine line by line under the file name "LIBRO", each line with its origin for the
+// editor's reports.
 void cargarLibro(const EntornoRuntime &entorno) {
     if (!entorno.libro->abrir(wScriptFileName ? wScriptFileName : "", !wIdeMode)) cargaFallida(entorno);
     TextoPrograma &programa = *entorno.programa;
     programa.generar();
-    for (int n = 1; n <= programa.obtCantidadLineas(); ++n) wSourceAddLine(n, wBookSourceName, programa.obtLinea(n));
+    for (int n = 1; n <= programa.obtCantidadLineas(); ++n)
+        wSourceAddLine(n, wBookSourceName, programa.obtLinea(n), programa.obtOrigen(n));
 }
 
 }  // namespace

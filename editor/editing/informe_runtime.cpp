@@ -1,9 +1,11 @@
 #include "editor/editing/informe_runtime.h"
 
 #include "editor/editing/copia_runtime.h"
+#include "engine/error.h"
 #include "engine/text.h"
 
 const char *const MARCA_LINEA_FALLIDA = "line->->";
+const char *const MARCA_ORIGEN = wOriginMarker;
 const char *const MARCA_RECARGA = "<>r<>";
 
 namespace {
@@ -57,6 +59,13 @@ InformeVistaPrevia leerInformeVistaPrevia(std::string_view bytes) {
     const size_t fin = texto.find('\n', inicio);
     r.clase = ClaseInforme::Error;
     r.lineaFallida = texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+    // The origin counts only whole: a report cut inside its line gives none.
+    const std::string_view marcaOrigen(MARCA_ORIGEN);
+    if (fin != std::string::npos && texto.compare(fin + 1, marcaOrigen.size(), marcaOrigen) == 0) {
+        const size_t desde = fin + 1 + marcaOrigen.size();
+        const size_t hasta = texto.find('\n', desde);
+        if (hasta != std::string::npos) r.origen = texto.substr(desde, hasta - desde);
+    }
     r.antesDeMarca = texto.substr(0, marca);
     r.texto = std::move(texto);
     return r;

@@ -5,7 +5,8 @@
 //
 //     auto args = argumentosVistaPrevia(carpeta, "cuento", 4);   // {".../runtime.exe", "-i", ...}
 //     InformeVistaPrevia r = leerInformeVistaPrevia(bytesDelFlujoDeError);
-//     if (r.clase == ClaseInforme::Error) ... buscarOrigenCodigo(r.lineaFallida.c_str()) ...
+//     if (r.clase == ClaseInforme::Error)
+//         ... buscarOrigenCodigo(r.lineaFallida.c_str(), r.origen.c_str()) ...
 //
 // Texts are CP1252 except the raw bytes of the stream, which are UTF-8 as the runtime
 // writes its console.
@@ -19,6 +20,8 @@
 constexpr size_t MAX_INFORME = 4095;
 // The marker line before the failing line of the generated program.
 extern const char *const MARCA_LINEA_FALLIDA;  // "line->->"
+// The marker of the line right after it that tells where the failing line was written.
+extern const char *const MARCA_ORIGEN;  // "origen->->"
 // What an assistant writes to ask for the book to be read again.
 extern const char *const MARCA_RECARGA;  // "<>r<>"
 
@@ -46,6 +49,9 @@ struct InformeVistaPrevia {
     std::string texto;         // the whole report (Texto, Error)
     std::string antesDeMarca;  // the report up to its first marker (Error)
     std::string lineaFallida;  // after the first marker, up to the next line break (Error)
+    // Where the failing line was written (textoOrigen, origen_codigo.h): the rest of the
+    // line after it when that line begins with MARCA_ORIGEN; "" in reports without one.
+    std::string origen;
 };
 // 30 characters or fewer: Ninguno. No marker: Texto. Otherwise Error.
 InformeVistaPrevia leerInformeVistaPrevia(std::string_view bytes);

@@ -201,7 +201,7 @@ void VentanaPrincipal::alInformeVistaPrevia(const std::string &bytes) {
     RegistroLibro &libro = lienzo->libro();
     reiniciarOrigenCodigo();
     origenPagina = origenObjeto = origenLinea = -1;
-    const std::string lugar = libro.buscarOrigenCodigo(informe.lineaFallida.c_str());
+    const std::string lugar = libro.buscarOrigenCodigo(informe.lineaFallida.c_str(), informe.origen.c_str());
     const std::string tipo = origenTipo ? origenTipo : "";
     mostrarVentanaScript(editorScript, false);
     if (tipo == "libro") {

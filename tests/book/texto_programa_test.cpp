@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/builtin_table.h"
 #include "engine/error.h"
@@ -106,6 +107,35 @@ TEST_F(Programa, ScriptsActionsAndObjectsFollowTheGenerationRules) {
               "sub mouseclick_e(par1)\nx = 3\nend sub\n\n\n");
 }
 
+// Lines of one text in several scripts still tell their own script and line.
+TEST_F(Programa, EveryLineKnowsTheScriptAndTheLineItWasWrittenIn) {
+    libro.estScript("a = 1\n\nb = 2\n");
+    RegistroPagina *uno = pagina("uno");
+    uno->script = "sub s()\nend sub\n";
+    RegistroObjeto *b = objeto(uno, "b", TIPO_BOTON);
+    libro.agregarAccion(b, nullptr, kMouseClick, accion("zscodigo", {"x = 1"}));
+    RegistroPagina *dos = pagina("dos");
+    objeto(dos, "e", TIPO_ETIQUETA);
+    objeto(dos, "f", TIPO_ETIQUETA)->script = "\n\nend sub\n";
+
+    TextoPrograma programa(&libro);
+    programa.generar();
+    std::vector<std::string> finales;
+    for (int n = 1; n <= programa.obtCantidadLineas(); ++n) {
+        ASSERT_NE(programa.obtOrigen(n), nullptr) << n;
+        const std::string linea = programa.obtLinea(n), origen = programa.obtOrigen(n);
+        if (linea == "end sub\n") finales.push_back(origen);
+        // Lines of no script are the program text's own.
+        if (linea == "\n" || linea.rfind("pag ", 0) == 0 || linea.rfind("sub mouseclick", 0) == 0) {
+            EXPECT_EQ(origen, "generado") << linea;
+        }
+        if (linea == "b = 2\n") {
+            EXPECT_EQ(origen, "libro 2");  // the empty line before it still counts
+        }
+    }
+    EXPECT_EQ(finales, (std::vector<std::string>{"pagina 1 1", "generado", "objeto 2 2 2"}));
+}
+
 TEST_F(Programa, TheFixtureBookGivesItsWholeProgramAfterItsIncludeFiles) {
     ASSERT_TRUE(abrirCuento());
     EXPECT_EQ(generar(libro),
@@ -139,6 +169,9 @@ TEST_F(Programa, TheFixtureBookGivesItsWholeProgramAfterItsIncludeFiles) {
     EXPECT_STREQ(wSourceGetLine(1)->text, "pag global\n");
     EXPECT_STREQ(wSourceGetLine(2)->fileName, "include/util.inc");
     EXPECT_STREQ(wSourceGetLine(3)->text, "  return n * 2\n");
+    // Their origin is their file and line there; the marker is the program text's own.
+    EXPECT_STREQ(wSourceGetLine(1)->origin, "generado");
+    EXPECT_STREQ(wSourceGetLine(3)->origin, "incluido 2 include/util.inc");
 }
 
 TEST_F(Programa, AMissingIncludeFileStopsWithTheEnginesFileError) {
@@ -183,6 +216,46 @@ TEST_F(Programa, FailingLinesMapBackToTheScriptThatHoldsThem) {
         origenTipo = "página"_cp;
         origenPagina = origenObjeto = origenLinea = -1;
         EXPECT_EQ(libro.buscarOrigenCodigo(c.linea), c.resultado);
+        EXPECT_EQ(std::string(origenTipo), c.tipo);
+        EXPECT_EQ(origenPagina, c.pagina);
+        EXPECT_EQ(origenObjeto, c.objeto);
+        EXPECT_EQ(origenLinea, c.numero);
+    }
+}
+
+// The origin the runtime reported goes first; one that does not fit the book is left for
+// the search by text, which here finds the include file's "end sub".
+TEST_F(Programa, AReportedOriginOpensItsScriptWhenItFitsTheBook) {
+    ASSERT_TRUE(abrirCuento());
+    struct Caso {
+        const char *linea, *origen;
+        std::string resultado, tipo;
+        int pagina, objeto, numero;
+    };
+    const std::string pagina = "página"_cp, enPortada = "Script de página \"portada\""_cp;
+    const std::string incluido = "fichero incluido \"include/util.inc\"\nLinea: 3";
+    const Caso casos[] = {
+        {"end sub", "pagina 1 2", enPortada, pagina, 1, -1, 2},
+        {"end sub", "objeto 1 1 2", "Script de objeto \"boton1\" en la página: \"portada\""_cp, "objeto", 1, 1, 2},
+        {"end if  ", "libro 4", "Script del Libro", "libro", -1, -1, 4},
+        {"end sub", "generado", "", "", -1, -1, -1},  // an action routine's own line
+        {"end sub", "incluido 7 include/otro.inc", "fichero incluido \"include/otro.inc\"\nLinea: 7", "", -1, -1, -1},
+        // What does not fit: another text on that line, no such page, object or line, a
+        // malformed or missing origin.
+        {"end sub", "pagina 1 1", incluido, "", -1, -1, -1},
+        {"end sub", "objeto 1 9 2", incluido, "", -1, -1, -1},
+        {"end sub", "pagina 3 2", incluido, "", -1, -1, -1},
+        {"end sub", "pagina 1 30", incluido, "", -1, -1, -1},
+        {"end sub", "pagina 1 2 7", incluido, "", -1, -1, -1},
+        {"end sub", "pagina -1 2", incluido, "", -1, -1, -1},
+        {"end sub", "", incluido, "", -1, -1, -1},
+        {"", "pagina 1 3", "", "", -1, -1, -1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.origen);
+        origenTipo = "página"_cp;
+        origenPagina = origenObjeto = origenLinea = -1;
+        EXPECT_EQ(libro.buscarOrigenCodigo(c.linea, c.origen), c.resultado);
         EXPECT_EQ(std::string(origenTipo), c.tipo);
         EXPECT_EQ(origenPagina, c.pagina);
         EXPECT_EQ(origenObjeto, c.objeto);

@@ -140,6 +140,40 @@ TEST_F(Publicacion, UnErrorEnElScriptDelLibroSeleccionaElLibro) {
     EXPECT_EQ(v->explorador->GetSelection(), v->explorador->GetRootItem());
 }
 
+// The books of tests/books/errores whose pages share the failing line's text: the runtime
+// error of object b on page 2 ("  print l[3]" also stands in page 1's object b) and the
+// syntax error on an "end sub" line of page 2 (page 1 has "end sub" lines too). The report's
+// origin, not the first script with that text, chooses the script and its line.
+TEST_F(Publicacion, UnaLineaQueTambienEstaEnLaPagina1LlevaALaPagina2) {
+    fs::copy(fs::path(TARVO_TEST_DATA) / "books" / "errores" / "libro", libros.path / "gemelas");
+    struct Caso {
+        const char *libro;
+        int comando;
+        const char *titulo;
+        bool conObjeto;
+        std::string lugar;
+    };
+    const Caso casos[] = {
+        {"gemelas", ID_EJECUTAR_PAGINA, "Editor de script: b", true,
+         "Script de objeto \"b\" en la página: \"dos\""_cp},
+        {"gemelas_compila", ID_EJECUTAR, "Editor de script: tres", false, "Script de página \"tres\""_cp},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.libro);
+        abrir("gemelas", c.libro);
+        RegistroLibro &libro = v->lienzo->libro();
+        RegistroPagina *pagina2 = libro.obtPagina(2);
+        v->estado.paginaActual = pagina2;
+        v->ejecutarComando(c.comando);
+        ASSERT_TRUE(esperar([&] { return !panel().empty(); })) << "no report";
+        EXPECT_NE(panel().find("Lugar probable del error: " + c.lugar + "\n"), std::string::npos) << panel();
+        EXPECT_EQ(v->estado.paginaActual, pagina2);
+        EXPECT_EQ(v->estado.objetoActual, c.conObjeto ? libro.obtObjeto(pagina2, 1) : nullptr);
+        EXPECT_EQ(deWx(marcoVentanaScript(v->editorScript)->GetLabel()), c.titulo);
+        EXPECT_EQ(lineaVentanaScript(v->editorScript), 2);
+    }
+}
+
 TEST_F(Publicacion, UnaSegundaVistaPreviaTerminaSoloLaPrimera) {
     abrir("mi libro", "bien");
     v->ejecutarComando(ID_EJECUTAR);

@@ -34,21 +34,34 @@ TEST(InformeVistaPrevia, TreintaCaracteresNoSonInformeYTreintaYUnoSeMuestranEnte
     EXPECT_EQ(r.texto, std::string(31, 'x'));
 }
 
-TEST(InformeVistaPrevia, LaLineaFallidaSigueALaPrimeraMarca) {
+// The failing line follows the first marker; the runtime names where that line was written
+// on the line right after it. Older reports (and lines compiled while the program ran) have
+// no such line, and the search by text decides.
+TEST(InformeVistaPrevia, LaLineaFallidaSigueALaPrimeraMarcaYSuOrigenALaLinea) {
     struct Caso {
-        const char *informe, *linea, *antes;
+        const char *informe, *linea, *antes, *origen;
     };
     const Caso casos[] = {
         {"[Error de índices]\nNo se puede indexar\n>   print l[3]\nline->->  print l[3]\nline->->otra\n", "  print l[3]",
-         "[Error de índices]\nNo se puede indexar\n>   print l[3]\n"},
+         "[Error de índices]\nNo se puede indexar\n>   print l[3]\n", ""},
         // The marker on the last line, without a line break: the rest of the report.
-        {"[Error]\nalgo fue mal en la pagina\nline->->x = 1 / 0", "x = 1 / 0", "[Error]\nalgo fue mal en la pagina\n"},
-        {"line->->\nun informe que empieza por la marca\n", "", ""},
+        {"[Error]\nalgo fue mal en la pagina\nline->->x = 1 / 0", "x = 1 / 0", "[Error]\nalgo fue mal en la pagina\n", ""},
+        {"line->->\nun informe que empieza por la marca\n", "", "", ""},
+        {"[Error de sintaxis]\nSe esperaba algo\nend sub\n  ^\nline->->end sub\norigen->->pagina 2 2\n\n", "end sub",
+         "[Error de sintaxis]\nSe esperaba algo\nend sub\n  ^\n", "pagina 2 2"},
+        {"[Error]\nfalla en un fichero incluido\nline->->  x = 1\norigen->->incluido 3 include/mi lista.inc\n", "  x = 1",
+         "[Error]\nfalla en un fichero incluido\n", "incluido 3 include/mi lista.inc"},
+        // Only the line right after the failing one counts, and only whole.
+        {"[Error]\nun informe algo mas largo\nline->->end sub\n\norigen->->pagina 2 2\n", "end sub",
+         "[Error]\nun informe algo mas largo\n", ""},
+        {"[Error]\nun informe algo mas largo\nline->->end sub\norigen->->pagina 2 1", "end sub",
+         "[Error]\nun informe algo mas largo\n", ""},
     };
     for (const Caso &c : casos) {
         const InformeVistaPrevia r = leerInformeVistaPrevia(c.informe);
         EXPECT_EQ(r.clase, ClaseInforme::Error) << c.informe;
-        EXPECT_EQ(r.lineaFallida, c.linea);
+        EXPECT_EQ(r.lineaFallida, c.linea) << c.informe;
+        EXPECT_EQ(r.origen, c.origen) << c.informe;
         // The report arrives as UTF-8; the editor keeps CP1252.
         EXPECT_EQ(r.antesDeMarca, wUtf8ToCp1252(c.antes));
     }
