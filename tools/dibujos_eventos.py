@@ -5,10 +5,10 @@ import math
 
 from dibujos_herramientas import flecha_puntero, lapiz
 from lienzo_png import Anillo, Circulo, Girada, Poligono, Rect, Resta, Trazo
-from trazos_editor import (AMARILLO, AMARILLO_OSCURO, AZUL, AZUL_CLARO, AZUL_OSCURO, BLANCO, CLARO, GRIS,
-                           GRIS_CLARO, GRIS_OSCURO, MARRON, NARANJA, NARANJA_CLARO, NEGRO, ROJO, ROJO_CLARO, VERDE,
-                           VERDE_CLARO, barra, cuadricula, figura, flecha, flecha_curva, fotograma, globo, letra,
-                           lineas, marco, ojo, pagina, raton, reloj, tecla, triangulo_reproducir)
+from trazos_editor import (AMARILLO, AZUL, AZUL_CLARO, AZUL_OSCURO, BLANCO, CLARO, GRIS, GRIS_CLARO, GRIS_OSCURO,
+                           MARRON, NARANJA, NARANJA_CLARO, NEGRO, ROJO, ROJO_CLARO, VERDE, VERDE_CLARO, aspa, barra,
+                           cuadricula, figura, flecha, flecha_curva, fotograma, globo, letra, lineas, marco, ojo,
+                           pagina, raton, reloj, tecla, trazo_con_borde, triangulo_reproducir)
 
 DIBUJOS = {}
 
@@ -120,8 +120,7 @@ def tecla_intro(l):
 def caracteres_permitidos(l):
     tecla(l, 2, 4, 24, 26)
     letra(l, "A", 8, 8, 18, 18, NEGRO, 2)
-    l.pintar(Trazo([(17, 23), (21.5, 28), (30, 17)], 4.5), BLANCO)
-    l.pintar(Trazo([(17, 23), (21.5, 28), (30, 17)], 2.6), VERDE)
+    trazo_con_borde(l, [(17, 23), (21.5, 28), (30, 17)], 2.6, VERDE)
 
 
 @dibujo("eventos/muestra")
@@ -132,8 +131,7 @@ def muestra(l):
 @dibujo("eventos/ocultar")
 def ocultar(l):
     ojo(l, 16, 16, 28)
-    l.pintar(Trazo([(5, 27), (27, 5)], 4.5), BLANCO)
-    l.pintar(Trazo([(5, 27), (27, 5)], 2.5), ROJO)
+    trazo_con_borde(l, [(5, 27), (27, 5)], 2.5, ROJO)
 
 
 @dibujo("eventos/resizado")
@@ -166,9 +164,7 @@ def cargar(l):
 @dibujo("eventos/obj_destroy")
 def destruir(l):
     caja_objeto(l)
-    for a, b in (((7, 7), (25, 25)), ((25, 7), (7, 25))):
-        l.pintar(Trazo([a, b], 6), BLANCO)
-        l.pintar(Trazo([a, b], 3.8), ROJO)
+    aspa(l, 7, 7, 25, 25, 3.8, ROJO)
 
 
 @dibujo("eventos/lista_seleccion")
@@ -464,24 +460,10 @@ def cursor_ayuda(l):
     letra(l, "?", 21.5, 16.5, 26.5, 26, BLANCO, 2)
 
 
-@dibujo("cursores/nwse")
-def cursor_nwse(l):
-    doble_flecha(l, 5, 5, 27, 27)
-
-
-@dibujo("cursores/nesw")
-def cursor_nesw(l):
-    doble_flecha(l, 27, 5, 5, 27)
-
-
-@dibujo("cursores/ns")
-def cursor_ns(l):
-    doble_flecha(l, 16, 2, 16, 30)
-
-
-@dibujo("cursores/ewe")
-def cursor_ew(l):
-    doble_flecha(l, 2, 16, 30, 16)
+# The pointers that resize: a double arrow from one end to the other.
+for _nombre, _extremos in {"nwse": (5, 5, 27, 27), "nesw": (27, 5, 5, 27), "ns": (16, 2, 16, 30),
+                           "ewe": (2, 16, 30, 16)}.items():
+    DIBUJOS["cursores/" + _nombre] = (32, lambda l, e=_extremos: doble_flecha(l, *e))
 
 
 @dibujo("cursores/cross")

@@ -8,9 +8,9 @@ import math
 from lienzo_png import Anillo, Circulo, Poligono, Rect, Resta, Trazo, Union
 from trazos_editor import (AMARILLO, AMARILLO_OSCURO, AZUL, AZUL_CLARO, AZUL_OSCURO, BLANCO, CIELO, CLARO, GRIS,
                            GRIS_CLARO, GRIS_OSCURO, MARRON, MARRON_CLARO, MORADO, MORADO_CLARO, NARANJA,
-                           NARANJA_CLARO, NARANJA_OSCURO, NEGRO, ROJO, ROJO_CLARO, VERDE, VERDE_CLARO, barra,
+                           NARANJA_CLARO, NARANJA_OSCURO, NEGRO, ROJO, ROJO_CLARO, VERDE, VERDE_CLARO, aspa, barra,
                            figura, flecha, flecha_curva, fotograma, letra, lineas, marco, pagina, reloj,
-                           triangulo_reproducir)
+                           trazo_con_borde, triangulo_reproducir)
 
 DIBUJOS = {}
 
@@ -274,9 +274,7 @@ def importar_objeto(l):
 
 @dibujo("borrar")
 def borrar(l):
-    for a, b in (((4, 4), (16, 16)), ((16, 4), (4, 16))):
-        l.pintar(Trazo([a, b], 4.6), (164, 0, 0))
-        l.pintar(Trazo([a, b], 2.6), ROJO_CLARO)
+    aspa(l, 4, 4, 16, 16, 2.6, ROJO_CLARO, (164, 0, 0))
 
 
 def pila(l, cajas, destacada):
@@ -358,9 +356,7 @@ def _elipse(cx, cy, rx, ry):
 def limpiar_recientes(l):
     pagina(l, 2, 1, 14, 17)
     lineas(l, 4, 7, [7, 6, 7], 2.3, GRIS)
-    for a, b in (((11, 11), (18, 18)), ((18, 11), (11, 18))):
-        l.pintar(Trazo([a, b], 3.6), BLANCO)
-        l.pintar(Trazo([a, b], 2), ROJO)
+    aspa(l, 11, 11, 18, 18, 2, ROJO, BLANCO, 0.8)
 
 
 @dibujo("ejecutar")
@@ -464,7 +460,8 @@ def lapiz(l, x0, y0, x1, y1):
     ux, uy = (x1 - x0) / largo, (y1 - y0) / largo
     nx, ny = -uy * 1.6, ux * 1.6
     bx, by = x1 - ux * 3.5, y1 - uy * 3.5
-    figura(l, [(x0 + nx, y0 + ny), (bx + nx, by + ny), (bx - nx, by - ny), (x0 - nx, y0 - ny)], NARANJA, NARANJA_OSCURO, 0.9)
+    figura(l, [(x0 + nx, y0 + ny), (bx + nx, by + ny), (bx - nx, by - ny), (x0 - nx, y0 - ny)], NARANJA,
+           NARANJA_OSCURO, 0.9)
     figura(l, [(bx + nx, by + ny), (x1, y1), (bx - nx, by - ny)], MARRON_CLARO, NARANJA_OSCURO, 0.9)
     l.pintar(Circulo(x1 - ux * 0.8, y1 - uy * 0.8, 0.9), NEGRO)
 
@@ -527,8 +524,7 @@ def buscar_reemplazar(l):
 
 @dibujo("aplicar")
 def aplicar(l):
-    l.pintar(Trazo([(3, 10.5), (8, 15.5), (17, 4.5)], 4.2), VERDE)
-    l.pintar(Trazo([(3, 10.5), (8, 15.5), (17, 4.5)], 2.2), VERDE_CLARO)
+    trazo_con_borde(l, [(3, 10.5), (8, 15.5), (17, 4.5)], 2.2, VERDE_CLARO, VERDE)
 
 
 @dibujo("ir_lin")

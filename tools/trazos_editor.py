@@ -45,6 +45,18 @@ def figura(l, puntos, relleno, borde=NEGRO, ancho=1.2):
     l.pintar(Trazo(puntos, ancho, cerrado=True), borde)
 
 
+def trazo_con_borde(l, puntos, ancho, color, borde=BLANCO, grosor_borde=1.0):
+    """A line edged on both sides in `borde`, so that it stands out from what lies below."""
+    l.pintar(Trazo(puntos, ancho + 2 * grosor_borde), borde)
+    l.pintar(Trazo(puntos, ancho), color)
+
+
+def aspa(l, x0, y0, x1, y1, ancho, color, borde=BLANCO, grosor_borde=1.0):
+    """A cross from corner to corner of the box, each stroke edged."""
+    for a, b in (((x0, y0), (x1, y1)), ((x1, y0), (x0, y1))):
+        trazo_con_borde(l, [a, b], ancho, color, borde, grosor_borde)
+
+
 def barra(l, x0, y, x1, color, grosor=1.0):
     l.pintar(Rect(x0, y, x1, y + grosor), color)
 
@@ -70,7 +82,9 @@ def flecha(l, x0, y0, x1, y1, color, ancho=2.0, punta=4.0, borde=None):
     ux, uy = (x1 - x0) / largo, (y1 - y0) / largo
     nx, ny = -uy, ux
     bx, by = x1 - ux * punta, y1 - uy * punta
-    cabeza = [(x1, y1), (bx + nx * punta * 0.65, by + ny * punta * 0.65), (bx - nx * punta * 0.65, by - ny * punta * 0.65)]
+    ancho_cabeza = punta * 0.65
+    cabeza = [(x1, y1), (bx + nx * ancho_cabeza, by + ny * ancho_cabeza),
+              (bx - nx * ancho_cabeza, by - ny * ancho_cabeza)]
     asta = [(x0, y0), (bx + ux * 0.5, by + uy * 0.5)]
     if borde:
         l.pintar(Trazo(asta, ancho + 2), borde)
