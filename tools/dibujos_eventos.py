@@ -333,13 +333,19 @@ def entrada(lado):
     return dibujar
 
 
+def pagina_que_sale(lado):
+    """The half of the screen away from `lado`, and where the old page lies as it leaves that
+    way (pushed out past the screen's edge)."""
+    dx, dy = SENTIDOS[lado]
+    resto = MITADES[{"der": "izq", "izq": "der", "arrib": "abaj", "abaj": "arrib"}[lado]]
+    return resto, (resto[0] + dx * 3, resto[1] + dy * 3, resto[2] + dx * 3, resto[3] + dy * 3)
+
+
 def empuje(lado):
     """The new page pushes the old one out: both move, the old one leaves the screen."""
     def dibujar(l):
-        dx, dy = SENTIDOS[lado]
         caja = MITADES[lado]
-        resto = MITADES[{"der": "izq", "izq": "der", "arrib": "abaj", "abaj": "arrib"}[lado]]
-        fuera = (resto[0] + dx * 3, resto[1] + dy * 3, resto[2] + dx * 3, resto[3] + dy * 3)
+        resto, fuera = pagina_que_sale(lado)
         pantalla_vieja(l, *fuera)
         marco(l, *caja, NUEVA, AZUL_OSCURO)
         borde_pantalla(l)
@@ -351,11 +357,8 @@ def empuje(lado):
 def descubrir(lado):
     """The old page leaves toward the far side and uncovers the new one from `lado`."""
     def dibujar(l):
-        dx, dy = SENTIDOS[lado]
-        x0, y0, x1, y1 = PANTALLA
-        l.pintar(Rect(x0, y0, x1, y1), NUEVA)
-        resto = MITADES[{"der": "izq", "izq": "der", "arrib": "abaj", "abaj": "arrib"}[lado]]
-        fuera = (resto[0] + dx * 3, resto[1] + dy * 3, resto[2] + dx * 3, resto[3] + dy * 3)
+        l.pintar(Rect(*PANTALLA), NUEVA)
+        _, fuera = pagina_que_sale(lado)
         pantalla_vieja(l, *fuera)
         marco(l, *fuera, (0, 0, 0, 0), GRIS)
         borde_pantalla(l)

@@ -215,8 +215,7 @@ def globo(l, cx, cy, r):
     """The earth with its meridians, for the web."""
     l.pintar(Circulo(cx, cy, r), AZUL_OSCURO)
     l.pintar(Circulo(cx, cy, r - 1.1), AZUL_CLARO)
-    for ry in (r * 0.45,):
-        l.pintar(Trazo(_circulo_trazo(cx, cy, ry, r - 1, 24), 1.0), AZUL_OSCURO)
+    l.pintar(Trazo(_circulo_trazo(cx, cy, r * 0.45, r - 1, 24), 1.0), AZUL_OSCURO)
     l.pintar(Rect(cx - 0.5, cy - r + 1, cx + 0.5, cy + r - 1), AZUL_OSCURO)
     for dy in (-r * 0.45, 0, r * 0.45):
         ancho = math.sqrt(max(0.0, (r - 1) ** 2 - dy ** 2))
