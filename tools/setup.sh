@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth
   xdotool imagemagick libx11-dev
   fonts-dejavu-core fonts-liberation
+  adwaita-icon-theme
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 

@@ -50,6 +50,7 @@ std::vector<int> BarraObjetos::pulsadas() const {
 }
 
 wxBitmap iconoMenu(const char *relativa) {
+    if (wxBitmap tema = imagenDelTema(relativa, LADO_HERRAMIENTA, LADO_HERRAMIENTA); tema.IsOk()) return tema;
     const wxString ruta = aWx(carpetaAplicacion + relativa);
     if (!wxFileExists(ruta)) return wxBitmap();
     wxLogNull sinAvisos;  // an unreadable picture leaves the item without one, silently

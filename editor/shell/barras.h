@@ -3,8 +3,9 @@
 // while no book is open). They handle no event themselves: a tool click is a command event
 // that the main window's command table receives.
 //
-// Pictures are read from the editor's folder; one that is missing or unreadable gives a
-// blank tool, never a toolkit assertion.
+// Pictures are read from the editor's folder, those of the standard actions from the icon
+// theme first (imagenes_editor.h); one that is missing or unreadable gives a blank tool,
+// never a toolkit assertion.
 #pragma once
 
 #include <span>
@@ -30,6 +31,7 @@ public:
     std::vector<int> pulsadas() const;
 };
 
-// A picture of the editor's folder for a menu item ("recursos/nuevo"); an invalid bitmap
-// when the file is missing or unreadable, so that the item goes without one.
+// A picture of the editor's folder for a menu item ("recursos/nuevo"), the icon theme's for
+// a standard action; an invalid bitmap when the file is missing or unreadable (and the
+// theme has none), so that the item goes without one.
 wxBitmap iconoMenu(const char *relativa);

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/gdicmn.h>
 
 #include "editor/shell/explorador.h"
 #include "editor/shell/ventana_principal.h"
@@ -17,6 +19,15 @@
 bool iniciarToolkit();
 // Lets the toolkit handle what is pending for about `ms` milliseconds.
 void procesar(int ms = 100);
+
+class wxToolBar;
+
+// Where the pictures of a vertical toolbar's tools lie on the screen, top to bottom, read
+// from the screen itself (the toolkit tells no tool's place here): each run of rows that
+// hold pixels well apart from the toolbar's background is one tool's picture (a blank
+// one, a white square, is not seen). Read it while no tool is pressed and the pointer is
+// elsewhere.
+std::vector<wxRect> herramientasEnPantalla(const wxToolBar &barra);
 
 // The real main window, shown at a fixed place and size, over a temporary application
 // folder whose "recursos" is the build's.

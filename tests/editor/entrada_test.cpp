@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <wx/clipbrd.h>
-#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
@@ -85,33 +84,25 @@ protected:
             }
         }
     }
-    // A real click on a tool of the object toolbar, found on the screen by its picture's
-    // colour (the toolkit tells no tool's place here).
+    // A real click on a tool of the object toolbar, found on the screen by its picture (the
+    // places are read once, before any tool is pressed).
     void clicHerramienta(int id) {
-        const HerramientaBarra *h = nullptr;
-        for (const HerramientaBarra &t : herramientasObjetos())
-            if (t.id == id) h = &t;
-        ASSERT_NE(h, nullptr);
-        const wxImage imagen(aWx(std::string(TARVO_EDITOR_DIR) + "/" + h->icono), wxBITMAP_TYPE_ANY);
-        ASSERT_TRUE(imagen.IsOk());
-        const Rgb color{imagen.GetRed(3, 15), imagen.GetGreen(3, 15), imagen.GetBlue(3, 15)};
-        const wxRect r = v->barraObjetos->GetScreenRect();
-        const std::vector<Rgb> p = pixeles(ventanaRaiz(), r.x, r.y, r.width, r.height);
-        long sx = 0, sy = 0, n = 0;
-        for (int y = 0; y < r.height; ++y)
-            for (int x = 0; x < r.width; ++x)
-                if (const Rgb &c = p[static_cast<size_t>(y * r.width + x)]; c.r == color.r && c.g == color.g && c.b == color.b) {
-                    sx += x;
-                    sy += y;
-                    ++n;
-                }
-        ASSERT_GT(n, 20) << "tool " << id << " not seen";
-        sim.MouseMove(r.x + static_cast<int>(sx / n), r.y + static_cast<int>(sy / n));
+        if (lugares.empty()) {
+            sim.MouseMove(v->GetScreenPosition() + wxPoint(40, 200));
+            procesar(60);
+            lugares = herramientasEnPantalla(*v->barraObjetos);
+            ASSERT_EQ(lugares.size(), herramientasObjetos().size());
+        }
+        size_t i = 0;
+        while (i < herramientasObjetos().size() && herramientasObjetos()[i].id != id) ++i;
+        ASSERT_LT(i, lugares.size()) << "tool " << id;
+        sim.MouseMove(lugares[i].GetPosition() + wxPoint(lugares[i].width / 2, lugares[i].height / 2));
         procesar(60);
         sim.MouseClick();
         procesar(120);
     }
 
+    std::vector<wxRect> lugares;
     Grabador *grabador = nullptr;
     wxUIActionSimulator sim;
 };

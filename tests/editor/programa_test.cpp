@@ -155,12 +155,13 @@ TEST(Programa, AFolderOfLinksWithoutPictures) {
     const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", kArranque);
     ASSERT_NE(w, 0u);
     dormir(300);
-    // The folder of the link, not of the file it names; no splash screen, blank tools.
+    // The folder of the link, not of the file it names; no splash screen, blank tools but
+    // for the standard actions of the main toolbar, whose pictures the toolkit gives.
     EXPECT_EQ(carpetaDe(p.pid()), t.path / "app");
     EXPECT_EQ(ventanasDeProceso(p.pid()).size(), 1u);
     const auto [ancho, alto] = tamanoVentana(w);
-    EXPECT_FALSE(hayColoreado(w, 0, 30, ancho, 110)) << "tools without pictures";
-    EXPECT_FALSE(hayColoreado(w, ancho - 150, alto / 4, 150, alto / 2));
+    EXPECT_TRUE(hayColoreado(w, 0, 30, ancho, 110)) << "standard actions";
+    EXPECT_FALSE(hayColoreado(w, ancho - 150, alto / 4, 150, alto / 2)) << "object tools without pictures";
     const ProcessResult r = cerrarConAltF4(p, w);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err.find("wx assertion"), std::string::npos) << r.err;
