@@ -251,7 +251,7 @@ void createObject(int32_t classNumber, int32_t argc, bool managed) {
     wSymbol *cls = symbolOf(classNumber);
     if (!wSymbolIsClass(cls))
         wErrorRaise(W_ERR_INTERNAL, "wObjectNew: el simbolo %d no es una clase", classNumber);
-    wSymbol *ctor = wSymbolFindMember(cls, "new");
+    wSymbol *ctor = wClassConstructor(cls);
     if (cls->flags != 0) {
         // A builtin class whose constructor makes the value itself.
         if (!ctor) wErrorRaise(W_ERR_MISSING, "%s.new() no encontrado", cls->name);
@@ -1086,7 +1086,7 @@ op_DTOR: {
     wCell *c = top();
     if (c->type != W_OBJECT) wErrorRaise(W_ERR_CONVERSION, "No es un objeto");
     wObject *o = c->object;
-    wSymbol *fin = wSymbolFindMember(o->cls, "finalize");
+    wSymbol *fin = wClassFinalizer(o->cls);
     if (!fin) wErrorRaise(W_ERR_MISSING, "%s.finalize() no encontrado", o->cls->name);
     callOn(fin, 0, 0, o);
     dropTop();
