@@ -878,6 +878,33 @@ forStep: {
     NEXT(5);
 }
 
+// Next of a For whose counter and hidden variables are locals holding numbers: the step of
+// forStep without looking the cells up again. Anything else takes the long way.
+x_FORSTEP1_LOCAL:
+    op = wOp::FORSTEP1;
+    fx = 1.0f;
+    goto forStepLocal;
+x_FORSTEP_LOCAL:
+    op = wOp::FORSTEP;
+forStepLocal: {
+    sa = W(pc + 1);
+    sb = W(pc + 2);
+    const int32_t last = op == wOp::FORSTEP ? sb + 1 : sb;
+    if (sa > frame->localCount || last > frame->localCount) goto forStep;
+    ca = &frame->locals[sa - 1];
+    cb = &frame->locals[sb - 1];
+    if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto forStep;
+    if (op == wOp::FORSTEP) {
+        if (cb[1].type != W_NUMBER) goto forStep;
+        fx = cb[1].number;
+    }
+    const float x = ca->number + fx;
+    if (x == ca->number && fx != 0) forStuck(x, fx);
+    ca->number = x;
+    if (fx > 0 ? x <= cb->number : x >= cb->number) JUMP(4);
+    NEXT(5);
+}
+
 op_FOREACHPREP: {
     const int32_t c = W(pc + 1);
     wCell *coll = slotCell(frame, c);
@@ -1486,7 +1513,8 @@ pushLocalResult:
     NEXT(6);
 
 // The six comparisons of two numbers, as the relation of their compareNumbers to 0.
-#define NUMBER_RELATIONS(X) X(EQ, ==) X(NE, !=) X(LT, <) X(LE, <=) X(GT, >) X(GE, >=)
+#define X_RELATIONS(X) X(EQ, ==) X(NE, !=) X(LT, <) X(LE, <=) X(GT, >) X(GE, >=)
+#define NUMBER_RELATIONS(X) X_RELATIONS(X)
 
 // A local number against a constant, the jump taken at once: nothing is pushed.
 #define LOCAL_INT_COMPARISON(OPNAME, REL)                           \
@@ -1552,7 +1580,24 @@ x_LOCAL_ITEM_SET:
     LOCAL_ITEM();
     setTarget(ca);
     NEXT(9);
+
+// l[i] against a local, the jump taken at once: nothing is pushed. An element or a local
+// that is no number goes the long way from l[i] on (finding the element again does
+// nothing more: a missing key of a table was made by the first look).
+#define LOCAL_ITEM_COMPARISON(OPNAME, REL)                          \
+    x_LOCAL_ITEM_##OPNAME##_JMPF:                                   \
+        LOCAL_ITEM();                                               \
+        sa = W(pc + 10);                                            \
+        if (sa > frame->localCount) goto x_LOCAL_ITEM_GET;          \
+        cb = &frame->locals[sa - 1];                                \
+        if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto x_LOCAL_ITEM_GET; \
+        sa = compareNumbers(ca->number, cb->number);                \
+        if (!(sa REL 0)) JUMP(14);                                  \
+        NEXT(15);
+    X_RELATIONS(LOCAL_ITEM_COMPARISON)
+#undef LOCAL_ITEM_COMPARISON
 #undef LOCAL_ITEM
+#undef X_RELATIONS
 
 op_INDEX:
     indexMode(W(pc + 1), W(pc + 2));

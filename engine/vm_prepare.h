@@ -90,7 +90,15 @@ inline int32_t wVmWordAt(void *const *code, int32_t i) {
     X(LOCAL_LT_JMPF,     "VARIABLE s GET, LT, JMPF") \
     X(LOCAL_LE_JMPF,     "VARIABLE s GET, LE, JMPF") \
     X(LOCAL_GT_JMPF,     "VARIABLE s GET, GT, JMPF") \
-    X(LOCAL_GE_JMPF,     "VARIABLE s GET, GE, JMPF")
+    X(LOCAL_GE_JMPF,     "VARIABLE s GET, GE, JMPF") \
+    X(LOCAL_ITEM_EQ_JMPF, "LOCAL_ITEM_GET's six words, VARIABLE p GET (a local), EQ, JMPF: l[i] against p") \
+    X(LOCAL_ITEM_NE_JMPF, "the same with NE") \
+    X(LOCAL_ITEM_LT_JMPF, "the same with LT") \
+    X(LOCAL_ITEM_LE_JMPF, "the same with LE") \
+    X(LOCAL_ITEM_GT_JMPF, "the same with GT") \
+    X(LOCAL_ITEM_GE_JMPF, "the same with GE") \
+    X(FORSTEP1_LOCAL,    "FORSTEP1 whose counter and limit are locals") \
+    X(FORSTEP_LOCAL,     "FORSTEP whose counter, limit and step are locals")
 // clang-format on
 
 // A TRACE followed by one of these handlers jumps straight into it (its own extra handler).
