@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/call.h"
+#include "engine/call_frames.h"
 #include "engine/code.h"
 #include "engine/containers.h"
 #include "engine/error.h"
