@@ -667,12 +667,15 @@ inline wCell *meProperty(wFrame *frame, int32_t p) {
 // ---- prepared code ----
 
 wSymbol *methodAt(wVmMethodSite *site, const wSymbol *cls) {
-    if (cls == site->cls) return site->method;
+    if (cls == site->cls[0]) return site->method[0];
+    if (cls == site->cls[1]) return site->method[1];
     const char *name = literalText(site->literal);
     wSymbol *m = wSymbolFindMember(cls, name);
     if (!m) wErrorRaise(W_ERR_MISSING, "Método %s:%s no encontrado"_cp, cls->name, name);
-    site->cls = cls;
-    site->method = m;
+    site->cls[1] = site->cls[0];
+    site->method[1] = site->method[0];
+    site->cls[0] = cls;
+    site->method[0] = m;
     return m;
 }
 

@@ -127,11 +127,13 @@ static_assert(static_cast<int32_t>(X_LOCAL_GET) == static_cast<int32_t>(wOp::Cou
 // The name of a handler number ("ADD", "LOCAL_INT_ADD", "TRACE_LOCAL_GET"), or "?".
 const char *wVmHandlerName(int32_t handler);
 
-// A method named at one call site, with the class it was last looked up in.
+// A method named at one call site, with the last two classes it was looked up in (most
+// recent first): a site that sees instances of a class and of its subclass by turns finds
+// both without a look-up.
 struct wVmMethodSite {
     int32_t literal;
-    const wSymbol *cls;
-    wSymbol *method;
+    const wSymbol *cls[2];
+    wSymbol *method[2];
 };
 
 // ---- choosing a handler ----
