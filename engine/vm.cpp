@@ -1242,6 +1242,23 @@ x_INT_MOD: {
     NEXT(3);
 }
 
+// x = top Mod k into a local holding no declared type: the result goes straight into it.
+// Anything else takes the long way (INT k, MOD, then the store).
+x_INT_MOD_TO_LOCAL:
+    cb = top();
+    sa = W(pc + 4);
+    if (cb->type != W_NUMBER || sa > frame->localCount) goto x_INT_MOD;
+    ca = &frame->locals[sa - 1];
+    if (ca->declared) goto x_INT_MOD;
+    sb = W(pc + 1);
+    if (sb == 0) wErrorRaise(W_ERR_MATH, "%s", kDivZeroPlain);
+    fx = modulo(cb->number, sb);
+    popNumber();
+    if (wTypeTable[ca->type].release) wCellClear(ca);
+    ca->type = W_NUMBER;
+    ca->number = fx;
+    NEXT(6);
+
 x_INT_IDIV: {
     wCell *c = top();
     const float x = numberOf(c);

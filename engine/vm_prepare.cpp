@@ -107,6 +107,11 @@ bool comparesLocalItem(const Instr &a) {
     return readsLocal(a) && readsLocal(i) && indexesOnce(index) && index.operand(2) == wOp::GET && readsLocal(p) &&
            comparesForJump(p.next());
 }
+// x = ... Mod k into a local: INT k, MOD, VARIABLE s SET.
+bool modsIntoLocal(const Instr &k) {
+    const Instr mod = k.next(), set = mod.next();
+    return k.op == wOp::INT && mod.op == wOp::MOD && writesVariable(set) && set.operand(1) > 0;
+}
 // The Next of a For whose hidden variables, like its counter, are locals.
 bool stepsLocals(const Instr &i) { return i.operand(1) > 0 && i.operand(2) > 0; }
 // s = s + k or s = s - k: VARIABLE s GET, INT k, ADD or SUB, VARIABLE s SET.
@@ -200,6 +205,7 @@ int32_t wVmChooseHandler(const wPtrArray *words, int32_t pc) {
     case wOp::ROUTINE: return a.op == wOp::CALL ? X_ROUTINE_CALL : i.op;
     case wOp::LITERAL: return X_LITERAL;
     case wOp::INT:
+        if (modsIntoLocal(i)) return X_INT_MOD_TO_LOCAL;
         if (intArithmetic(a.op) >= 0) return X_INT_ADD + intArithmetic(a.op);
         if (comparesForJump(a)) return X_INT_EQ_JMPF + (a.op - wOp::EQ);
         return i.op;

@@ -98,7 +98,8 @@ inline int32_t wVmWordAt(void *const *code, int32_t i) {
     X(LOCAL_ITEM_GT_JMPF, "the same with GT") \
     X(LOCAL_ITEM_GE_JMPF, "the same with GE") \
     X(FORSTEP1_LOCAL,    "FORSTEP1 whose counter and limit are locals") \
-    X(FORSTEP_LOCAL,     "FORSTEP whose counter, limit and step are locals")
+    X(FORSTEP_LOCAL,     "FORSTEP whose counter, limit and step are locals") \
+    X(INT_MOD_TO_LOCAL,  "INT k, MOD, VARIABLE s SET (a local): s = top Mod k, nothing pushed")
 // clang-format on
 
 // A TRACE followed by one of these handlers jumps straight into it (its own extra handler).

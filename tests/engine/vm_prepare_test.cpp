@@ -72,6 +72,9 @@ TEST(FusedForms, ChosenByTheInstructionsThatFollow) {
         {{VARIABLE, 1, GET}, X_LOCAL_GET},
         {{VARIABLE, 1, GET, INT, 3}, X_LOCAL_GET},
         // Constants, comparisons, properties, calls by name, literals and methods.
+        {{INT, 3, MOD, VARIABLE, 2, SET, RETURN}, X_INT_MOD_TO_LOCAL},
+        {{INT, 3, MOD, VARIABLE, -2, SET, RETURN}, X_INT_MOD},
+        {{INT, 3, MOD, VARIABLE, 2, GET, RETURN}, X_INT_MOD},
         {{INT, 3, ADD, RETURN}, X_INT_ADD},
         {{INT, 3, IDIV, RETURN}, X_INT_IDIV},
         {{INT, 3, DIV, RETURN}, INT},

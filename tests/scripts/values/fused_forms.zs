@@ -154,3 +154,20 @@ Function steps(n)
   Return s
 End Function
 Print steps(5)
+
+' x = ... Mod k into a local: a number, a text, a typed local, a division by zero.
+Function mods(a)
+  Dim t As String
+  m = a Mod 7
+  t = a Mod 7
+  Print m; " "; t; " "; gettype(t)
+  m = (m + 12) Mod 5
+  Print m
+  Try
+    m = a Mod 0
+  Catch
+    Print "categoria "; exception; " "; m
+  End Try
+End Function
+mods(23)
+mods("30")
