@@ -22,7 +22,14 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS_DIR = os.path.join(HERE, "programs")
-PROGRAMS = ["fib", "loop", "strings", "tables", "lists", "methods", "small_tables"]
+# Two sets of the same kinds of work, in the same order: calls, loops, strings, tables,
+# lists, methods, many small containers.
+PROGRAMS = ["fib", "loop", "strings", "tables", "lists", "methods", "small_tables",
+            "tak", "count", "text", "wordcount", "quicksort", "accounts", "small_lists"]
+# The goals: the median of engine/lua, the worst engine/lua, and every engine/python.
+GOAL_MEDIAN_LUA = 1.0
+GOAL_WORST_LUA = 2.0
+GOAL_PYTHON = 1.0
 LUA = "lua5.4"
 PYTHON = "/usr/bin/python3"
 TIME = "/usr/bin/time"
@@ -105,6 +112,31 @@ def book_memory(reader, timeout):
     return 0
 
 
+def print_goals(lua_ratios, py_ratios):
+    """Prints each measure beside its goal (OVER when above it); returns how many are over."""
+    measures = []
+    if lua_ratios:
+        measures.append(("median engine/lua", "", statistics.median(lua_ratios.values()), GOAL_MEDIAN_LUA, False))
+        worst = max(lua_ratios, key=lua_ratios.get)
+        measures.append(("worst engine/lua", worst, lua_ratios[worst], GOAL_WORST_LUA, False))
+    if py_ratios:
+        measures.append(("median engine/python", "", statistics.median(py_ratios.values()), None, False))
+        worst = max(py_ratios, key=py_ratios.get)
+        measures.append(("worst engine/python", worst, py_ratios[worst], GOAL_PYTHON, True))
+    print()
+    print("%-22s %-13s %6s  %-10s %s" % ("measure", "program", "value", "goal", "check"))
+    over = 0
+    for name, program, value, goal, strict in measures:
+        if goal is None:
+            print("%-22s %-13s %6.2f" % (name, program, value))
+            continue
+        ok = value < goal if strict else value <= goal
+        over += not ok
+        print("%-22s %-13s %6.2f  %-10s %s" % (name, program, value, ("under %.1f" if strict else "%.1f or less") % goal,
+                                              "ok" if ok else "OVER"))
+    return over
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="rounds (default 5)")
@@ -158,9 +190,11 @@ def main():
     if "engine" in names:
         header += ["engine/lua", "engine/py"]
     header += ["%s MB" % l for l in names]
+    if "engine" in names:
+        header += ["goal"]
     header += ["check"]
     rows = []
-    lua_ratios, py_ratios = [], []
+    lua_ratios, py_ratios = {}, {}  # program -> ratio, for the programs that answered right
     problems = []
     for p in programs:
         seen = {}
@@ -190,12 +224,19 @@ def main():
                     ratio = statistics.median(eng) / statistics.median(oth)
                     # A wrong answer's time says nothing: keep it out of the medians.
                     if check == "ok":
-                        bucket.append(ratio)
+                        bucket[p] = ratio
                     row.append("%.2f" % ratio)
                 else:
                     row.append("-")
         for l in names:
             row.append("FAIL" if (p, l) in failures else fmt_mb(peaks[(p, l)]))
+        if "engine" in names:
+            # The program's own goals: engine/lua at most GOAL_WORST_LUA, engine/py under GOAL_PYTHON.
+            if p in lua_ratios and p in py_ratios:
+                met = lua_ratios[p] <= GOAL_WORST_LUA and py_ratios[p] < GOAL_PYTHON
+                row.append("ok" if met else "OVER")
+            else:
+                row.append("-")
         row.append(check)
         rows.append(row)
 
@@ -210,12 +251,10 @@ def main():
     for row in rows:
         print(line(row))
     print()
+    over = 0
     if "engine" in names:
-        if lua_ratios:
-            print("median engine/lua ratio:    %.2f" % statistics.median(lua_ratios))
-        if py_ratios:
-            print("median engine/python ratio: %.2f" % statistics.median(py_ratios))
         print("(ratio = engine time / other time: above 1 the engine is slower)")
+        over = print_goals(lua_ratios, py_ratios)
     for (p, l), error in sorted(failures.items()):
         print("FAIL %s in %s: %s" % (p, l, error))
     for text in problems:
@@ -224,7 +263,7 @@ def main():
     if args.leerlibro:
         print()
         book_failed = book_memory(os.path.abspath(args.leerlibro), args.timeout)
-    return 1 if failures or problems or book_failed else 0
+    return 1 if failures or problems or book_failed or over else 0
 
 
 if __name__ == "__main__":

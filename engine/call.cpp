@@ -1,4 +1,5 @@
 #include "engine/call.h"
+#include "engine/call_frames.h"
 
 #include <pthread.h>
 
@@ -20,35 +21,32 @@ wPtrArray *wCallStack = nullptr;
 wFrame *wGlobalFrame = nullptr;
 int32_t wNativeCallDepth = 0;
 int32_t wMaxCallDepth = 1024;
+wFrame **wFramePool = nullptr;
+int32_t wFramePoolSize = 0;
 
 namespace {
 
 // ---- frames ----
-
-// The frame used by calls at each depth of the call stack (index: suspended frames once the
-// caller's frame is pushed). A call at a depth reached before allocates nothing.
-wFrame **framePool = nullptr;
-int32_t framePoolSize = 0;
 
 wFrame *newFrame() { return static_cast<wFrame *>(wMemAlloc(sizeof(wFrame))); }
 
 wFrame *frameAtSlow(int32_t depth);
 
 inline wFrame *frameAt(int32_t depth) {
-    if (__builtin_expect(depth < framePoolSize, 1))
-        if (wFrame *f = framePool[depth]) return f;
+    if (__builtin_expect(depth < wFramePoolSize, 1))
+        if (wFrame *f = wFramePool[depth]) return f;
     return frameAtSlow(depth);
 }
 
 wFrame *frameAtSlow(int32_t depth) {
-    if (depth >= framePoolSize) {
-        int32_t n = framePoolSize ? framePoolSize : 64;
+    if (depth >= wFramePoolSize) {
+        int32_t n = wFramePoolSize ? wFramePoolSize : 64;
         while (n <= depth) n *= 2;
-        framePool = static_cast<wFrame **>(wMemRealloc(framePool, sizeof(wFrame *) * static_cast<size_t>(n)));
-        framePoolSize = n;
+        wFramePool = static_cast<wFrame **>(wMemRealloc(wFramePool, sizeof(wFrame *) * static_cast<size_t>(n)));
+        wFramePoolSize = n;
     }
-    wFrame *f = framePool[depth];
-    if (!f) f = framePool[depth] = newFrame();
+    wFrame *f = wFramePool[depth];
+    if (!f) f = wFramePool[depth] = newFrame();
     return f;
 }
 
@@ -62,38 +60,12 @@ inline void reserveLocals(wFrame *f, int32_t n) {
     f->localCapacity = cap;
 }
 
-inline __attribute__((always_inline)) void clearLocals(wFrame *f) {
-    for (int32_t i = 0; i < f->localCount; ++i) {
-        wCell *c = &f->locals[i];
-        if (c->type != W_NUMBER && wTypeTable[c->type].release) wCellClear(c);
-        else c->type = W_NOTHING;
-    }
-}
-
 // A frame cut off by a caught error lets go of everything it held.
 void abandonFrame(wFrame *f) {
     if (f == wGlobalFrame) return;
-    clearLocals(f);
+    wFrameClearLocals(f);
     if (f->held.type != W_NOTHING) wCellClear(&f->held);
 }
-
-inline void callStackPush(wFrame *f) {
-    wPtrArray *cs = wCallStack;
-    if (__builtin_expect(cs->free > 0, 1)) {
-        cs->slots[cs->count++] = f;
-        cs->free--;
-    } else {
-        wPtrArrayPush(cs, f);
-    }
-}
-
-inline wFrame *callStackPop() {
-    wPtrArray *cs = wCallStack;
-    cs->free++;
-    return static_cast<wFrame *>(cs->slots[--cs->count]);
-}
-
-int32_t localsOf(const wSymbol *routine) { return routine->children ? routine->children->count : 0; }
 
 // ---- limits ----
 
@@ -244,57 +216,14 @@ void callFinalize(wSymbol *method, wObject *instance) {
 
 std::unordered_map<int32_t, wSymbol *> *eventClasses = nullptr;
 
-// The first n argument cells of the data stack move into locals 1..n (no declared type);
-// the stack cells are left holding nothing.
-inline void moveArguments(wCell *args, wCell *locals, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) {
-        wCell *src = &args[i];
-        wCell *dst = &locals[i];
-        dst->type = src->type;
-        dst->declared = 0;
-        // A number was just stored as 4 bytes: reading it back as the 8-byte payload word
-        // would wait for that store to retire.
-        if (src->type == W_NUMBER) dst->number = src->number;
-        else dst->bits = src->bits;
-        src->type = W_NOTHING;
-    }
-}
-
-// Locals from..to-1 start as nothing with no declared type.
-inline void emptyLocals(wCell *locals, int32_t from, int32_t to) {
-    for (int32_t i = from; i < to; ++i) {
-        locals[i].type = W_NOTHING;
-        locals[i].declared = 0;
-    }
-}
-
-// Fills the frame of a call and makes it the running one, the caller's frame pushed.
-inline void startFrame(wFrame *f, wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver,
-                       int32_t line, int32_t localCount, int32_t base) {
-    f->argc = argc;
-    f->nresults = nresults;
-    f->routine = routine;
-    f->line = line;
-    f->me = me;
-    f->receiver = receiver;
-    f->localCount = localCount;
-    f->base = base;
-    f->retCode = nullptr;
-    f->held.type = W_NOTHING;
-    f->popsObject = 0;
-    routine->callMarker = routine->callMarker ? 2 : 1;
-    callStackPush(wCurrentFrame);
-    wCurrentFrame = f;
-}
-
 // The frame of a builtin, made the running frame: the builtin reads its argument count
 // from it, and an error it raises reports the caller's line.
 inline void enterBuiltin(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver,
                          int32_t base) {
     wFrame *f = frameAt(wCallStack->count + 1);
     reserveLocals(f, 1);
-    emptyLocals(f->locals, 0, 1);
-    startFrame(f, routine, argc, nresults, me, receiver, wCurrentFrame ? wCurrentFrame->line : 0, 1, base);
+    wFrameEmptyLocals(f->locals, 0, 1);
+    wFrameStart(f, routine, argc, nresults, me, receiver, wCurrentFrame ? wCurrentFrame->line : 0, 1, base);
 }
 
 // A frame for a Sub or Function, with its arguments moved into its locals, made the
@@ -302,7 +231,7 @@ inline void enterBuiltin(wSymbol *routine, int32_t argc, int32_t nresults, wObje
 wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver) {
     const int32_t given = argc < routine->required + routine->optional ? argc : routine->required + routine->optional;
     const int32_t surplus = argc - given;
-    int32_t declared = localsOf(routine);
+    int32_t declared = wCallLocalsOf(routine);
     if (declared < given) declared = given;
     const int32_t count = declared + surplus;
 
@@ -316,8 +245,8 @@ wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *m
     // other local starts as nothing with no declared type.
     const int32_t first = wDataStack.count - argc;
     wCell *args = wDataStack.cells + first;
-    moveArguments(args, locals, given);
-    emptyLocals(locals, given, cells);
+    wFrameMoveArguments(args, locals, given);
+    wFrameEmptyLocals(locals, given, cells);
     for (int32_t i = given; i < argc; ++i) {
         wCell *src = &args[i];
         wCell *dst = &locals[declared + (i - given)];
@@ -327,7 +256,7 @@ wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *m
     }
     wDataStack.count = first;
     if (global) wGlobalFrame = f;
-    startFrame(f, routine, argc, nresults, me, receiver, 0, cells, first);
+    wFrameStart(f, routine, argc, nresults, me, receiver, 0, cells, first);
     return f;
 }
 
@@ -362,7 +291,7 @@ void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
         enterBuiltin(routine, argc, nresults, me, receiver, base);
         routine->builtin();
         wStackSettle(base, nresults);
-        wCurrentFrame = callStackPop();
+        wCurrentFrame = wCallStackPopFrame();
         return;
     }
     if (kind != W_KIND_FUNCTION && kind != W_KIND_SUB)
@@ -381,11 +310,11 @@ void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
         wStackDropCells(argc);
         routine->callMarker = routine->callMarker ? 2 : 1;
         const int32_t base = wStackHeight();
-        callStackPush(wCurrentFrame);
+        wCallStackPushFrame(wCurrentFrame);
         wCurrentFrame = f;
         wRunCode(routine);
         wStackSettle(base, nresults);
-        wCurrentFrame = callStackPop();
+        wCurrentFrame = wCallStackPopFrame();
         return;
     }
 
@@ -407,7 +336,7 @@ void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults) {
     enterBuiltin(routine, argc, nresults, nullptr, nullptr, base);
     routine->builtin();
     if (wDataStack.count - base != nresults) wStackSettle(base, nresults);
-    wCurrentFrame = callStackPop();
+    wCurrentFrame = wCallStackPopFrame();
 }
 
 wFrame *wCallEnter(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver) {
@@ -418,50 +347,12 @@ wFrame *wCallEnter(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me
     return enterScript(routine, argc, nresults, me, receiver);
 }
 
-// wCallEnter for the common call from the loop: no receiver, every argument a
-// declared one, and a frame at this depth with room for the locals already. Anything
-// else takes the general way.
-wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me) {
-    wPtrArray *cs = wCallStack;
-    const int32_t depth = cs->count + 1;
-    if (depth > wMaxCallDepth + 1 || depth > kMostFrames || argc > routine->required + routine->optional ||
-        argc < routine->required || !wGlobalFrame || depth >= framePoolSize)
-        return wCallEnter(routine, argc, nresults, me, nullptr);
-    wFrame *f = framePool[depth];
-    int32_t count = localsOf(routine);
-    if (count < argc) count = argc;
-    if (count < 1) count = 1;
-    const int32_t first = wDataStack.count - argc;
-    if (!f || count > f->localCapacity || first < 0) return wCallEnter(routine, argc, nresults, me, nullptr);
-    moveArguments(wDataStack.cells + first, f->locals, argc);
-    emptyLocals(f->locals, argc, count);
-    wDataStack.count = first;
-    startFrame(f, routine, argc, nresults, me, nullptr, 0, count, first);
-    return f;
-}
-
 void wCallLeave(wFrame *f) {
     // Locals of every call but the main program's go now; the global frame keeps its cells,
     // which are the global variables.
-    if (f != wGlobalFrame) clearLocals(f);
+    if (f != wGlobalFrame) wFrameClearLocals(f);
     if (wDataStack.count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
-    wCurrentFrame = callStackPop();
-}
-
-void wCallLeaveInLoop(wFrame *f) {
-    if (f != wGlobalFrame) clearLocals(f);
-    if (wDataStack.count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
-    wCurrentFrame = callStackPop();
-    --wNativeCallDepth;
-    if (f->popsObject) {
-        f->popsObject = 0;
-        wObjectStackPop();
-    }
-    if (f->held.type != W_NOTHING) {
-        wCell h = f->held;
-        f->held.type = W_NOTHING;
-        wCellClear(&h);
-    }
+    wCurrentFrame = wCallStackPopFrame();
 }
 
 void wCallStackUnwind(int32_t depth) {
@@ -470,7 +361,7 @@ void wCallStackUnwind(int32_t depth) {
     while (wCallStack->count > depth) {
         wFrame *f = wCurrentFrame;
         if (f) abandonFrame(f);
-        wCurrentFrame = callStackPop();
+        wCurrentFrame = wCallStackPopFrame();
     }
 }
 
@@ -480,7 +371,7 @@ void wVmReset() {
     if (wGlobalFrame) {
         wFrame *g = wGlobalFrame;
         wGlobalFrame = nullptr;
-        clearLocals(g);
+        wFrameClearLocals(g);
         wMemFree(g->locals);
         wMemFree(g);
     }
@@ -496,7 +387,7 @@ void wGlobalFrameFit() {
     wFrame *g = wGlobalFrame;
     const wSymbol *scope = wSymbolAt(wGlobalScope);
     if (!g || !scope) return;
-    int32_t n = localsOf(scope);
+    int32_t n = wCallLocalsOf(scope);
     if (n <= g->localCount) return;
     int32_t old = g->localCount;
     if (n > g->localCapacity) {

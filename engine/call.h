@@ -51,12 +51,8 @@ void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults);
 // the locals, leaves exactly the frame's result count on the stack and makes the caller's
 // frame current again.
 wFrame *wCallEnter(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver);
-// wCallEnter without a receiver, quicker when every argument is a declared one.
-wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr);
+// (The machine's quicker forms of both halves are in call_frames.h.)
 void wCallLeave(wFrame *frame);
-// wCallLeave for a call the machine entered in its own loop: also gives back the native
-// call depth, the current object and the reference the frame held.
-void wCallLeaveInLoop(wFrame *f);
 
 // While more than `depth` frames are suspended: releases the locals of the running frame
 // and whatever else it holds, and makes the previous one current (after a caught error).

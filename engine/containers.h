@@ -76,17 +76,22 @@ wCell *wTableItem(wTable *table, const wCell *key);
 // ---- lists ----
 
 void wCellSetList(wCell *cell, int32_t n);
-// A list keeps its element cells themselves, in blocks that double in size (16 cells, 32,
-// 64 ...). A block never moves once made, so appending leaves every element where it was,
+// A list keeps its element cells themselves, in blocks that double in size (4 cells, 8,
+// 16 ...). A block never moves once made, so appending leaves every element where it was,
 // and a million numbers cost 16 bytes each rather than a heap cell and a pointer apiece.
-constexpr int32_t wListFirstBlockBits = 4;
-constexpr int32_t wListMaxBlocks = 28;
+// The first block and the table of the first few blocks lie in the list itself: a small
+// list is one block of memory, about the size of its cells.
+constexpr int32_t wListFirstBlockBits = 2;
+constexpr int32_t wListMaxBlocks = 30;
+constexpr int32_t wListInlineBlocks = 3;  // blocks the list's own table holds (28 cells)
 struct wList {
     int32_t count;   // elements, numbered 1..count
     int32_t blocks;  // blocks allocated
     int32_t spareA;  // reference count
     int32_t spareB;  // busy flag: the list's text is being made or it is being freed
-    wCell *block[wListMaxBlocks];
+    wCell **block;   // the block table: `few` until the list outgrows it, then a heap table
+    wCell *few[wListInlineBlocks];
+    wCell first[1 << wListFirstBlockBits];  // block 0
 };
 inline int32_t wListCount(const wList *list) { return list->count; }
 // The cell of the 0-based position i (which must lie within the allocated blocks).

@@ -16,7 +16,20 @@ wCell *slotAfterLast(wList *l) {
     if (l->count >= capacityOf(l->blocks)) {
         if (l->blocks >= wListMaxBlocks) wErrorRaise(W_ERR_MEMORY, "Memoria agotada");
         size_t cells = size_t{1} << (wListFirstBlockBits + l->blocks);
-        l->block[l->blocks] = static_cast<wCell *>(wMemAlloc(sizeof(wCell) * cells));
+        auto *b = static_cast<wCell *>(wMemAlloc(sizeof(wCell) * cells));
+        if (l->blocks == wListInlineBlocks) {
+            // The list's own table is full: the blocks go on in a table of their own.
+            wCell **table;
+            try {
+                table = static_cast<wCell **>(wMemAlloc(sizeof(wCell *) * wListMaxBlocks));
+            } catch (...) {
+                wMemFree(b);
+                throw;
+            }
+            for (int32_t k = 0; k < wListInlineBlocks; ++k) table[k] = l->few[k];
+            l->block = table;
+        }
+        l->block[l->blocks] = b;
         l->blocks++;
     }
     wCell *c = wListCellAt(l, l->count);
@@ -27,7 +40,8 @@ wCell *slotAfterLast(wList *l) {
 }
 
 void freeList(wList *l) {
-    for (int32_t k = 0; k < l->blocks; ++k) wMemFree(l->block[k]);
+    for (int32_t k = 1; k < l->blocks; ++k) wMemFree(l->block[k]);
+    if (l->block != l->few) wMemFree(l->block);
     wMemFree(l);
 }
 
@@ -37,6 +51,9 @@ wList *newList(int32_t n) {
     if (n < 0) n = 0;
     auto *l = static_cast<wList *>(wMemAlloc(sizeof(wList)));
     refCount(l) = 1;
+    l->block = l->few;
+    l->few[0] = l->first;
+    l->blocks = 1;
     try {
         for (int32_t i = 0; i < n; ++i) {
             slotAfterLast(l);

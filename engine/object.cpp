@@ -53,7 +53,7 @@ void trace(const char *format, const wObject *o) {
 // at each use, since a reset of the symbol table may have given its number to another.
 int32_t windowClass = 0;
 
-bool isWindow(const wSymbol *cls) {
+bool isWindowClass(const wSymbol *cls) {
     const wSymbol *w = windowClass ? wSymbolAt(windowClass) : nullptr;
     if (!wSymbolIsClass(w) || std::strcmp(w->name, "wxwindow") != 0) {
         windowClass = 0;
@@ -63,6 +63,20 @@ bool isWindow(const wSymbol *cls) {
         windowClass = w->number;
     }
     return wClassIsA(cls, windowClass);
+}
+
+// What an instance's life asks of its class, looked up once per generation of the symbol
+// table: a program that makes and drops a million points looks up "new" and "finalize"
+// (whose names every bound class defines) once.
+wSymbol *classFacts(wSymbol *cls) {
+    const uint32_t now = wSymbolGeneration();
+    if (cls->factsStamp != now) {
+        cls->factsWindow = isWindowClass(cls) ? 1 : 0;
+        cls->factsNew = wSymbolFindMember(cls, "new");
+        cls->factsFinalize = wSymbolFindMember(cls, "finalize");
+        cls->factsStamp = now;
+    }
+    return cls;
 }
 
 // ---- finalizers ----
@@ -75,9 +89,10 @@ void runFinalizer(wSymbol *method, wObject *o) {
 // The last reference to a managed instance has gone. True when the instance may be freed:
 // its finalizer (if any) has run and left no new reference to it behind.
 bool finish(wObject *o) {
-    if (!wObjectCallFinalize || o->finalized || isWindow(o->cls)) return true;
-    wSymbol *method = wSymbolFindMember(o->cls, "finalize");
-    if (!method) return true;
+    if (!wObjectCallFinalize || o->finalized) return true;
+    const wSymbol *facts = classFacts(o->cls);
+    wSymbol *method = facts->factsFinalize;
+    if (facts->factsWindow || !method) return true;
     // Once per instance: a finalizer that stores Me somewhere that is released later must
     // not run again then (and again, without end, should it store Me anew each time).
     o->finalized = 1;
@@ -192,6 +207,10 @@ void wObjectRelease(wCell *cell) {
 }
 
 bool wObjectFinish(wObject *o) { return finish(o); }
+
+wSymbol *wClassConstructor(wSymbol *cls) { return classFacts(cls)->factsNew; }
+
+wSymbol *wClassFinalizer(wSymbol *cls) { return classFacts(cls)->factsFinalize; }
 
 void wObjectFreeing(const wObject *o) {
     if (wObjectTrace) trace("destroying the %s at %p\n", o);

@@ -52,6 +52,10 @@ wObject *wObjectNew(int32_t classNumber, int32_t managed);
 void wObjectFree(wObject *o);
 // The release operation of object values (also in wTypeTable[W_OBJECT]).
 void wObjectRelease(wCell *cell);
+// The "new" and the "finalize" member of a class (its own or inherited; null when none),
+// as wSymbolFindMember finds them, remembered until the symbol table changes.
+wSymbol *wClassConstructor(wSymbol *cls);
+wSymbol *wClassFinalizer(wSymbol *cls);
 
 // The steps of freeing, for the walk over nested values (nested.h): the finalizer of an
 // instance whose last reference has gone (true when it may be freed: its finalizer, if

@@ -1,6 +1,7 @@
 #include "engine/symbol.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/code.h"
@@ -91,6 +92,8 @@ wSymbol *createSymbol(const char *name, int32_t parent, int32_t kind) {
     s->nameSpace = wCStrDup(currentPage());
     s->paramText = wCStrDup("");
     s->number = wPtrArrayPush(table, s);
+    // The table's spare word counts the generations (wSymbolGeneration).
+    table->spareA = table->spareA == INT32_MAX ? 1 : table->spareA + 1;
     const int chain = chainOf(s->hash, parent);
     if (chainTail[chain]) at(chainTail[chain])->next = s->number;
     else chainHead[chain] = s->number;
@@ -164,6 +167,8 @@ wSymbol *wSymbolAt(int32_t number) {
 }
 
 int32_t wSymbolCount() { return table ? table->count : 0; }
+
+uint32_t wSymbolGeneration() { return table ? static_cast<uint32_t>(table->spareA) : 0; }
 
 wSymbol *wSymbolNextOfKind(int32_t kind, int32_t after) {
     if (!table) return nullptr;

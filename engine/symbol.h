@@ -64,6 +64,12 @@ struct wSymbol {
     char *nameSpace;         // namespace current at definition (heap copy)
     char *paramText;         // parameter text of a builtin, "" otherwise (heap copy)
     uint32_t hash;           // full name hash, compared before the name bytes
+    // What creating and freeing an instance of a class asks for every time, remembered by
+    // the objects module while `factsStamp` equals wSymbolGeneration().
+    uint32_t factsStamp;
+    int32_t factsWindow;     // the class is the window class or derives from it
+    wSymbol *factsNew;       // its "new" (wSymbolFindMember), or null
+    wSymbol *factsFinalize;  // its "finalize", or null
 };
 
 // A class of a script or a builtin class (false for null).
@@ -95,6 +101,10 @@ void wSymbolReset();
 wSymbol *wSymbolAt(int32_t number);
 // Symbols in the table (the number of the last one).
 int32_t wSymbolCount();
+// A number that changes whenever a symbol is defined (and so whenever what a look-up finds
+// may change); never 0 while the table exists. What is remembered of a symbol under one
+// generation holds until the next.
+uint32_t wSymbolGeneration();
 // The next symbol of a kind after symbol number `after` (0: from the start), or null.
 //   for (wSymbol *s = wSymbolNextOfKind(k, 0); s; s = wSymbolNextOfKind(k, s->number))
 wSymbol *wSymbolNextOfKind(int32_t kind, int32_t after);

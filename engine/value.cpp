@@ -69,8 +69,29 @@ int integerEqualOp(const wCell *a, const wCell *b) { return a->integer == b->int
 
 void numberFromNumberOp(wCell *cell, float x) { cell->number = x; }
 float numberToNumberOp(const wCell *cell) { return cell->number; }
+
+}  // namespace
+
+bool wShortWholeNumber(const char *text, float *out) {
+    const char *p = text;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int32_t n = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (++digits > 7) return false;
+        n = n * 10 + (*p - '0');
+    }
+    if (digits == 0 || *p == '.' || *p == 'e' || *p == 'E' || *p == 'x' || *p == 'X') return false;
+    *out = negative ? -static_cast<float>(n) : static_cast<float>(n);
+    return true;
+}
+
+namespace {
+
 int numberFromTextOp(wCell *cell, const char *text) {
     cell->number = 0;
+    if (wShortWholeNumber(text, &cell->number)) return 1;
     if (blankText(text)) return 1;
     char *end = nullptr;
     float v = std::strtof(text, &end);

@@ -134,6 +134,11 @@ constexpr int wNumberTextSize = 64;
 void wNumberFormat(char (&buf)[wNumberTextSize], float x);
 // 0 when abs(x - y) is below 2^-23, else 1 when x > y, else -1.
 int wNumberCompare(float x, float y);
+// The commonest text of a number, a sign and at most seven digits with nothing after them
+// that strtof would read on (a point, an exponent, more digits, a hexadecimal mark): its
+// value, exact in a float and the one strtof gives, read without strtof. False (and *out
+// untouched) for any other text.
+bool wShortWholeNumber(const char *text, float *out);
 
 // Frees an engine C string when the scope ends, normally or by an error.
 struct wTextHold {

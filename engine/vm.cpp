@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/call.h"
+#include "engine/call_frames.h"
 #include "engine/code.h"
 #include "engine/containers.h"
 #include "engine/error.h"
@@ -251,7 +252,7 @@ void createObject(int32_t classNumber, int32_t argc, bool managed) {
     wSymbol *cls = symbolOf(classNumber);
     if (!wSymbolIsClass(cls))
         wErrorRaise(W_ERR_INTERNAL, "wObjectNew: el simbolo %d no es una clase", classNumber);
-    wSymbol *ctor = wSymbolFindMember(cls, "new");
+    wSymbol *ctor = wClassConstructor(cls);
     if (cls->flags != 0) {
         // A builtin class whose constructor makes the value itself.
         if (!ctor) wErrorRaise(W_ERR_MISSING, "%s.new() no encontrado", cls->name);
@@ -666,12 +667,15 @@ inline wCell *meProperty(wFrame *frame, int32_t p) {
 // ---- prepared code ----
 
 wSymbol *methodAt(wVmMethodSite *site, const wSymbol *cls) {
-    if (cls == site->cls) return site->method;
+    if (cls == site->cls[0]) return site->method[0];
+    if (cls == site->cls[1]) return site->method[1];
     const char *name = literalText(site->literal);
     wSymbol *m = wSymbolFindMember(cls, name);
     if (!m) wErrorRaise(W_ERR_MISSING, "Método %s:%s no encontrado"_cp, cls->name, name);
-    site->cls = cls;
-    site->method = m;
+    site->cls[1] = site->cls[0];
+    site->method[1] = site->method[0];
+    site->cls[0] = cls;
+    site->method[0] = m;
     return m;
 }
 
@@ -875,6 +879,33 @@ forStep: {
     if (x == v->number && step != 0) forStuck(x, step);
     v->number = x;
     if (step > 0 ? x <= limit : x >= limit) JUMP(4);
+    NEXT(5);
+}
+
+// Next of a For whose counter and hidden variables are locals holding numbers: the step of
+// forStep without looking the cells up again. Anything else takes the long way.
+x_FORSTEP1_LOCAL:
+    op = wOp::FORSTEP1;
+    fx = 1.0f;
+    goto forStepLocal;
+x_FORSTEP_LOCAL:
+    op = wOp::FORSTEP;
+forStepLocal: {
+    sa = W(pc + 1);
+    sb = W(pc + 2);
+    const int32_t last = op == wOp::FORSTEP ? sb + 1 : sb;
+    if (sa > frame->localCount || last > frame->localCount) goto forStep;
+    ca = &frame->locals[sa - 1];
+    cb = &frame->locals[sb - 1];
+    if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto forStep;
+    if (op == wOp::FORSTEP) {
+        if (cb[1].type != W_NUMBER) goto forStep;
+        fx = cb[1].number;
+    }
+    const float x = ca->number + fx;
+    if (x == ca->number && fx != 0) forStuck(x, fx);
+    ca->number = x;
+    if (fx > 0 ? x <= cb->number : x >= cb->number) JUMP(4);
     NEXT(5);
 }
 
@@ -1086,7 +1117,7 @@ op_DTOR: {
     wCell *c = top();
     if (c->type != W_OBJECT) wErrorRaise(W_ERR_CONVERSION, "No es un objeto");
     wObject *o = c->object;
-    wSymbol *fin = wSymbolFindMember(o->cls, "finalize");
+    wSymbol *fin = wClassFinalizer(o->cls);
     if (!fin) wErrorRaise(W_ERR_MISSING, "%s.finalize() no encontrado", o->cls->name);
     callOn(fin, 0, 0, o);
     dropTop();
@@ -1210,6 +1241,23 @@ x_INT_MOD: {
     setTopNumber(modulo(x, d));
     NEXT(3);
 }
+
+// x = top Mod k into a local holding no declared type: the result goes straight into it.
+// Anything else takes the long way (INT k, MOD, then the store).
+x_INT_MOD_TO_LOCAL:
+    cb = top();
+    sa = W(pc + 4);
+    if (cb->type != W_NUMBER || sa > frame->localCount) goto x_INT_MOD;
+    ca = &frame->locals[sa - 1];
+    if (ca->declared) goto x_INT_MOD;
+    sb = W(pc + 1);
+    if (sb == 0) wErrorRaise(W_ERR_MATH, "%s", kDivZeroPlain);
+    fx = modulo(cb->number, sb);
+    popNumber();
+    if (wTypeTable[ca->type].release) wCellClear(ca);
+    ca->type = W_NUMBER;
+    ca->number = fx;
+    NEXT(6);
 
 x_INT_IDIV: {
     wCell *c = top();
@@ -1486,7 +1534,8 @@ pushLocalResult:
     NEXT(6);
 
 // The six comparisons of two numbers, as the relation of their compareNumbers to 0.
-#define NUMBER_RELATIONS(X) X(EQ, ==) X(NE, !=) X(LT, <) X(LE, <=) X(GT, >) X(GE, >=)
+#define X_RELATIONS(X) X(EQ, ==) X(NE, !=) X(LT, <) X(LE, <=) X(GT, >) X(GE, >=)
+#define NUMBER_RELATIONS(X) X_RELATIONS(X)
 
 // A local number against a constant, the jump taken at once: nothing is pushed.
 #define LOCAL_INT_COMPARISON(OPNAME, REL)                           \
@@ -1552,7 +1601,24 @@ x_LOCAL_ITEM_SET:
     LOCAL_ITEM();
     setTarget(ca);
     NEXT(9);
+
+// l[i] against a local, the jump taken at once: nothing is pushed. An element or a local
+// that is no number goes the long way from l[i] on (finding the element again does
+// nothing more: a missing key of a table was made by the first look).
+#define LOCAL_ITEM_COMPARISON(OPNAME, REL)                          \
+    x_LOCAL_ITEM_##OPNAME##_JMPF:                                   \
+        LOCAL_ITEM();                                               \
+        sa = W(pc + 10);                                            \
+        if (sa > frame->localCount) goto x_LOCAL_ITEM_GET;          \
+        cb = &frame->locals[sa - 1];                                \
+        if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto x_LOCAL_ITEM_GET; \
+        sa = compareNumbers(ca->number, cb->number);                \
+        if (!(sa REL 0)) JUMP(14);                                  \
+        NEXT(15);
+    X_RELATIONS(LOCAL_ITEM_COMPARISON)
+#undef LOCAL_ITEM_COMPARISON
 #undef LOCAL_ITEM
+#undef X_RELATIONS
 
 op_INDEX:
     indexMode(W(pc + 1), W(pc + 2));

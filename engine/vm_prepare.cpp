@@ -100,6 +100,20 @@ bool comparesForJump(const Instr &i) { return isCompare(i.op) && i.next().op == 
 bool indexesOnce(const Instr &i) {
     return i.op == wOp::INDEX && i.operand(1) == 1 && (i.operand(2) == wOp::GET || i.operand(2) == wOp::SET);
 }
+// l[i] compared with a local, for a jump: VARIABLE a GET, VARIABLE i GET, INDEX 1 GET,
+// VARIABLE p GET, a comparison, JMPF (all three variables locals).
+bool comparesLocalItem(const Instr &a) {
+    const Instr i = a.next(), index = i.next(), p = index.next();
+    return readsLocal(a) && readsLocal(i) && indexesOnce(index) && index.operand(2) == wOp::GET && readsLocal(p) &&
+           comparesForJump(p.next());
+}
+// x = ... Mod k into a local: INT k, MOD, VARIABLE s SET.
+bool modsIntoLocal(const Instr &k) {
+    const Instr mod = k.next(), set = mod.next();
+    return k.op == wOp::INT && mod.op == wOp::MOD && writesVariable(set) && set.operand(1) > 0;
+}
+// The Next of a For whose hidden variables, like its counter, are locals.
+bool stepsLocals(const Instr &i) { return i.operand(1) > 0 && i.operand(2) > 0; }
 // s = s + k or s = s - k: VARIABLE s GET, INT k, ADD or SUB, VARIABLE s SET.
 bool addsConstantToItself(const Instr &read) {
     const Instr k = read.next(), op = k.next(), write = op.next();
@@ -114,6 +128,7 @@ int32_t chooseVariable(const Instr &v) {
     if (readsLocal(v)) {
         if (a.op == wOp::INT && intArithmetic(b.op) >= 0) return X_LOCAL_INT_ADD + intArithmetic(b.op);
         if (a.op == wOp::INT && comparesForJump(b)) return X_LOCAL_INT_EQ_JMPF + (b.op - wOp::EQ);
+        if (comparesLocalItem(v)) return X_LOCAL_ITEM_EQ_JMPF + (b.next().next().op - wOp::EQ);
         if (readsLocal(a) && indexesOnce(b)) return b.operand(2) == wOp::GET ? X_LOCAL_ITEM_GET : X_LOCAL_ITEM_SET;
         const int32_t k = intArithmetic(a.op);
         if (k >= 0 && k < kLocalArithmetic) return X_LOCAL_ADD + k;
@@ -190,9 +205,12 @@ int32_t wVmChooseHandler(const wPtrArray *words, int32_t pc) {
     case wOp::ROUTINE: return a.op == wOp::CALL ? X_ROUTINE_CALL : i.op;
     case wOp::LITERAL: return X_LITERAL;
     case wOp::INT:
+        if (modsIntoLocal(i)) return X_INT_MOD_TO_LOCAL;
         if (intArithmetic(a.op) >= 0) return X_INT_ADD + intArithmetic(a.op);
         if (comparesForJump(a)) return X_INT_EQ_JMPF + (a.op - wOp::EQ);
         return i.op;
+    case wOp::FORSTEP1: return stepsLocals(i) ? X_FORSTEP1_LOCAL : i.op;
+    case wOp::FORSTEP: return stepsLocals(i) ? X_FORSTEP_LOCAL : i.op;
     case wOp::VIRTUAL: return X_VIRTUAL;
     case wOp::MYVIRTUAL: return X_MYVIRTUAL;
     default: return comparesForJump(i) ? X_EQ_JMPF + (i.op - wOp::EQ) : i.op;

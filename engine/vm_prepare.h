@@ -90,7 +90,16 @@ inline int32_t wVmWordAt(void *const *code, int32_t i) {
     X(LOCAL_LT_JMPF,     "VARIABLE s GET, LT, JMPF") \
     X(LOCAL_LE_JMPF,     "VARIABLE s GET, LE, JMPF") \
     X(LOCAL_GT_JMPF,     "VARIABLE s GET, GT, JMPF") \
-    X(LOCAL_GE_JMPF,     "VARIABLE s GET, GE, JMPF")
+    X(LOCAL_GE_JMPF,     "VARIABLE s GET, GE, JMPF") \
+    X(LOCAL_ITEM_EQ_JMPF, "LOCAL_ITEM_GET's six words, VARIABLE p GET (a local), EQ, JMPF: l[i] against p") \
+    X(LOCAL_ITEM_NE_JMPF, "the same with NE") \
+    X(LOCAL_ITEM_LT_JMPF, "the same with LT") \
+    X(LOCAL_ITEM_LE_JMPF, "the same with LE") \
+    X(LOCAL_ITEM_GT_JMPF, "the same with GT") \
+    X(LOCAL_ITEM_GE_JMPF, "the same with GE") \
+    X(FORSTEP1_LOCAL,    "FORSTEP1 whose counter and limit are locals") \
+    X(FORSTEP_LOCAL,     "FORSTEP whose counter, limit and step are locals") \
+    X(INT_MOD_TO_LOCAL,  "INT k, MOD, VARIABLE s SET (a local): s = top Mod k, nothing pushed")
 // clang-format on
 
 // A TRACE followed by one of these handlers jumps straight into it (its own extra handler).
@@ -119,11 +128,13 @@ static_assert(static_cast<int32_t>(X_LOCAL_GET) == static_cast<int32_t>(wOp::Cou
 // The name of a handler number ("ADD", "LOCAL_INT_ADD", "TRACE_LOCAL_GET"), or "?".
 const char *wVmHandlerName(int32_t handler);
 
-// A method named at one call site, with the class it was last looked up in.
+// A method named at one call site, with the last two classes it was looked up in (most
+// recent first): a site that sees instances of a class and of its subclass by turns finds
+// both without a look-up.
 struct wVmMethodSite {
     int32_t literal;
-    const wSymbol *cls;
-    wSymbol *method;
+    const wSymbol *cls[2];
+    wSymbol *method[2];
 };
 
 // ---- choosing a handler ----

@@ -330,8 +330,10 @@ float wStringToNumberOp(const wCell *cell) {
     const char *q = p;
     while (*q && isBlank(*q)) ++q;
     if (!*q) return 0;
+    float x;
+    if (wShortWholeNumber(q, &x)) return x;
     char *end = nullptr;
-    float x = std::strtof(q, &end);
+    x = std::strtof(q, &end);
     if (end == q) wErrorRaise(W_ERR_CONVERSION, "Imposible convertir String \"%s\" a Number", p);
     return x;
 }

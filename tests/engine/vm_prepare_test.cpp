@@ -48,6 +48,20 @@ TEST(FusedForms, ChosenByTheInstructionsThatFollow) {
         {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 2, GET, RETURN}, X_LOCAL_GET},
         {{VARIABLE, 1, GET, VARIABLE, -2, GET, INDEX, 1, GET, RETURN}, X_LOCAL_GET},
         {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, LVAL, RETURN}, X_LOCAL_GET},
+        // l[i] against a local for a jump: all three locals, one index, read.
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, GET, VARIABLE, 3, GET, LT, JMPF, 2, RETURN},
+         X_LOCAL_ITEM_LT_JMPF},
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, GET, VARIABLE, 3, GET, GE, JMPF, 2, RETURN},
+         X_LOCAL_ITEM_GE_JMPF},
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, GET, VARIABLE, -3, GET, LT, JMPF, 2, RETURN},
+         X_LOCAL_ITEM_GET},
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, GET, VARIABLE, 3, GET, LT, JMPT, 2, RETURN},
+         X_LOCAL_ITEM_GET},
+        // The Next of a For over locals; a global counter or limit keeps the plain opcode.
+        {{FORSTEP1, 1, 2, JMPT, 2, RETURN}, X_FORSTEP1_LOCAL},
+        {{FORSTEP, 1, 2, JMPT, 2, RETURN}, X_FORSTEP_LOCAL},
+        {{FORSTEP1, -1, -2, JMPT, 2, RETURN}, FORSTEP1},
+        {{FORSTEP, 1, -2, JMPT, 2, RETURN}, FORSTEP},
         // A local with the value on top: three operators, and a comparison for a jump.
         {{VARIABLE, 1, GET, ADD, RETURN}, X_LOCAL_ADD},
         {{VARIABLE, 1, GET, MUL, RETURN}, X_LOCAL_MUL},
@@ -58,6 +72,9 @@ TEST(FusedForms, ChosenByTheInstructionsThatFollow) {
         {{VARIABLE, 1, GET}, X_LOCAL_GET},
         {{VARIABLE, 1, GET, INT, 3}, X_LOCAL_GET},
         // Constants, comparisons, properties, calls by name, literals and methods.
+        {{INT, 3, MOD, VARIABLE, 2, SET, RETURN}, X_INT_MOD_TO_LOCAL},
+        {{INT, 3, MOD, VARIABLE, -2, SET, RETURN}, X_INT_MOD},
+        {{INT, 3, MOD, VARIABLE, 2, GET, RETURN}, X_INT_MOD},
         {{INT, 3, ADD, RETURN}, X_INT_ADD},
         {{INT, 3, IDIV, RETURN}, X_INT_IDIV},
         {{INT, 3, DIV, RETURN}, INT},

@@ -6,6 +6,9 @@ Print round(0.7); round(0.5); round(1.6); round(1.5); " "; round(-1.6); round(-1
 Print sqr(9); " "; sqrt(2); " "; exp(0); " "; log(1); " "; cos(0); " "; atan(1)
 Print andbits(12, 10); " "; orbits(12, 10); " "; xorbits(12, 10); " "; notbits(0)
 Print hex(255); " "; hex(-1); " "; val("12abc") + 1; " "; val("") + 1
+' Whole numbers read quickly and the texts that go on past their digits.
+Print val("-0"); " "; val("+7"); " "; val("1234567"); " "; val("16777217"); " "; val("0x1A"); " "; val("2e3"); " "; val("3.5"); " "; val(" 42"); " "; val("9,5")
+Print "41" + 1; " "; "-8" * 2; " "; "1e2" + 0; " "; "0x10" + 0
 Print randomize(5); " ";
 a = rnd()
 randomize(5)

@@ -114,3 +114,60 @@ Try
 Catch
   Print "categoria "; exception
 End Try
+
+' An element against a local, for a jump; the Next of a For whose variables are locals.
+Function compareItems(l, i, p)
+  If l[i] < p Then Print "menor"
+  If l[i] = p Then Print "igual"
+  If l[i] >= p Then Print "mayor o igual"
+  While l[i] <> p
+    i = i + 1
+  Wend
+  Return i
+End Function
+Print compareItems([1, 5, 9], 1, 5)
+Print compareItems({"a": 2}, "a", 2)
+Print compareItems([7, 6.5], 2, 6.5)
+Try
+  Print compareItems([3, "5", 7], 2, 5)
+Catch
+  Print "categoria "; exception
+End Try
+Try
+  Print compareItems([1, 2], 2, 3)
+Catch
+  Print "categoria "; exception
+End Try
+
+Function steps(n)
+  s = 0
+  For i = 1 To n
+    s = s + i
+    If i = 2 Then i = "3"
+  Next
+  For i = n To 1 Step -2
+    s = s + i
+  Next
+  For i = 1 To 2 Step 0.5
+    s = s + i
+  Next
+  Return s
+End Function
+Print steps(5)
+
+' x = ... Mod k into a local: a number, a text, a typed local, a division by zero.
+Function mods(a)
+  Dim t As String
+  m = a Mod 7
+  t = a Mod 7
+  Print m; " "; t; " "; gettype(t)
+  m = (m + 12) Mod 5
+  Print m
+  Try
+    m = a Mod 0
+  Catch
+    Print "categoria "; exception; " "; m
+  End Try
+End Function
+mods(23)
+mods("30")

@@ -1,0 +1,132 @@
+// The frames of calls, kept by depth, and the quick halves of a call that the machine makes
+// inside its own loop (wCallEnterPlain, wCallLeaveInLoop), inline so that a script call
+// costs no native call. Not for use outside call.cpp and vm.cpp; everything else calls
+// through call.h.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/call.h"
+#include "engine/object.h"
+#include "engine/stack.h"
+#include "engine/symbol.h"
+
+// The frame used by calls at each depth of the call stack (index: suspended frames once the
+// caller's frame is pushed). A call at a depth reached before allocates nothing.
+extern wFrame **wFramePool;
+extern int32_t wFramePoolSize;
+
+#define W_CALL_INLINE inline __attribute__((always_inline))
+
+W_CALL_INLINE int32_t wCallLocalsOf(const wSymbol *routine) {
+    return routine->children ? routine->children->count : 0;
+}
+
+W_CALL_INLINE void wCallStackPushFrame(wFrame *f) {
+    wPtrArray *cs = wCallStack;
+    if (__builtin_expect(cs->free > 0, 1)) {
+        cs->slots[cs->count++] = f;
+        cs->free--;
+    } else {
+        wPtrArrayPush(cs, f);
+    }
+}
+
+W_CALL_INLINE wFrame *wCallStackPopFrame() {
+    wPtrArray *cs = wCallStack;
+    cs->free++;
+    return static_cast<wFrame *>(cs->slots[--cs->count]);
+}
+
+// Every local of the frame lets go of its value and holds nothing.
+W_CALL_INLINE void wFrameClearLocals(wFrame *f) {
+    for (int32_t i = 0; i < f->localCount; ++i) {
+        wCell *c = &f->locals[i];
+        if (c->type != W_NUMBER && wTypeTable[c->type].release) wCellClear(c);
+        else c->type = W_NOTHING;
+    }
+}
+
+// The first n argument cells of the data stack move into locals 1..n (no declared type);
+// the stack cells are left holding nothing.
+W_CALL_INLINE void wFrameMoveArguments(wCell *args, wCell *locals, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        wCell *src = &args[i];
+        wCell *dst = &locals[i];
+        dst->type = src->type;
+        dst->declared = 0;
+        // A number was just stored as 4 bytes: reading it back as the 8-byte payload word
+        // would wait for that store to retire.
+        if (src->type == W_NUMBER) dst->number = src->number;
+        else dst->bits = src->bits;
+        src->type = W_NOTHING;
+    }
+}
+
+// Locals from..to-1 start as nothing with no declared type.
+W_CALL_INLINE void wFrameEmptyLocals(wCell *locals, int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+        locals[i].type = W_NOTHING;
+        locals[i].declared = 0;
+    }
+}
+
+// Fills the frame of a call and makes it the running one, the caller's frame pushed.
+W_CALL_INLINE void wFrameStart(wFrame *f, wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
+                               wCell *receiver, int32_t line, int32_t localCount, int32_t base) {
+    f->argc = argc;
+    f->nresults = nresults;
+    f->routine = routine;
+    f->line = line;
+    f->me = me;
+    f->receiver = receiver;
+    f->localCount = localCount;
+    f->base = base;
+    f->retCode = nullptr;
+    f->held.type = W_NOTHING;
+    f->popsObject = 0;
+    routine->callMarker = routine->callMarker ? 2 : 1;
+    wCallStackPushFrame(wCurrentFrame);
+    wCurrentFrame = f;
+}
+
+// wCallEnter for the common call from the loop: no receiver, every argument a declared
+// one, and a frame at this depth with room for the locals already. Anything else takes the
+// general way.
+W_CALL_INLINE wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr) {
+    const int32_t depth = wCallStack->count + 1;
+    if (depth > wMaxCallDepth + 1 || depth > wMostCallFrames || argc > routine->required + routine->optional ||
+        argc < routine->required || !wGlobalFrame || depth >= wFramePoolSize)
+        return wCallEnter(routine, argc, nresults, me, nullptr);
+    wFrame *f = wFramePool[depth];
+    int32_t count = wCallLocalsOf(routine);
+    if (count < argc) count = argc;
+    if (count < 1) count = 1;
+    const int32_t first = wDataStack.count - argc;
+    if (!f || count > f->localCapacity || first < 0) return wCallEnter(routine, argc, nresults, me, nullptr);
+    wFrameMoveArguments(wDataStack.cells + first, f->locals, argc);
+    wFrameEmptyLocals(f->locals, argc, count);
+    wDataStack.count = first;
+    wFrameStart(f, routine, argc, nresults, me, nullptr, 0, count, first);
+    return f;
+}
+
+// wCallLeave for a call the machine entered in its own loop: also gives back the native
+// call depth, the current object and the reference the frame held.
+W_CALL_INLINE void wCallLeaveInLoop(wFrame *f) {
+    if (f != wGlobalFrame) wFrameClearLocals(f);
+    if (wDataStack.count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
+    wCurrentFrame = wCallStackPopFrame();
+    --wNativeCallDepth;
+    if (f->popsObject) {
+        f->popsObject = 0;
+        wObjectStackPop();
+    }
+    if (f->held.type != W_NOTHING) {
+        wCell h = f->held;
+        f->held.type = W_NOTHING;
+        wCellClear(&h);
+    }
+}
+
+#undef W_CALL_INLINE
