@@ -76,7 +76,7 @@ struct Respuestas : Preguntas {
         return false;
     }
     void error(const char *mensaje) override { errores.push_back(mensaje); }
-    std::optional<std::string> ficheroAbrir(const char *, const std::string &) override { return abrir; }
+    std::optional<std::string> ficheroAbrir(const char *) override { return abrir; }
     std::optional<std::string> ficheroGuardar(const char *, const std::string &) override { return guardar; }
     std::optional<std::string> abrir, guardar;
 };
