@@ -44,6 +44,21 @@ void Grupo::mover(int x, int y) {
     vista_->redibujarRectangulo(anterior);
 }
 
+wxRect Grupo::rectanguloVisible() const {
+    wxRect r;
+    for (const ParteGrupo &p : partes_) {
+        wxRect parte;
+        if (const DragShape *f = p.forma()) {
+            if (f->visible) parte = f->obtRectangulo();
+        } else if (const wxWindow *v = p.ventana()) {
+            if (v->IsShown()) parte = v->GetRect();
+        }
+        if (parte.IsEmpty()) continue;
+        r = r.IsEmpty() ? parte : r.Union(parte);
+    }
+    return r;
+}
+
 const ParteGrupo *Grupo::obtEntrada(int n) const {
     return n >= 1 && n <= obtNumPartes() ? &partes_[static_cast<size_t>(n - 1)] : nullptr;
 }

@@ -44,6 +44,9 @@ public:
     // toolkit, later) and empties the list.
     void destruirPartes();
     const wxRect &obtRectangulo() const { return rectangulo_; }
+    // Where the object shows on the page: its visible shapes and its shown windows together,
+    // as they lie now; empty when none shows. The editor's selection frame goes around it.
+    wxRect rectanguloVisible() const;
     wxSize obtDimensiones() const { return rectangulo_.GetSize(); }
     const std::vector<ParteGrupo> &partes() const { return partes_; }
 

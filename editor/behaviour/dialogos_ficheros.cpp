@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "editor/behaviour/carpeta_dialogos.h"
 #include "editor/behaviour/editor_iconico.h"
 #include "player/texto_wx.h"
 
@@ -89,7 +90,7 @@ DialogoTextoFichero::DialogoTextoFichero(EditorIconico &editor, const PeticionDi
 }
 
 void DialogoTextoFichero::elegirFichero() {
-    wxFileDialog dialogo(this, aWx("Abrir"), wxGetCwd(), wxEmptyString, aWx("Todos (*.*)|*.*|Todos (*)|*"), wxFD_OPEN,
+    wxFileDialog dialogo(this, aWx("Abrir"), carpetaInicialDialogos(), wxEmptyString, aWx("Todos (*.*)|*.*|Todos (*)|*"), wxFD_OPEN,
                          wxDefaultPosition, wxDefaultSize, aWx("filedlg"));
     if (dialogo.ShowModal() != wxID_OK) return;
     caja_->SetValue(aWx("\"") + dialogo.GetPath() + aWx("\""));

@@ -125,7 +125,8 @@ private:
     RegistroLibro &libro();
     // The live object built from the record; null when the canvas has none.
     Objeto *objetoDeRegistro(const RegistroObjeto *registro) const;
-    // The rectangle the selection frame goes around.
+    // The selection frame: 10 pixels around the selected object as the canvas paints it (the
+    // stored rectangle when nothing of it shows); empty without a current object.
     wxRect rectSeleccion() const;
     wxRect rectMarco(const RectLienzo &r) const;
     void mostrarError(const char *mensaje) { preguntas->error(mensaje); }
@@ -151,6 +152,8 @@ private:
     void renombrarFichero(const std::string &viejo, const std::function<void()> &renombrarEnModelo);
 
     // Canvas helpers (edicion_lienzo.cpp).
+    // The hit test: the topmost shape there of an object that can be hit, else a shape of the
+    // selected object when the point lies inside its selection frame; null when none.
     DragShape *formaEnPunto(wxPoint p) const;
     int puntoBajoRaton(int x, int y) const;
     void seleccionar(Objeto *o);

@@ -88,7 +88,7 @@ bool Edicion::exportarObjeto(std::string &ruta, std::string &carpeta, bool galer
 }
 
 void Edicion::importarObjetoDeFichero() {
-    const std::optional<std::string> ruta = preguntas->ficheroAbrir("Importar objeto", carpetaLibro);
+    const std::optional<std::string> ruta = preguntas->ficheroAbrir("Importar objeto");
     if (!ruta) return;
     importarObjeto(*ruta);
     v_.estModificado(true);

@@ -36,19 +36,27 @@ ClaseRaton claseDe(const wxMouseEvent &e) {
     return ClaseRaton::Otro;
 }
 
+// Only alive, draggable objects whose record is not locked are hit on the canvas.
+bool alAlcance(const Objeto *o) { return o && o->vivo && o->arrastrable && !(o->registro && o->registro->bloqueado); }
+
 }  // namespace
 
 DragShape *Edicion::formaEnPunto(wxPoint p) const {
     // The topmost visible shape of an unlocked object whose picture is not transparent there.
     for (int n = v_.lienzo->obtNumObjetos(); n >= 1; --n) {
         Objeto *o = v_.lienzo->obtObjeto(n);
-        if (!o || !o->vivo || !o->arrastrable || (o->registro && o->registro->bloqueado)) continue;
+        if (!alAlcance(o)) continue;
         const auto &partes = o->grupo->partes();
         for (auto parte = partes.rbegin(); parte != partes.rend(); ++parte) {
             DragShape *f = parte->forma();
             if (f && f->visible && f->contienePunto(p) && !f->transparenteEn(p)) return f;
         }
     }
+    // Inside the selection frame, off every shape: the selected object all the same, so that
+    // a press there keeps it (and may drag it) instead of clearing the selection.
+    if (!v_.estado.objetoActual || !alAlcance(objetoSeleccionado) || !rectSeleccion().Contains(p)) return nullptr;
+    for (const ParteGrupo &parte : objetoSeleccionado->grupo->partes())
+        if (DragShape *f = parte.forma()) return f;
     return nullptr;
 }
 
@@ -81,9 +89,10 @@ wxRect Edicion::rectMarco(const RectLienzo &r) const { return wxRect(r.x, r.y, r
 wxRect Edicion::rectSeleccion() const {
     const RegistroObjeto *o = v_.estado.objetoActual;
     if (!o) return {};
-    wxRect r(o->x, o->y, o->ancho, o->alto);
-    if (const auto *p = o->propiedadesDe<PropiedadesPoligono>(); p && p->rectangulo.ancho > 0)
-        r = wxRect(p->rectangulo.x, p->rectangulo.y, p->rectangulo.ancho, p->rectangulo.alto);
+    // The object as the canvas paints it: shapes and windows lie where each kind puts them
+    // about the stored position (a picture centred on it, a table's corner at it).
+    wxRect r = objetoSeleccionado ? objetoSeleccionado->grupo->rectanguloVisible() : wxRect();
+    if (r.IsEmpty()) r = wxRect(o->x, o->y, o->ancho, o->alto);
     return r.Inflate(kMargenSeleccion);
 }
 

@@ -28,7 +28,7 @@ int Edicion::crearObjetoEnRectangulo(RectLienzo r) {
     v_.actualizarHerramientas(HERRAMIENTAS_PAGINA);
     OpcionesInsercion op;
     op.carpetaAplicacion = ::carpetaAplicacion;
-    op.elegirImagen = [this] { return preguntas->ficheroAbrir("Seleccione el fichero de imagen", ""); };
+    op.elegirImagen = [this] { return preguntas->ficheroAbrir("Seleccione el fichero de imagen"); };
     op.preguntarDimensiones = [this] {
         return preguntas->si("Desea emplear las dimensiones del fichero de imagen", "Dimensiones");
     };

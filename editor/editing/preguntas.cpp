@@ -5,6 +5,7 @@
 #include <wx/numdlg.h>
 #include <wx/textdlg.h>
 
+#include "editor/behaviour/carpeta_dialogos.h"
 #include "player/texto_wx.h"
 
 namespace {
@@ -43,14 +44,14 @@ public:
         d.ShowModal();
     }
 
-    std::optional<std::string> ficheroAbrir(const char *mensaje, const std::string &carpeta) override {
-        wxFileDialog d(padre_, aWx(mensaje), aWx(carpeta), wxString(), wxASCII_STR("*"), wxFD_OPEN);
+    std::optional<std::string> ficheroAbrir(const char *mensaje) override {
+        wxFileDialog d(padre_, aWx(mensaje), carpetaInicialDialogos(), wxString(), wxASCII_STR("*"), wxFD_OPEN);
         if (d.ShowModal() != wxID_OK) return std::nullopt;
         return deWx(d.GetPath());
     }
 
     std::optional<std::string> ficheroGuardar(const char *mensaje, const std::string &propuesto) override {
-        wxFileDialog d(padre_, aWx(mensaje), wxString(), aWx(propuesto), wxASCII_STR("*"), wxFD_SAVE);
+        wxFileDialog d(padre_, aWx(mensaje), carpetaInicialDialogos(), aWx(propuesto), wxASCII_STR("*"), wxFD_SAVE);
         if (d.ShowModal() != wxID_OK) return std::nullopt;
         return deWx(d.GetPath());
     }

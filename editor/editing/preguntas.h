@@ -23,8 +23,9 @@ public:
     virtual bool si(const char *mensaje, const char *titulo) = 0;
     // A box titled "Error" with the error icon and OK.
     virtual void error(const char *mensaje) = 0;
-    // File dialogs, wildcard "*": the chosen path, nothing on Cancel.
-    virtual std::optional<std::string> ficheroAbrir(const char *mensaje, const std::string &carpeta) = 0;
+    // File dialogs, wildcard "*", starting in the open book's folder: the chosen path,
+    // nothing on Cancel.
+    virtual std::optional<std::string> ficheroAbrir(const char *mensaje) = 0;
     virtual std::optional<std::string> ficheroGuardar(const char *mensaje, const std::string &propuesto) = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "editor/behaviour/carpeta_dialogos.h"
 #include "engine/text.h"
 #include "player/texto_wx.h"
 
@@ -113,7 +114,7 @@ PeticionEncuadernado Ventana_Exportar::peticion() const {
 }
 
 void Ventana_Exportar::alPulsarExaminar(wxCommandEvent &) {
-    wxDirDialog dialogo(this, wxASCII_STR("Seleccione el directorio"), wxString());
+    wxDirDialog dialogo(this, wxASCII_STR("Seleccione el directorio"), carpetaInicialDialogos());
     if (dialogo.ShowModal() == wxID_OK) cajaDirectorio->SetValue(dialogo.GetPath());
 }
 

@@ -12,6 +12,7 @@
 #include <wx/textdlg.h>
 
 #include "book/registro_libro.h"
+#include "editor/behaviour/carpeta_dialogos.h"
 #include "editor/script/fichero_texto.h"
 #include "editor/script/texto_control.h"
 #include "player/texto_wx.h"
@@ -204,7 +205,7 @@ void EditorDeCodigo::alPulsarTecla(wxKeyEvent &evento) {
 }
 
 void EditorDeCodigo::abrirFichero() {
-    wxFileDialog dialogo(this, wx("Abrir"), wxGetCwd(), wxString(), wx("Todos (*)|*"), wxFD_OPEN, wxDefaultPosition,
+    wxFileDialog dialogo(this, wx("Abrir"), carpetaInicialDialogos(), wxString(), wx("Todos (*)|*"), wxFD_OPEN, wxDefaultPosition,
                          wxDefaultSize, wx("filedlg"));
     if (dialogo.ShowModal() != wxID_OK) return;
     const std::string ruta = rutaElegida(dialogo);
@@ -226,7 +227,7 @@ void EditorDeCodigo::abrirFichero() {
 }
 
 void EditorDeCodigo::exportar() {
-    wxFileDialog dialogo(this, wx("Exportar"), wxString(), wxString(), wx("Todos (*)|*"), wxFD_SAVE, wxDefaultPosition,
+    wxFileDialog dialogo(this, wx("Exportar"), carpetaInicialDialogos(), wxString(), wx("Todos (*)|*"), wxFD_SAVE, wxDefaultPosition,
                          wxDefaultSize, wx("filedlg"));
     if (dialogo.ShowModal() != wxID_OK) return;
     std::string error;

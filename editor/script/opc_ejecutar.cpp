@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "editor/behaviour/carpeta_dialogos.h"
 #include "editor/script/texto_control.h"
 #include "player/texto_wx.h"
 
@@ -71,7 +72,7 @@ std::string opc_ejecutarDialog::obtRuntime() const { return deWx(runtime_->GetVa
 std::string opc_ejecutarDialog::obtOpciones() const { return deWx(opciones_->GetValue()); }
 
 void opc_ejecutarDialog::elegirRuntime() {
-    wxFileDialog dialogo(this, wx("Seleccionar runtime"), wxGetCwd(), wxString(), wx("*"), wxFD_OPEN, wxDefaultPosition,
+    wxFileDialog dialogo(this, wx("Seleccionar runtime"), carpetaInicialDialogos(), wxString(), wx("*"), wxFD_OPEN, wxDefaultPosition,
                          wxDefaultSize, wx("filedlg"));
     if (dialogo.ShowModal() == wxID_OK) runtime_->SetValue(aWx(rutaElegida(dialogo)));
 }

@@ -233,21 +233,33 @@ void VentanaParaEditor::crearBarraHerramientas() {
     barraHerramientas_->ToggleTool(ID_HERRAMIENTA_AUTOCOMPLETAR, opciones_.autocompletar);
     barraHerramientas_->ToggleTool(ID_PANEL_EVENTOS, opciones_.verPanelEventos != 0);
     if (ambito_ == AMBITO_LIBRO && control_) barraHerramientas_->EnableTool(ID_PANEL_EVENTOS, false);
+    barraHerramientas_->Realize();
 
-    cajaBuscar_ = new wxTextCtrl(barraHerramientas_, ID_CAJA_BUSCAR, wxString(), wxDefaultPosition, wxSize(60, 20), 0,
+    // The quick search and "Ap&licar" go on a row of their own under the tools: with this
+    // toolkit's metrics the tools alone take most of the window's default width, and
+    // whatever passed its edge was cut off.
+    filaControles_ = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxTB_FLAT | wxTB_HORIZONTAL | wxTB_NODIVIDER, wx("toolbar"));
+    filaControles_->SetMargins(2, 2);
+    cajaBuscar_ = new wxTextCtrl(filaControles_, ID_CAJA_BUSCAR, wxString(), wxDefaultPosition, wxSize(60, 20), 0,
                                  wxDefaultValidator, wx("text"));
     cajaBuscar_->SetToolTip(wx("Especifique texto a buscar"));
-    barraHerramientas_->AddControl(cajaBuscar_);
-    botonBuscar_ = new wxBitmapButton(barraHerramientas_, ID_BOTON_BUSCAR, cargarImagenEditor(carpeta_, "recursos/bhbuscar", 16, 16),
+    filaControles_->AddControl(cajaBuscar_);
+    botonBuscar_ = new wxBitmapButton(filaControles_, ID_BOTON_BUSCAR, cargarImagenEditor(carpeta_, "recursos/bhbuscar", 16, 16),
                                       wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, wx("button"));
     botonBuscar_->SetToolTip(wx("Busqueda de texto desde el cursor hacia abajo"));
-    barraHerramientas_->AddControl(botonBuscar_);
-    barraHerramientas_->AddSeparator();
-    botonAplicar_ = new wxButton(barraHerramientas_, ID_APLICAR, wx("Ap&licar"), wxDefaultPosition, wxSize(50, 20), 0,
+    filaControles_->AddControl(botonBuscar_);
+    filaControles_->AddSeparator();
+    botonAplicar_ = new wxButton(filaControles_, ID_APLICAR, wx("Ap&licar"), wxDefaultPosition, wxSize(50, 20), 0,
                                  wxDefaultValidator, wx("button"));
     botonAplicar_->SetToolTip(wx("Aplica los cambios"));
-    barraHerramientas_->AddControl(botonAplicar_);
-    barraHerramientas_->Realize();
+    filaControles_->AddControl(botonAplicar_);
+    filaControles_->Realize();
+    // Built with the window, the row is docked with the other panes (crearPaneles).
+    if (gestorPaneles_.GetManagedWindow()) {
+        anclarFilaControles();
+        gestorPaneles_.Update();
+    }
     estadosComandos_.fill(-1);  // the new tools take their states at the next update
     // A new toolbar's controls take their handler and the state of the loaded text.
     cajaBuscar_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent &e) {
@@ -263,11 +275,21 @@ void VentanaParaEditor::crearBarraHerramientas() {
     botonAplicar_->Enable(control_ && control_->IsModified());
 }
 
+void VentanaParaEditor::anclarFilaControles() {
+    gestorPaneles_.AddPane(filaControles_, wxAuiPaneInfo().Name(wx("controles")).Top().Gripper(false)
+                                               .CaptionVisible(false).CloseButton(false).Floatable(false)
+                                               .Movable(false).PaneBorder(false).DockFixed());
+}
+
 void VentanaParaEditor::quitarBarraHerramientas() {
     if (!barraHerramientas_) return;
     SetToolBar(nullptr);
     barraHerramientas_->Destroy();
     barraHerramientas_ = nullptr;
+    gestorPaneles_.DetachPane(filaControles_);
+    filaControles_->Destroy();
+    filaControles_ = nullptr;
+    gestorPaneles_.Update();
     cajaBuscar_ = nullptr;
     botonBuscar_ = nullptr;
     botonAplicar_ = nullptr;
@@ -276,7 +298,8 @@ void VentanaParaEditor::quitarBarraHerramientas() {
 void VentanaParaEditor::crearBarraEstado() {
     if (GetStatusBar()) return;
     wxStatusBar *barra = CreateStatusBar(3, wxSTB_SIZEGRIP, ID_BARRA_ESTADO, wx("status_line"));
-    const int anchos[] = {280, 280, -1};
+    // Shares of the width, so that the state text of the last field shows at any width.
+    const int anchos[] = {-3, -3, -2};
     barra->SetStatusWidths(3, anchos);
     SendSizeEvent();
 }
@@ -296,6 +319,7 @@ void VentanaParaEditor::crearPaneles() {
                                           .BottomDockable(true).TopDockable(false).LeftDockable(false)
                                           .RightDockable(false).CaptionVisible(true).CloseButton(true).Floatable()
                                           .Movable().Resizable().PaneBorder(true).Hide());
+    if (filaControles_) anclarFilaControles();
     gestorPaneles_.Update();
 }
 

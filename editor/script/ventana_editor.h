@@ -1,9 +1,9 @@
 // The script editor window: one script at a time (the book's, the current page's or the
 // current object's) in the code control, with the events list at the right and a messages
-// pane for quick help at the bottom, menus, a toolbar with a quick-search box and
-// "Ap&licar", and a status bar. The main window builds it once, hidden, and keeps it; its
-// commands show it; closing only hides it. The script reaches the book only through the
-// model's setters, when applied.
+// pane for quick help at the bottom, menus, a toolbar with a row under it for the
+// quick-search box and "Ap&licar", and a status bar. The main window builds it once,
+// hidden, and keeps it; its commands show it; closing only hides it. The script reaches
+// the book only through the model's setters, when applied.
 //
 //     auto *w = new VentanaParaEditor(principal, anfitrion);
 //     w->estTitulo("Libro");
@@ -148,6 +148,7 @@ private:
     PanelEventosEditor *panelEventos_ = nullptr;
     VentanaErrores *mensajes_ = nullptr;
     wxToolBar *barraHerramientas_ = nullptr;
+    wxToolBar *filaControles_ = nullptr;  // the quick search and "Ap&licar", docked under the tools
     wxTextCtrl *cajaBuscar_ = nullptr;
     wxBitmapButton *botonBuscar_ = nullptr;
     wxButton *botonAplicar_ = nullptr;
@@ -176,6 +177,7 @@ private:
     // ventana_editor.cpp
     void crearMenus();
     void crearPaneles();
+    void anclarFilaControles();
     void configurarControl();
     void cargarMetadatos();
     void conectarEventos();

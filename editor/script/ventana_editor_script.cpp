@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 
 #include "book/registro_libro.h"
+#include "editor/behaviour/carpeta_dialogos.h"
 #include "editor/script/editor_qx.h"
 #include "editor/script/fichero_texto.h"
 #include "editor/script/panel_eventos.h"
@@ -218,7 +219,7 @@ void VentanaParaEditor::alPulsarTecla(wxKeyEvent &evento) {
 // ---- Files ----
 
 void VentanaParaEditor::abrirFichero() {
-    wxFileDialog dialogo(this, wx("Abrir Script"), wxGetCwd(), wxString(), wx("Todos (*)|*"), wxFD_OPEN,
+    wxFileDialog dialogo(this, wx("Abrir Script"), carpetaInicialDialogos(), wxString(), wx("Todos (*)|*"), wxFD_OPEN,
                          wxDefaultPosition, wxDefaultSize, wx("filedlg"));
     if (dialogo.ShowModal() != wxID_OK) return;
     const std::string ruta = rutaElegida(dialogo);
@@ -237,7 +238,7 @@ void VentanaParaEditor::abrirFichero() {
 }
 
 void VentanaParaEditor::guardarComo() {
-    wxFileDialog dialogo(this, wx("Guardar script"), wxString(), wxString(), wx("Cualquier archivo (*)|*"),
+    wxFileDialog dialogo(this, wx("Guardar script"), carpetaInicialDialogos(), wxString(), wx("Cualquier archivo (*)|*"),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, wx("filedlg"));
     if (dialogo.ShowModal() != wxID_OK) return;
     std::string error;

@@ -5,6 +5,7 @@
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
+#include "editor/behaviour/carpeta_dialogos.h"
 #include "engine/text.h"
 #include "player/texto_wx.h"
 
@@ -27,7 +28,7 @@ int Dialogos::preguntar(wxWindow *padre, const std::string &texto, const std::st
 
 std::vector<std::string> Dialogos::elegirFicheros(wxWindow *padre, const std::string &mensaje,
                                                   const std::string &comodin, bool varios) {
-    wxFileDialog dialogo(padre, aWx(mensaje), wxGetCwd(), wxString(), aWx(comodin),
+    wxFileDialog dialogo(padre, aWx(mensaje), carpetaInicialDialogos(), wxString(), aWx(comodin),
                          wxFD_OPEN | (varios ? wxFD_MULTIPLE : 0), wxDefaultPosition, wxDefaultSize,
                          wxASCII_STR("filedlg"));
     std::vector<std::string> rutas;
@@ -39,7 +40,7 @@ std::vector<std::string> Dialogos::elegirFicheros(wxWindow *padre, const std::st
 }
 
 std::string Dialogos::elegirCarpeta(wxWindow *padre, const std::string &mensaje) {
-    wxDirDialog dialogo(padre, aWx(mensaje), wxString(), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST,
+    wxDirDialog dialogo(padre, aWx(mensaje), carpetaInicialDialogos(), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST,
                         wxDefaultPosition, wxDefaultSize, wxASCII_STR("wxDirCtrl"));
     if (dialogo.ShowModal() != wxID_OK) return std::string();
     return deWx(dialogo.GetPath());

@@ -32,6 +32,9 @@
 #include "tests/editor/entorno.h"
 #include "tests/support/ventanas.h"
 
+// Rectangles in failure messages as x, y, width and height.
+void PrintTo(const wxRect &r, std::ostream *os) { *os << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")"; }
+
 namespace {
 
 // Answers the prompts in order; a prompt without an answer left fails the test.
@@ -73,7 +76,7 @@ struct Respuestas : Preguntas {
         return false;
     }
     void error(const char *mensaje) override { errores.push_back(mensaje); }
-    std::optional<std::string> ficheroAbrir(const char *, const std::string &) override { return abrir; }
+    std::optional<std::string> ficheroAbrir(const char *) override { return abrir; }
     std::optional<std::string> ficheroGuardar(const char *, const std::string &) override { return guardar; }
     std::optional<std::string> abrir, guardar;
 };
@@ -425,8 +428,7 @@ TEST_F(Edicion_, GaleriaObjetoYPagina) {
     EXPECT_EQ(objetos(), (std::vector<std::string>{"etiqueta1"}));
 }
 
-// The canvas for real: a click selects and draws the dotted blue frame; keypad 6 nudges;
-// Delete asks.
+// The canvas for real: a click selects; keypad 6 nudges; Delete asks.
 TEST_F(Edicion_, LienzoClicTeclasYMarco) {
     abrir({"p"});
     RegistroObjeto *o = insertar(53, 100, 100, 80, 40);
@@ -444,13 +446,6 @@ TEST_F(Edicion_, LienzoClicTeclasYMarco) {
     ASSERT_EQ(v->estado.objetoActual, o);
     EXPECT_EQ(v->estado.modificado, 1);  // the insertion
     v->estModificado(false);
-    // The frame lies 10 px outside the object: its left side at x - 10.
-    const wxPoint borde = v->lienzo->ClientToScreen(wxPoint(o->x - 10, o->y + 5));
-    int azules = 0;
-    for (const Rgb &c : pixeles(ventanaRaiz(), borde.x, borde.y, 1, 6)) azules += c.r == 0 && c.g == 100 && c.b == 255;
-    EXPECT_GE(azules, 2);
-    // Inside the frame, away from it, nothing blue.
-    EXPECT_EQ(pixel(ventanaRaiz(), borde.x + 5, borde.y).b == 255 && pixel(ventanaRaiz(), borde.x + 5, borde.y).g == 100, false);
     const int x0 = o->x;
     // The keypad's digits, as they come with NumLock on.
     sim.Char(WXK_NUMLOCK);
@@ -467,6 +462,82 @@ TEST_F(Edicion_, LienzoClicTeclasYMarco) {
     procesar(60);
     EXPECT_EQ(resp->titulos.back(), "Eliminar objeto");
     EXPECT_EQ(objetos().size(), 1u);
+}
+
+// The selection frame on the screen: a picture is painted centred on its stored position,
+// and the dotted blue frame lies 10 pixels around the picture's own pixels. A press inside
+// the frame but off the picture keeps the selection and drags the object; one outside the
+// frame clears it. The record keeps the position as stored (moved only by the drag).
+TEST_F(Edicion_, MarcoAlrededorDeLoPintado) {
+    wxImage rojo(60, 40);
+    rojo.SetRGB(wxRect(0, 0, 60, 40), 255, 0, 0);
+    ASSERT_TRUE(rojo.SaveFile(aWx(libroDir.folder() + "rojo.png"), wxBITMAP_TYPE_PNG));
+    abrir({"p"}, [](RegistroLibro &l) {
+        RegistroPagina *p = l.obtPagina(1);
+        RegistroObjeto *o = l.crearObjeto(p);
+        l.estTipoObjeto(o, TIPO_IMAGEN);
+        l.estNombreObjeto(p, o, "imagen1");
+        l.iniciarObjeto(o, 200, 150, 60, 40);
+        l.estImagen1Imagen(o, "rojo.png");
+    });
+    RegistroObjeto *o = libro().obtObjeto(v->estado.paginaActual, 1);
+    ASSERT_NE(o, nullptr);
+    wxUIActionSimulator sim;
+    auto pulsar = [&](int x, int y) {
+        sim.MouseMove(v->lienzo->ClientToScreen(wxPoint(x, y)));
+        procesar(50);
+        sim.MouseClick();
+        procesar(150);
+    };
+    // Inside the picture, above and left of its stored position.
+    pulsar(175, 135);
+    ASSERT_EQ(v->estado.objetoActual, o);
+    v->lienzo->Refresh();
+    procesar(150);
+    const wxPoint origen = v->lienzo->ClientToScreen(wxPoint(120, 90));
+    const int ancho = 160, alto = 120;
+    const std::vector<Rgb> zona = pixeles(ventanaRaiz(), origen.x, origen.y, ancho, alto);
+    ASSERT_EQ(zona.size(), static_cast<size_t>(ancho * alto));
+    // The extent of the pixels of one colour: left, top, right, bottom.
+    auto extension = [&](int r, int g, int b) {
+        wxRect e;
+        bool hay = false;
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < ancho; ++x) {
+                const Rgb &c = zona[static_cast<size_t>(y * ancho + x)];
+                if (c.r != r || c.g != g || c.b != b) continue;
+                e = hay ? e.Union(wxRect(x, y, 1, 1)) : wxRect(x, y, 1, 1);
+                hay = true;
+            }
+        return e;
+    };
+    const wxRect imagen = extension(255, 0, 0), marco = extension(0, 100, 255);
+    EXPECT_EQ(imagen, wxRect(170 - 120, 130 - 90, 60, 40));
+    EXPECT_EQ(marco, wxRect(imagen).Inflate(10));
+    EXPECT_EQ(o->x, 200);
+    EXPECT_EQ(o->y, 150);
+    // In the frame's band, off the picture: still selected, nothing moved.
+    v->estModificado(false);
+    pulsar(165, 150);
+    EXPECT_EQ(v->estado.objetoActual, o);
+    EXPECT_EQ(v->estado.modificado, 0);
+    // A drag from the band, away from the last click, moves it by the mouse's way (the first
+    // motion moves nothing).
+    sim.MouseMove(v->lienzo->ClientToScreen(wxPoint(163, 170)));
+    procesar(50);
+    sim.MouseDown();
+    procesar(50);
+    for (int paso = 1; paso <= 3; ++paso) {
+        sim.MouseMove(v->lienzo->ClientToScreen(wxPoint(163 + 5 * paso, 170 + 5 * paso)));
+        procesar(50);
+    }
+    sim.MouseUp();
+    procesar(150);
+    EXPECT_EQ(o->x, 215);
+    EXPECT_EQ(o->y, 165);
+    // Outside the frame: the selection goes.
+    pulsar(100, 150);
+    EXPECT_EQ(v->estado.objetoActual, nullptr);
 }
 
 // A table on the canvas for real: a click on a cell makes it the current object and marks

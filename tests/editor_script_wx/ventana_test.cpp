@@ -1,12 +1,14 @@
 // The script editor window: building with the metadata run, loading and applying the
 // scopes' scripts, closing, files, comments, the events list, the error line.
 #include <fstream>
+#include <functional>
 
 #include <wx/aui/aui.h>
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/toolbar.h>
 
 #include "editor/script/esqueleto.h"
 #include "editor/script/panel_eventos.h"
@@ -56,6 +58,44 @@ TEST_F(EditorScriptPrueba, SinRunUnaCajaDeErrorYSoloLosTiposDelLenguaje) {
     EXPECT_TRUE(a.meta.palabrasRutinas.empty());
     EXPECT_TRUE(contienePalabra("DateTime", a.listaBase, true));
     EXPECT_TRUE(contienePalabra("appkeyup", a.listaBase, true));
+}
+
+// At its default size (600 x 400, nothing stored) every control of the window shows within
+// it: the tools, the quick search and "Ap&licar" beside the code and the events list, and
+// the state texts in their field of the status bar.
+TEST_F(EditorScriptPrueba, TamanoInicialMuestraCadaControl) {
+    crearLibro();
+    crearVentana();
+    mostrar(AMBITO_PAGINA);
+    ASSERT_TRUE(esperarQue([&] { return ventana->GetSize() == wxSize(600, 400); }));
+    procesarEventos(100);
+    const wxRect marco = ventana->GetScreenRect();
+    std::function<void(wxWindow *)> recorrer = [&](wxWindow *w) {
+        for (wxWindow *h : w->GetChildren()) {
+            if (h->IsTopLevel() || !h->IsShownOnScreen()) continue;
+            EXPECT_TRUE(marco.Contains(h->GetScreenRect()))
+                << h->GetClassInfo()->GetClassName() << " " << h->GetName() << " at " << h->GetScreenRect().x << ", "
+                << h->GetScreenRect().y << " size " << h->GetSize().x << " x " << h->GetSize().y;
+            recorrer(h);
+        }
+    };
+    recorrer(ventana);
+    for (wxWindow *w : {static_cast<wxWindow *>(ventana->cajaBuscar()), static_cast<wxWindow *>(ventana->botonAplicar()),
+                        static_cast<wxWindow *>(ventana->control()), static_cast<wxWindow *>(ventana->panelEventos())})
+        EXPECT_TRUE(w->IsShownOnScreen()) << w->GetName();
+    // The tools are no windows of their own: the toolbar's natural width holds them all.
+    EXPECT_LE(ventana->GetToolBar()->GetBestSize().x, marco.width);
+    wxStatusBar *estado = ventana->GetStatusBar();
+    for (const char *texto : {"Listo", "Guardado", "Modificado"}) {
+        wxRect campo;
+        ASSERT_TRUE(estado->GetFieldRect(2, campo));
+        EXPECT_LE(estado->GetTextExtent(wxString::FromAscii(texto)).x, campo.width) << texto;
+    }
+    for (int i = 0; i < 2; ++i) {
+        wxRect campo;
+        ASSERT_TRUE(estado->GetFieldRect(i, campo));
+        EXPECT_LE(estado->GetTextExtent(estado->GetStatusText(i)).x, campo.width) << deWx(estado->GetStatusText(i));
+    }
 }
 
 TEST_F(EditorScriptPrueba, CargarYAplicarCadaAmbito) {
