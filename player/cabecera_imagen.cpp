@@ -254,6 +254,15 @@ std::optional<int64_t> numeroTexto(const Bytes &b, size_t &i) {
     return v;
 }
 
+// Width and height written as text from `i` on.
+std::optional<MedidaImagen> medidaEnTexto(const Bytes &b, size_t i) {
+    const auto w = numeroTexto(b, i);
+    if (!w) return std::nullopt;
+    const auto h = numeroTexto(b, i);
+    if (!h) return std::nullopt;
+    return medida(*w, *h);
+}
+
 std::optional<MedidaImagen> pnm(const Bytes &b) {
     size_t i = 0;
     // Comment lines may come first.
@@ -263,12 +272,7 @@ std::optional<MedidaImagen> pnm(const Bytes &b) {
     }
     const auto c = b.u8(i + 1);
     if (!b.es(i, "P") || !c || *c < '1' || *c > '6') return std::nullopt;
-    i += 2;
-    const auto w = numeroTexto(b, i);
-    if (!w) return std::nullopt;
-    const auto h = numeroTexto(b, i);
-    if (!h) return std::nullopt;
-    return medida(*w, *h);
+    return medidaEnTexto(b, i + 2);
 }
 
 std::optional<MedidaImagen> tga(const Bytes &b) {
@@ -282,12 +286,7 @@ std::optional<MedidaImagen> xpm(const Bytes &b) {
     if (!b.es(0, "/* XPM */")) return std::nullopt;
     size_t i = 9;
     while (i < b.size() && *b.u8(i) != '"') ++i;
-    ++i;
-    const auto w = numeroTexto(b, i);
-    if (!w) return std::nullopt;
-    const auto h = numeroTexto(b, i);
-    if (!h) return std::nullopt;
-    return medida(*w, *h);
+    return medidaEnTexto(b, i + 1);
 }
 
 std::optional<MedidaImagen> iff(const Bytes &b) {
