@@ -14,6 +14,7 @@
 #include "engine/files.h"
 #include "engine/text.h"
 #include "engine/text_lines.h"
+#include "player/cabecera_imagen.h"
 #include "player/imagenes.h"
 #include "player/limites.h"
 #include "player/objeto.h"
@@ -58,7 +59,7 @@ public:
             return aviso(ubicacion, rutaCp, FalloHtml::Tamano);
         std::string bytes;
         if (!wReadFile(rutaCp, bytes)) return fichero(ubicacion, {}, tipo, modificado);
-        if (!html) return revisado(ubicacion, rutaCp, std::move(bytes), tipo, modificado);
+        if (!html || firmaDeImagen(bytes)) return revisado(ubicacion, rutaCp, std::move(bytes), tipo, modificado);
         if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
         // Checked before its charset is sought: the toolkit parses the page to find it.
         if (const FalloHtml f = revisarHtml(bytes); f != FalloHtml::Ninguno) return aviso(ubicacion, rutaCp, f);
@@ -96,7 +97,8 @@ private:
     // The file as the view gets it once it is checked: a picture, or a page (html or text).
     wxFSFile *revisado(const wxString &ubicacion, const std::string &nombre, std::string bytes, const wxString &tipo,
                        const wxDateTime &modificado) {
-        if (esImagen(tipo)) {
+        // The view decodes what an <img> names whatever its name says.
+        if (esImagen(tipo) || firmaDeImagen(bytes)) {
             if (!imagenAdmisible(bytes, nombre)) bytes.clear();
         } else if (const FalloHtml f = revisarHtml(bytes); f != FalloHtml::Ninguno) {
             return aviso(ubicacion, nombre, f);

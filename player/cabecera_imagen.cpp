@@ -325,3 +325,11 @@ std::optional<MedidaImagen> medirImagen(FormatoImagen formato, std::string_view 
         if (f.formato == formato) return f.lector(Bytes(bytes));
     return std::nullopt;
 }
+
+bool firmaDeImagen(std::string_view bytes) {
+    for (std::string_view firma : {std::string_view("\x89PNG\r\n\x1a\n"), std::string_view("\xFF\xD8\xFF"),
+                                   std::string_view("GIF87a"), std::string_view("GIF89a"),
+                                   std::string_view("II*\0", 4), std::string_view("MM\0*", 4)})
+        if (bytes.substr(0, firma.size()) == firma) return true;
+    return false;
+}

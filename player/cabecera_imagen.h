@@ -27,3 +27,6 @@ struct MedidaImagen {
 // The measure of the bytes of a file of that format; nothing when its header does not read
 // (no decoder makes a picture of such a file).
 std::optional<MedidaImagen> medirImagen(FormatoImagen formato, std::string_view bytes);
+// True when the bytes begin as a PNG, JPEG, GIF or TIFF file does: a picture whatever the
+// name of its file says.
+bool firmaDeImagen(std::string_view bytes);

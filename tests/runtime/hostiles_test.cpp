@@ -71,6 +71,13 @@ const Caso kCasos[] = {
          libroHtml(t, "<img src=\"bomba.png\">");
      },
      kBomba},
+    // Under a megabyte, as a page may be, and named as one: its bytes say what it is.
+    {"ImagenDisfrazadaEnHtml",
+     [](const TempFolder &t) {
+         t.write("bomba.html", pngBomba(7100, 7100));
+         libroHtml(t, "<img src=\"bomba.html\">");
+     },
+     "la imagen \"bomba.html\" es demasiado grande (7100 x 7100) y no se carga"},
     {"ImagenBombaDeGuion",
      [](const TempFolder &t) {
          t.write("bomba.png", pngBomba(20000, 20000));
