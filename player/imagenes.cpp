@@ -40,6 +40,7 @@ wxBitmapType tipoDeBytes(const std::string &bytes, wxBitmapType tipo) {
     }
     return wxBITMAP_TYPE_INVALID;
 }
+
 // Pictures remembered at most; past it the memory starts afresh.
 constexpr size_t kMaxEntradas = 512;
 // Display bitmaps remembered, the least recently used dropped first, and the pixels they
