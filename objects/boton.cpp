@@ -11,6 +11,7 @@
 #include "player/forma.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
+#include "player/limites.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void PBoton::redibujar() {
     mostrado[0] = vista->transformarImagen(origen[0], parametrosBitmap);
     if (conHover == 1) mostrado[1] = vista->transformarImagen(origen[1], parametrosBitmap);
     if (conPulsado == 1) mostrado[2] = vista->transformarImagen(origen[2], parametrosBitmap);
+    for (int n = 0; n < 3; ++n) vigilarImagen(origen[n], mostrado[n]);
     formaBitmap->estBitmap(look == 1 ? mostrado[0] : look == 2 ? mostrado[1] : mostrado[2]);
     const wxSize s = formaBitmap->obtDimensiones();
     formaBitmap->x = x - s.x / 2;
@@ -259,6 +261,7 @@ bool PBoton::Destroy() {
 
 PBoton *crearBoton(Proyector &vista, const char *fichero, const char *nombre, int x, int y, int modo, int ancho,
                    int alto) {
+    acotarObjeto(nombre, ancho, alto);
     auto *b = new PBoton(vista, nombre, fichero, x, y, ancho, alto);
     vista.estActivoObjeto(b, modo != 0);
     vista.estDimensionesObjeto(b, ancho, alto);

@@ -8,6 +8,7 @@
 #include "player/forma.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
+#include "player/limites.h"
 
 namespace {
 
@@ -231,6 +232,8 @@ bool PInput::Destroy() {
 // ---- Creation ----
 
 PInput *crearCajaTexto(Proyector &vista, const char *nombre, int x, int y, int modo, int ancho) {
+    int alto = 0;  // a text box is as high as its font
+    acotarObjeto(nombre, ancho, alto);
     auto *c = new PInput(vista, nombre, x, y, ancho);
     vista.estActivoObjeto(c, modo != 0);
     return c;

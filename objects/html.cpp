@@ -10,6 +10,7 @@
 #include "player/forma.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
+#include "player/limites.h"
 
 PHtml::PHtml(Proyector &v, const char *n, const std::string &pagina, int px, int py, int w, int h)
     : ObjetoDePanel(v, n, px, py, 0) {
@@ -82,12 +83,12 @@ void PHtml::estFichero(const std::string &ruta) {
 }
 
 void PHtml::estCodigo(const std::string &codigo) {
-    panel->html->SetPage(aWx(codigo));
+    panel->mostrarCodigo(codigo, false, nombre);
     avisarCambio();
 }
 
 void PHtml::adicionarCodigo(const std::string &codigo) {
-    panel->html->AppendToPage(aWx(codigo));
+    panel->mostrarCodigo(codigo, true, nombre);
     avisarCambio();
 }
 
@@ -123,6 +124,7 @@ void PHtml::seleccionarTodo() {
 
 PHtml *crearHtml(Proyector &vista, const char *nombre, const std::string &pagina, int x, int y, int ancho, int alto,
                  int modo) {
+    acotarObjeto(nombre, ancho, alto);
     auto *h = new PHtml(vista, nombre, pagina, x, y, ancho, alto);
     vista.estActivoObjeto(h, modo != 0);
     h->panel->vincular(h);

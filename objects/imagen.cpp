@@ -5,6 +5,7 @@
 #include "objects/tipos.h"
 #include "player/forma.h"
 #include "player/proyector.h"
+#include "player/limites.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void PImagen::redibujar() {
     parametrosBitmap = {angulo, ancho, alto, opacidad, anguloHue};
     mostrado[0] = vista->transformarImagen(origen[0], parametrosBitmap);
     if (imagen2Puesta == 1) mostrado[1] = vista->transformarImagen(origen[1], parametrosBitmap);
+    for (int n = 0; n < 2; ++n) vigilarImagen(origen[n], mostrado[n]);
     estado = imagenMostrada == 2 ? 2 : 1;
     forma->estBitmap(mostrado[estado - 1]);
     // Centred on the point, whatever size the turned picture came to.
@@ -155,6 +157,7 @@ bool PImagen::Destroy() {
 
 PImagen *crearImagen(Proyector &vista, const char *fichero, const char *nombre, int x, int y, int modo, int ancho,
                      int alto) {
+    acotarObjeto(nombre, ancho, alto);
     auto *i = new PImagen(vista, nombre, fichero, x, y, ancho, alto);
     vista.estActivoObjeto(i, modo != 0);
     return i;

@@ -9,6 +9,7 @@
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
+#include "player/limites.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ void PLista::estPuntero(int numero) {
 // ---- Creation ----
 
 PLista *crearLista(Proyector &vista, const char *nombre, int x, int y, int ancho, int alto, int modo, int estilo) {
+    acotarObjeto(nombre, ancho, alto);
     auto *l = new PLista(vista, nombre, x, y, ancho, alto, estilo);
     vista.estActivoObjeto(l, modo != 0);
     return l;

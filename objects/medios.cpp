@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 
 #include "objects/medios_motor.h"
+#include "player/limites.h"
 #include "player/texto_wx.h"
 
 ControlMedios::ControlMedios(wxWindow *padre, const wxPoint &pos, const wxSize &size) {
@@ -39,7 +40,9 @@ bool ControlMedios::cargar(const std::string &ruta) {
     wxFileName nombre(aWx(ruta));
     nombre.MakeAbsolute();
     const int antes = estado();
-    cargado_ = motor_->cargar(nombre.GetFullPath());
+    // A file that is not a regular one (a FIFO would make the back end wait for ever) is not
+    // handed on: it loads nothing, like a file the back end cannot play.
+    cargado_ = ficheroLegible(ruta) && motor_->cargar(nombre.GetFullPath());
     cargaPendiente_ = cargado_;
     cambioPorCarga_ = cargado_ && antes != DETENIDO;
     estado_ = DETENIDO;

@@ -1,5 +1,9 @@
 #include "objects/panel_html.h"
 
+#include <sys/stat.h>
+
+#include <memory>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -10,39 +14,119 @@
 #include "engine/files.h"
 #include "engine/text.h"
 #include "engine/text_lines.h"
+#include "player/cabecera_imagen.h"
+#include "player/imagenes.h"
+#include "player/limites.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
+#include "player/revision_html.h"
 #include "player/texto_wx.h"
 
 namespace {
 
-// Local HTML pages (".html", ".htm"), read whole: a page that declares its charset goes as it is; any other
-// is handed on as UTF-8, converted from CP1252 (books' own encoding) unless it is valid
-// UTF-8 already. The toolkit's HTML reading takes the charset the handler names.
+// What every page and picture the html views read goes through: the toolkit's own readers
+// are left behind for local files and addresses of the internet alike.
+//
+// Only regular files are read. An html page declares its charset or is handed on as UTF-8,
+// converted from CP1252 (books' own encoding) unless it is valid UTF-8 already; it and any
+// other page (plain text the view shows as it is) are checked (player/revision_html.h), and
+// a page refused is replaced by a short notice, with one warning line. A picture past the
+// pixels the programs decode, or a file that is no regular file, is handed on empty: the
+// view shows nothing of it.
 class ManejadorPaginas : public wxFileSystemHandler {
 public:
-    // By extension: this system's types name ".htm" an XHTML document.
     bool CanOpen(const wxString &ubicacion) override {
-        if (GetProtocol(ubicacion) != wxASCII_STR("file")) return false;
-        const wxString extension = wxFileName(GetRightLocation(ubicacion)).GetExt().Lower();
-        return extension == wxASCII_STR("html") || extension == wxASCII_STR("htm");
+        return GetProtocol(ubicacion) == wxASCII_STR("file") || internet_.CanOpen(ubicacion);
     }
 
-    wxFSFile *OpenFile(wxFileSystem &, const wxString &ubicacion) override {
+    wxFSFile *OpenFile(wxFileSystem &fs, const wxString &ubicacion) override {
+        if (GetProtocol(ubicacion) != wxASCII_STR("file")) return abrirInternet(fs, ubicacion);
         const wxString ruta = wxFileSystem::URLToFileName(GetRightLocation(ubicacion)).GetFullPath();
+        const std::string rutaCp = deWx(ruta);
+        const wxString extension = wxFileName(ruta).GetExt().Lower();
+        // By extension: this system's types name ".htm" an XHTML document.
+        const bool html = extension == wxASCII_STR("html") || extension == wxASCII_STR("htm");
+        const wxString tipo = html ? wxASCII_STR("text/html") : GetMimeTypeFromExt(ubicacion);
+        const wxDateTime modificado(wxFileModificationTime(ruta));
+        // A file that is not there is left to the toolkit, which says so. What is refused
+        // below is handed on empty: a handler that gave nothing would leave the file to the
+        // toolkit's own reader of local files.
+        struct stat st;
+        if (stat(wCp1252ToUtf8(rutaCp).c_str(), &st) != 0) return nullptr;
+        if (!ficheroLegible(rutaCp)) return fichero(ubicacion, {}, tipo, modificado);
+        // A page too large is refused before it is read.
+        if (!esImagen(tipo) && static_cast<size_t>(st.st_size) > kBytesMaximosHtml)
+            return aviso(ubicacion, rutaCp, FalloHtml::Tamano);
         std::string bytes;
-        if (!wReadFile(deWx(ruta), bytes)) return nullptr;
+        if (!wReadFile(rutaCp, bytes)) return fichero(ubicacion, {}, tipo, modificado);
+        if (!html || firmaDeImagen(bytes)) return revisado(ubicacion, rutaCp, std::move(bytes), tipo, modificado);
         if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
-        wxString tipo = wxASCII_STR("text/html");
+        // Checked before its charset is sought: the toolkit parses the page to find it.
+        if (const FalloHtml f = revisarHtml(bytes); f != FalloHtml::Ninguno) return aviso(ubicacion, rutaCp, f);
+        wxString tipoHtml = tipo;
         if (wxHtmlParser::ExtractCharsetInformation(wxString(bytes.data(), wxConvISO8859_1, bytes.size())).empty()) {
             if (!wIsValidUtf8(bytes)) bytes = wCp1252ToUtf8(bytes);
-            tipo += wxASCII_STR("; charset=utf-8");
+            tipoHtml += wxASCII_STR("; charset=utf-8");
         }
-        wxMemoryOutputStream contenido;
-        contenido.Write(bytes.data(), bytes.size());
-        return new wxFSFile(new wxMemoryInputStream(contenido), ubicacion, tipo, GetAnchor(ubicacion),
-                            wxDateTime(wxFileModificationTime(ruta)));
+        return fichero(ubicacion, bytes, tipoHtml, modificado);
     }
+
+private:
+    static bool esImagen(const wxString &tipo) { return tipo.StartsWith(wxASCII_STR("image/")); }
+
+    // Read whole, up to what a page or a picture may hold.
+    wxFSFile *abrirInternet(wxFileSystem &fs, const wxString &ubicacion) {
+        std::unique_ptr<wxFSFile> f(internet_.OpenFile(fs, ubicacion));
+        if (!f || !f->GetStream()) return nullptr;
+        const std::string nombre = deWx(ubicacion);
+        const bool imagen = esImagen(f->GetMimeType());
+        const size_t maximo = imagen ? wFileMaxBytes : kBytesMaximosHtml;
+        std::string bytes;
+        char trozo[65536];
+        while (bytes.size() <= maximo) {
+            const size_t n = f->GetStream()->Read(trozo, sizeof trozo).LastRead();
+            if (n == 0) break;
+            bytes.append(trozo, n);
+        }
+        if (bytes.size() > maximo)
+            return imagen ? fichero(ubicacion, {}, f->GetMimeType(), f->GetModificationTime())
+                          : aviso(ubicacion, nombre, FalloHtml::Tamano);
+        return revisado(ubicacion, nombre, std::move(bytes), f->GetMimeType(), f->GetModificationTime());
+    }
+
+    // The file as the view gets it once it is checked: a picture, or a page (html or text).
+    wxFSFile *revisado(const wxString &ubicacion, const std::string &nombre, std::string bytes, const wxString &tipo,
+                       const wxDateTime &modificado) {
+        // The view decodes what an <img> names whatever its name says.
+        if (esImagen(tipo) || firmaDeImagen(bytes)) {
+            if (!imagenAdmisible(bytes, nombre)) bytes.clear();
+        } else if (const FalloHtml f = revisarHtml(bytes); f != FalloHtml::Ninguno) {
+            return aviso(ubicacion, nombre, f);
+        }
+        return fichero(ubicacion, bytes, tipo, modificado);
+    }
+
+    wxFSFile *aviso(const wxString &ubicacion, const std::string &nombre, FalloHtml f) {
+        avisarLimite(std::string("la página \""_cp) + nombre + "\" no se muestra: " + motivoFalloHtml(f));
+        return fichero(ubicacion, wCp1252ToUtf8(paginaAvisoHtml(f)), wxASCII_STR("text/html; charset=utf-8"),
+                       wxDateTime::Now());
+    }
+
+    wxFSFile *fichero(const wxString &ubicacion, const std::string &bytes, const wxString &tipo,
+                      const wxDateTime &modificado) {
+        wxInputStream *flujo;
+        if (bytes.empty()) {
+            static const char nada = 0;
+            flujo = new wxMemoryInputStream(&nada, 0);
+        } else {
+            wxMemoryOutputStream contenido;
+            contenido.Write(bytes.data(), bytes.size());
+            flujo = new wxMemoryInputStream(contenido);
+        }
+        return new wxFSFile(flujo, ubicacion, tipo, GetAnchor(ubicacion), modificado);
+    }
+
+    wxInternetFSHandler internet_;
 };
 
 // The toolkit tries its file systems in the order they came, its own for local files first:
@@ -51,13 +135,11 @@ struct SistemaFicheros : wxFileSystem {
     static void anteponer(wxFileSystemHandler *h) { m_Handlers.Insert(h); }
 };
 
-// The toolkit's file systems are the process's: set once, with the first html window. The
-// internet's stays there too.
+// The toolkit's file systems are the process's: set once, with the first html window.
 void prepararHtml() {
     static bool hecho = false;
     if (hecho) return;
     hecho = true;
-    wxFileSystem::AddHandler(new wxInternetFSHandler);
     SistemaFicheros::anteponer(new ManejadorPaginas);
 }
 
@@ -74,6 +156,29 @@ PanelBaseHtml::PanelBaseHtml(Proyector &v, const std::string &pagina, const wxPo
     html->Bind(wxEVT_HTML_LINK_CLICKED, &PanelBaseHtml::alPulsarVinculo, this);
     html->Bind(wxEVT_HTML_CELL_CLICKED, &PanelBaseHtml::alPulsarCelda, this);
     html->Bind(wxEVT_HTML_CELL_HOVER, &PanelBaseHtml::alPasarSobreCelda, this);
+}
+
+void PanelBaseHtml::mostrarCodigo(const std::string &codigo, bool adicionar, const std::string &nombre) {
+    std::string pagina = codigo;
+    FalloHtml f;
+    if (adicionar) {
+        // What the view would lay out is the page shown and the source after it.
+        const wxString *actual = html->GetParser()->GetSource();
+        std::string total = (actual ? deWx(*actual) : std::string()) + codigo;
+        f = revisarHtml(total);
+        if (f == FalloHtml::Ninguno) revisarHtml(pagina);
+    } else {
+        f = revisarHtml(pagina);
+    }
+    if (f != FalloHtml::Ninguno) {
+        avisarLimite(std::string("el código html del objeto \""_cp) + nombre + "\" no se muestra: " +
+                     motivoFalloHtml(f));
+        html->SetPage(aWx(paginaAvisoHtml(f)));
+    } else if (adicionar) {
+        html->AppendToPage(aWx(pagina));
+    } else {
+        html->SetPage(aWx(pagina));
+    }
 }
 
 void PanelBaseHtml::alPulsarVinculo(wxHtmlLinkEvent &e) {

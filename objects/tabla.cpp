@@ -9,6 +9,7 @@
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
+#include "player/limites.h"
 
 namespace {
 
@@ -264,6 +265,7 @@ void PTabla::eliminarColumna(int columna) {
 
 PTabla *crearTabla(Proyector &vista, const char *nombre, int x, int y, int columnas, int filas, int ancho, int alto,
                    int modo) {
+    acotarObjeto(nombre, ancho, alto);
     auto *t = new PTabla(vista, nombre, x, y, columnas, filas, ancho, alto);
     vista.estActivoObjeto(t, modo != 0);
     t->panel->vincular(t);

@@ -15,6 +15,7 @@
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
+#include "player/limites.h"
 
 namespace {
 
@@ -373,6 +374,7 @@ void PTexto::alEditarUsuario() {
 // ---- Creation ----
 
 PTexto *crearTexto(Proyector &vista, const char *nombre, int x, int y, int ancho, int alto, int modo) {
+    acotarObjeto(nombre, ancho, alto);
     auto *t = new PTexto(vista, nombre, x, y, ancho, alto);
     vista.estActivoObjeto(t, modo != 0);
     t->panel->vincular(t);

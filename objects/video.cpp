@@ -5,6 +5,7 @@
 #include "player/construccion.h"
 #include "player/forma.h"
 #include "player/proyector.h"
+#include "player/limites.h"
 
 PVideo::PVideo(Proyector &v, const char *n, const std::string &fichero, int px, int py, int w, int h)
     : ObjetoDePanel(v, n, px, py, 0) {
@@ -77,6 +78,7 @@ bool PVideo::mostrarControles(int opciones) {
 
 PVideo *crearVideo(Proyector &vista, const char *nombre, const std::string &fichero, int x, int y, int ancho,
                    int alto, int modo) {
+    acotarObjeto(nombre, ancho, alto);
     auto *v = new PVideo(vista, nombre, fichero, x, y, ancho, alto);
     vista.estActivoObjeto(v, modo != 0);
     v->panel->vincular(v);

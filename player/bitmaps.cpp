@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "player/limites.h"
+
 namespace {
 
 bool sinHue(int hue) { return hue == 0 || hue == 50 || hue == 100; }
@@ -20,9 +22,9 @@ wxImage escalarImagen(const wxImage &fuente, int ancho, int alto) {
 // four nearest source pixels, each weighted by its alpha so that the edges fade into the
 // transparent corners instead of into black. Fixed point: positions in 1/65536 of a pixel,
 // weights in 1/128.
-wxImage rotarImagen(const wxImage &fuente, float angulo, wxPoint punto) {
-    const int w = fuente.GetWidth();
-    const int h = fuente.GetHeight();
+// Where a picture of size w x h turned by `angulo` radians about `punto` lies: the top-left
+// corner and size of the picture that holds it.
+wxRect cajaGirada(int w, int h, float angulo, wxPoint punto) {
     // A positive angle turns the picture counter-clockwise on the screen (y grows downward).
     const double c = std::cos(static_cast<double>(angulo));
     const double s = -std::sin(static_cast<double>(angulo));
@@ -40,8 +42,17 @@ wxImage rotarImagen(const wxImage &fuente, float angulo, wxPoint punto) {
     }
     const int x1 = static_cast<int>(std::floor(minX));
     const int y1 = static_cast<int>(std::floor(minY));
-    const int rw = static_cast<int>(std::ceil(maxX)) - x1 + 1;
-    const int rh = static_cast<int>(std::ceil(maxY)) - y1 + 1;
+    return {x1, y1, static_cast<int>(std::ceil(maxX)) - x1 + 1, static_cast<int>(std::ceil(maxY)) - y1 + 1};
+}
+
+wxImage rotarImagen(const wxImage &fuente, float angulo, wxPoint punto) {
+    const int w = fuente.GetWidth();
+    const int h = fuente.GetHeight();
+    const double c = std::cos(static_cast<double>(angulo));
+    const double s = -std::sin(static_cast<double>(angulo));
+    const double px = punto.x, py = punto.y;
+    const wxRect caja = cajaGirada(w, h, angulo, punto);
+    const int x1 = caja.x, y1 = caja.y, rw = caja.width, rh = caja.height;
 
     // The source's alpha per pixel: its alpha bytes, its mask (0 on the mask colour), or
     // none at all for an opaque picture.
@@ -57,6 +68,7 @@ wxImage rotarImagen(const wxImage &fuente, float angulo, wxPoint punto) {
     }
 
     wxImage r(rw, rh, false);
+    if (!r.IsOk()) return r;
     r.SetAlpha();
     unsigned char *dst = r.GetData();
     unsigned char *dstAlfa = r.GetAlpha();
@@ -166,7 +178,13 @@ wxImage desvanecida(const wxImage &fuente, int porcentaje) {
     return r;
 }
 
-wxBitmap deImagen(const wxImage &imagen) { return imagen.HasAlpha() ? wxBitmap(imagen, 32) : wxBitmap(imagen); }
+wxBitmap deImagen(const wxImage &imagen) {
+    if (!imagen.IsOk()) return wxBitmap();
+    wxBitmap b = imagen.HasAlpha() ? wxBitmap(imagen, 32) : wxBitmap(imagen);
+    return b.IsOk() ? b : wxBitmap();
+}
+
+bool caben(int64_t ancho, int64_t alto) { return ancho * alto <= kPixelesMaximos; }
 
 }  // namespace
 
@@ -179,7 +197,7 @@ wxBitmap escalarBitmap(const wxBitmap &fuente, const ParametrosBitmap &p) {
     if (!fuente.IsOk()) return wxBitmap();
     if (fuente.GetWidth() == p.ancho && fuente.GetHeight() == p.alto) return fuente;
     // The toolkit asserts on a size below 1: such a picture is simply empty.
-    if (p.ancho < 1 || p.alto < 1) return wxBitmap();
+    if (p.ancho < 1 || p.alto < 1 || !caben(p.ancho, p.alto)) return wxBitmap();
     return deImagen(escalarImagen(fuente.ConvertToImage(), p.ancho, p.alto));
 }
 
@@ -190,6 +208,8 @@ wxBitmap rotarBitmap(const wxBitmap &fuente, const ParametrosBitmap &p) {
 wxBitmap rotarBitmapEnPunto(const wxBitmap &fuente, float angulo, wxPoint punto) {
     if (!fuente.IsOk()) return wxBitmap();
     if (angulo == 0.0f) return fuente;
+    const wxRect caja = cajaGirada(fuente.GetWidth(), fuente.GetHeight(), angulo, punto);
+    if (!caben(caja.width, caja.height)) return wxBitmap();
     return deImagen(rotarImagen(fuente.ConvertToImage(), angulo, punto));
 }
 
@@ -220,8 +240,17 @@ wxBitmap crearBitmapTransformado(const wxBitmap &fuente, const wxImage &origen, 
     if (transformacionNula(fuente.GetSize(), p)) return fuente;
     const bool escalar = origen.GetSize() != wxSize(p.ancho, p.alto);
     if (escalar && (p.ancho < 1 || p.alto < 1)) return wxBitmap();
+    // Nothing past the pixels the programs build: neither the scaled picture nor the turned.
+    const wxSize escalada = escalar ? wxSize(p.ancho, p.alto) : origen.GetSize();
+    if (!caben(escalada.x, escalada.y)) return wxBitmap();
+    if (p.angulo != 0.0f) {
+        const wxRect caja = cajaGirada(escalada.x, escalada.y, p.angulo, wxPoint(p.ancho / 2, p.alto / 2));
+        if (!caben(caja.width, caja.height)) return wxBitmap();
+    }
     wxImage imagen = escalar ? escalarImagen(origen, p.ancho, p.alto) : origen;
-    if (p.angulo != 0.0f) imagen = rotarImagen(imagen, p.angulo, wxPoint(p.ancho / 2, p.alto / 2));
+    if (imagen.IsOk() && p.angulo != 0.0f) imagen = rotarImagen(imagen, p.angulo, wxPoint(p.ancho / 2, p.alto / 2));
+    // A picture the toolkit could not allocate.
+    if (!imagen.IsOk()) return wxBitmap();
     if (!sinHue(p.anguloHue)) {
         // Turning the hue writes the pixels: the source's own image is left as it was.
         if (!escalar && p.angulo == 0.0f) imagen = imagen.Copy();
@@ -243,7 +272,7 @@ wxBitmap bitmapConMascara(const wxBitmap &fuente, const wxColour &color) {
 }
 
 wxBitmap crearBitmapVacio(int ancho, int alto) {
-    if (ancho < 1 || alto < 1) return wxBitmap();
+    if (ancho < 1 || alto < 1 || !caben(ancho, alto)) return wxBitmap();
     wxImage negra(ancho, alto, true);
-    return wxBitmap(negra);
+    return deImagen(negra);
 }

@@ -2,7 +2,9 @@
 // look changes they build a display bitmap from the source, scaled to the object's size,
 // turned by its rotation, shifted in hue and faded to its opacity. Each operation returns
 // a new bitmap and never changes its source; with nothing to do it returns the source
-// itself (a shared reference, no pixel touched).
+// itself (a shared reference, no pixel touched). None builds a picture of more pixels than
+// kPixelesMaximos (player/limites.h), nor passes on one the toolkit failed to allocate:
+// those give an empty bitmap.
 //
 //     ParametrosBitmap p{angulo, ancho, alto, opacidad, anguloHue};
 //     wxBitmap vista = crearBitmapTransformado(fuente, p);

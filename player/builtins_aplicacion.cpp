@@ -9,11 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <wx/display.h>
 #include <wx/msgdlg.h>
@@ -29,8 +26,10 @@
 #include "engine/stack.h"
 #include "engine/symbol.h"
 #include "engine/text.h"
+#include "engine/text_lines.h"
 #include "book/rutas.h"
 #include "player/alcance.h"
+#include "player/limites.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"
 #include "player/texto_wx.h"
@@ -304,8 +303,9 @@ void bReproducirWav() {
     const int modo = a.count >= 2 ? wStackPopInt() : 1;
     const std::string ruta = rutaNormalizada(popTexto());
     wStackDropArgs();
-    std::ifstream in(wCp1252ToUtf8(ruta), std::ios::binary);
-    const std::vector<char> datos((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Only a regular file is read: a FIFO would wait for ever.
+    std::string datos;
+    if (ficheroLegible(ruta) && !wReadFile(ruta, datos)) datos.clear();
     wxSound sonido;
     const bool valido = !datos.empty() && sonido.Create(datos.size(), datos.data());
     if (valido) {

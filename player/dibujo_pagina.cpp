@@ -129,6 +129,7 @@ void blanco(wxDC &dc, wxSize s) {
 wxBitmap dibujarPaginaEnBitmap(Proyector &vista, const RegistroPagina *pagina) {
     const wxSize s(std::max(vista.GetClientSize().x, 1), std::max(vista.GetClientSize().y, 1));
     wxBitmap b(s.x, s.y);
+    if (!b.IsOk()) return wxBitmap();
     wxMemoryDC dc(b);
     blanco(dc, s);
     if (pagina) {
@@ -142,6 +143,7 @@ wxBitmap dibujarPaginaEnBitmap(Proyector &vista, const RegistroPagina *pagina) {
 void prestarFondoDePagina(Proyector &vista, const char *nombre) {
     const wxSize s(std::max(vista.GetClientSize().x, 1), std::max(vista.GetClientSize().y, 1));
     wxBitmap b(s.x, s.y);
+    if (!b.IsOk()) return;
     {
         wxMemoryDC dc(b);
         blanco(dc, s);

@@ -8,8 +8,39 @@
 
 #include "engine/text_lines.h"
 #include "engine/text.h"
+#include "player/cabecera_imagen.h"
+#include "player/limites.h"
 
 namespace {
+
+// The formats of the toolkit's image handlers, by the handlers' types.
+struct FilaTipo {
+    wxBitmapType tipo;
+    FormatoImagen formato;
+};
+const FilaTipo kTipos[] = {
+    {wxBITMAP_TYPE_BMP, FormatoImagen::Bmp}, {wxBITMAP_TYPE_PNG, FormatoImagen::Png},
+    {wxBITMAP_TYPE_JPEG, FormatoImagen::Jpeg}, {wxBITMAP_TYPE_GIF, FormatoImagen::Gif},
+    {wxBITMAP_TYPE_PCX, FormatoImagen::Pcx}, {wxBITMAP_TYPE_PNM, FormatoImagen::Pnm},
+    {wxBITMAP_TYPE_TIFF, FormatoImagen::Tiff}, {wxBITMAP_TYPE_TGA, FormatoImagen::Tga},
+    {wxBITMAP_TYPE_XPM, FormatoImagen::Xpm}, {wxBITMAP_TYPE_ICO, FormatoImagen::Ico},
+    {wxBITMAP_TYPE_CUR, FormatoImagen::Ico}, {wxBITMAP_TYPE_ANI, FormatoImagen::Ani},
+    {wxBITMAP_TYPE_IFF, FormatoImagen::Iff},
+};
+
+// The type the toolkit decodes the bytes as: the one asked for, or for "any" the type of the
+// first handler that reads them (as the toolkit chooses); wxBITMAP_TYPE_INVALID for none.
+wxBitmapType tipoDeBytes(const std::string &bytes, wxBitmapType tipo) {
+    if (tipo != wxBITMAP_TYPE_ANY) return tipo;
+    wxLogNull silencio;
+    wxMemoryInputStream flujo(bytes.data(), bytes.size());
+    for (wxList::compatibility_iterator n = wxImage::GetHandlers().GetFirst(); n; n = n->GetNext()) {
+        auto *h = static_cast<wxImageHandler *>(n->GetData());
+        if (h->CanRead(flujo)) return h->GetType();
+    }
+    return wxBITMAP_TYPE_INVALID;
+}
+
 // Pictures remembered at most; past it the memory starts afresh.
 constexpr size_t kMaxEntradas = 512;
 // Display bitmaps remembered, the least recently used dropped first, and the pixels they
@@ -21,7 +52,7 @@ constexpr long long kPixelesTransformados = 2'000'000;
 constexpr size_t kMaxOrigenes = 16;
 constexpr long long kPixelesOrigenes = 2'000'000;
 
-long long pixeles(const wxBitmap &b) { return static_cast<long long>(b.GetWidth()) * b.GetHeight(); }
+long long pixeles(const wxBitmap &b) { return b.IsOk() ? static_cast<long long>(b.GetWidth()) * b.GetHeight() : 0; }
 
 // Drops the least recently used entries past the count or the pixels; an entry alone past
 // the pixels goes too.
@@ -38,6 +69,33 @@ bool mismos(const ParametrosBitmap &a, const ParametrosBitmap &b) {
            a.anguloHue == b.anguloHue;
 }
 }  // namespace
+
+bool imagenAdmisible(const std::string &bytes, const std::string &ruta, wxBitmapType tipo) {
+    const wxBitmapType t = tipoDeBytes(bytes, tipo);
+    const FilaTipo *fila = nullptr;
+    for (const FilaTipo &f : kTipos)
+        if (f.tipo == t) fila = &f;
+    if (!fila) return true;
+    const auto m = medirImagen(fila->formato, bytes);
+    // No decoder makes a picture of a header that does not read.
+    if (!m) return false;
+    if (m->pixeles <= kPixelesMaximos) return true;
+    avisarLimite("la imagen \"" + ruta + "\" es demasiado grande (" + std::to_string(m->ancho) + " x " +
+                 std::to_string(m->alto) + ") y no se carga");
+    return false;
+}
+
+bool decodificarImagen(const std::string &bytes, const std::string &ruta, wxImage &imagen, wxBitmapType tipo) {
+    if (!imagenAdmisible(bytes, ruta, tipo)) return false;
+    wxLogNull silencio;
+    wxMemoryInputStream flujo(bytes.data(), bytes.size());
+    return imagen.LoadFile(flujo, tipo) && imagen.IsOk();
+}
+
+bool leerImagen(const std::string &ruta, wxImage &imagen, wxBitmapType tipo) {
+    std::string bytes;
+    return ficheroLegible(ruta) && wReadFile(ruta, bytes) && decodificarImagen(bytes, ruta, imagen, tipo);
+}
 
 wxBitmap CacheImagenes::transformar(const wxBitmap &fuente, const ParametrosBitmap &p) {
     if (!fuente.IsOk()) return wxBitmap();
@@ -75,7 +133,7 @@ const wxImage &CacheImagenes::imagenDe(const wxBitmap &fuente) {
 
 wxBitmap CacheImagenes::cargar(const std::string &ruta) {
     struct stat st {};
-    if (ruta.empty() || stat(wCp1252ToUtf8(ruta).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return wxBitmap();
+    if (!ficheroLegible(ruta) || stat(wCp1252ToUtf8(ruta).c_str(), &st) != 0) return wxBitmap();
     const long long modificado = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     if (auto it = entradas_.find(ruta); it != entradas_.end()) {
         const Entrada &e = it->second;
@@ -83,16 +141,10 @@ wxBitmap CacheImagenes::cargar(const std::string &ruta) {
             return e.bitmap;
         entradas_.erase(it);
     }
-    // Read through the file edge of the programs (the name crosses as UTF-8) and decoded
-    // from memory; a file that is no image says so through the log, which stays quiet here.
-    std::string bytes;
+    // A picture refused or unreadable is remembered too: it is not read, nor its refusal
+    // told, again while the file stays as it is.
     wxBitmap bitmap;
-    if (wReadFile(ruta, bytes)) {
-        wxLogNull silencio;
-        wxMemoryInputStream flujo(bytes.data(), bytes.size());
-        wxImage imagen;
-        if (imagen.LoadFile(flujo, wxBITMAP_TYPE_ANY)) bitmap = wxBitmap(imagen);
-    }
+    if (wxImage imagen; leerImagen(ruta, imagen)) bitmap = wxBitmap(imagen);
     if (entradas_.size() >= kMaxEntradas) entradas_.clear();
     entradas_[ruta] = {st.st_dev, st.st_ino, st.st_size, modificado, bitmap};
     return bitmap;

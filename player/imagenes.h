@@ -1,4 +1,9 @@
-// Pictures read from image files, each file read and decoded once: a page of many buttons
+// Pictures read from image files. Every picture a book or a script names is read through
+// leerImagen or decodificarImagen: only regular files are read, and a picture whose header
+// declares more pixels than the programs build (player/limites.h) is refused before it is
+// decoded, with one warning line, the way a missing picture is.
+//
+// The page view's pictures: each file read and decoded once: a page of many buttons
 // showing the same picture, or a page shown again, takes it from here. An entry stays valid
 // while its path names the same file with the same size and modification time; a changed
 // file, or another file under the same relative path, is read again.
@@ -16,6 +21,17 @@
 #include <wx/image.h>
 
 #include "player/bitmaps.h"
+
+// The picture in the bytes of an image file (`ruta` names it in the warning), decoded as the
+// toolkit decodes that type (any: the first handler that reads the bytes); false when it is
+// refused or does not decode.
+bool decodificarImagen(const std::string &bytes, const std::string &ruta, wxImage &imagen,
+                       wxBitmapType tipo = wxBITMAP_TYPE_ANY);
+// The same for the file a CP1252 path names, read only when it is a regular file.
+bool leerImagen(const std::string &ruta, wxImage &imagen, wxBitmapType tipo = wxBITMAP_TYPE_ANY);
+// Whether decoding the bytes stays within the pixels the programs build; a warning line when
+// it does not. Bytes no handler reads pass: the toolkit refuses them itself.
+bool imagenAdmisible(const std::string &bytes, const std::string &ruta, wxBitmapType tipo = wxBITMAP_TYPE_ANY);
 
 class CacheImagenes {
 public:

@@ -3,6 +3,7 @@
 #include "book/tipo_objeto.h"
 #include "player/construccion.h"
 #include "player/forma.h"
+#include "player/limites.h"
 #include "player/proyector.h"
 
 Objeto::Objeto(Proyector &v, const char *n, int px, int py, int act)
@@ -34,6 +35,12 @@ void Objeto::dispararEvento(int codigo, const DatosEvento *datos) {
     // number may already name an object of the new page.
     if (!vivo || vista->obtObjeto(indice) != this) return;
     vista->dispararEvento(indice, codigo, datos);
+}
+
+void Objeto::vigilarImagen(const wxBitmap &fuente, const wxBitmap &mostrada) {
+    if (sinImagenAvisado_ || !fuente.IsOk() || mostrada.IsOk() || ancho < 1 || alto < 1) return;
+    sinImagenAvisado_ = true;
+    avisarLimite("la imagen del objeto \"" + nombre + "\" es demasiado grande para mostrarse");
 }
 
 bool Objeto::punteroPropio() const {

@@ -82,6 +82,10 @@ public:
     void restaurarPunteroAplicacion();
     // True when the object's cursor (number or image file) is not the application's.
     bool punteroPropio() const;
+    // After a display bitmap was built from its source: one that could not be (it would
+    // pass the pixels the programs build, player/limites.h) leaves the object without its
+    // picture, which is said once per object on standard error.
+    void vigilarImagen(const wxBitmap &fuente, const wxBitmap &mostrada);
 
     wObject *instanciaScript = nullptr;  // the script object that owns it; null for the book's
     int32_t vivo = 1;                    // 0 once it is being destroyed
@@ -114,6 +118,9 @@ public:
     // The record the object was built from: the editor's canvas goes from a live object to
     // its record through it. The runtime leaves it null.
     RegistroObjeto *registro = nullptr;
+
+private:
+    bool sinImagenAvisado_ = false;
 };
 
 // An object that does nothing in the nine operations (the group object, which only moves

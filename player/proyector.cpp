@@ -8,6 +8,7 @@
 #include "player/forma.h"
 #include "player/objeto.h"
 #include "player/transicion.h"
+#include "player/limites.h"
 
 Proyector *proyectorActual = nullptr;
 
@@ -138,7 +139,9 @@ void Proyector::estActivoObjeto(Objeto *o, bool activo) {
 }
 
 void Proyector::estDimensionesObjeto(Objeto *o, int ancho, int alto) {
-    if (o) o->estDimensiones(ancho, alto);
+    if (!o) return;
+    acotarObjeto(o->nombre.c_str(), ancho, alto);
+    o->estDimensiones(ancho, alto);
 }
 
 void Proyector::rotarObjeto(Objeto *o, int grados) {

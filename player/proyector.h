@@ -255,6 +255,12 @@ private:
     void arrastrar(DragShape *forma, const wxMouseEvent &evento);
     void eventoTecla(wxKeyEvent &evento, int codigoPagina, int codigoAplicacion);
     void componer(wxDC &dc, const wxRect &r) const;
+    // The off-screen picture at least at that size; false when it could not be allocated.
+    bool prepararLienzo(wxSize s);
+    // The part of the view that lies on the screens (the view's coordinates).
+    wxRect parteEnPantalla() const;
+    // The region's rectangles inside `caja` composed off screen and copied onto `dc`.
+    void componerYCopiar(wxDC &dc, const wxRegion &region, const wxRect &caja);
     // Frees the retired batches none of whose objects is raising an event.
     void liberarRetirados();
     // An instance is being freed: objects it owns, alive or retired, forget it
@@ -295,7 +301,7 @@ private:
     std::unique_ptr<Ptransicion> transicionSuelta_;
     wxBitmap bitmapFondo_;
     wxSize fondoBlanco_;  // the size of the white page standing for bitmapFondo_ while it is null
-    wxBitmap lienzo_;  // the off-screen picture the paint handler composes in
+    wxBitmap lienzo_;  // the off-screen picture the paint handler composes in, from its corner
     MedidorTexto medidor_;
     CacheImagenes imagenes_;
 };

@@ -4,6 +4,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/region.h>
 
@@ -30,6 +31,11 @@ void Proyector::crearFondoBlanco(int ancho, int alto) {
 const wxBitmap &Proyector::obtBitmapFondo() {
     if (!bitmapFondo_.IsOk() && fondoBlanco_.x > 0 && fondoBlanco_.y > 0) {
         bitmapFondo_ = wxBitmap(fondoBlanco_.x, fondoBlanco_.y, 24);
+        // Not allocated: the white page stays drawn as a rectangle.
+        if (!bitmapFondo_.IsOk()) {
+            bitmapFondo_ = wxNullBitmap;
+            return bitmapFondo_;
+        }
         wxMemoryDC dc(bitmapFondo_);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
@@ -55,6 +61,36 @@ void Proyector::fondoBlanco() { crearFondoBlanco(GetClientSize().x, GetClientSiz
 void Proyector::refrescar() { Refresh(); }
 
 // ---- Drawing ----
+
+// The off-screen picture only grows, to the largest rectangle composed so far.
+bool Proyector::prepararLienzo(wxSize s) {
+    if (lienzo_.IsOk() && lienzo_.GetWidth() >= s.x && lienzo_.GetHeight() >= s.y) return true;
+    if (lienzo_.IsOk()) s.IncTo(lienzo_.GetSize());
+    lienzo_ = wxBitmap(s.x, s.y, 32);
+    // A picture the toolkit could not allocate is never drawn in: the page is not painted.
+    if (lienzo_.IsOk()) return true;
+    lienzo_ = wxNullBitmap;
+    return false;
+}
+
+wxRect Proyector::parteEnPantalla() const {
+    wxRect pantallas;
+    for (unsigned n = 0; n < wxDisplay::GetCount(); ++n) pantallas.Union(wxDisplay(n).GetGeometry());
+    return wxRect(ScreenToClient(pantallas.GetTopLeft()), pantallas.GetSize()).Intersect(wxRect(GetClientSize()));
+}
+
+void Proyector::componerYCopiar(wxDC &dc, const wxRegion &region, const wxRect &caja) {
+    if (caja.IsEmpty() || !prepararLienzo(caja.GetSize())) return;
+    wxMemoryDC mem(lienzo_);
+    // The picture's corner is the rectangle's: the page's coordinates hold in it.
+    mem.SetDeviceOrigin(-caja.x, -caja.y);
+    for (wxRegionIterator it(region); it; ++it) {
+        const wxRect r = it.GetRect().Intersect(caja);
+        if (r.IsEmpty()) continue;
+        componer(mem, r);
+        dc.Blit(r.x, r.y, r.width, r.height, &mem, r.x, r.y);
+    }
+}
 
 void Proyector::pintarRectangulo(int x, int y, int w, int h, wxDC &dc) const {
     const wxSize fondo = bitmapFondo_.IsOk() ? bitmapFondo_.GetSize() : fondoBlanco_;
@@ -94,18 +130,14 @@ void Proyector::componer(wxDC &dc, const wxRect &r) const {
 }
 
 void Proyector::redibujarEn(int x, int y, int w, int h, wxDC &dc) {
-    const wxSize s = GetClientSize();
-    if (!lienzo_.IsOk() || lienzo_.GetSize() != s) lienzo_ = wxBitmap(s.x, s.y, 32);
-    const wxRect r = wxRect(x, y, w, h).Intersect(wxRect(s));
-    if (r.IsEmpty()) return;
-    wxMemoryDC mem(lienzo_);
-    componer(mem, r);
-    dc.Blit(r.x, r.y, r.width, r.height, &mem, r.x, r.y);
+    const wxRect r = wxRect(x, y, w, h).Intersect(wxRect(GetClientSize()));
+    componerYCopiar(dc, wxRegion(r), r);
 }
 
 wxBitmap Proyector::componerPagina() {
     const wxSize s = GetClientSize();
     wxBitmap pagina(std::max(s.x, 1), std::max(s.y, 1), 32);
+    if (!pagina.IsOk()) return wxBitmap();
     wxMemoryDC mem(pagina);
     componer(mem, wxRect(s));
     mem.SelectObject(wxNullBitmap);
@@ -132,16 +164,13 @@ void Proyector::alPintar(wxPaintEvent &) {
     if (s.x < 1 || s.y < 1) return;
     // A running transition shows its frame instead of the page.
     if (const wxBitmap *cuadro = cuadroTransicion()) {
-        dc.DrawBitmap(*cuadro, 0, 0, false);
+        if (cuadro->IsOk()) dc.DrawBitmap(*cuadro, 0, 0, false);
         return;
     }
-    if (!lienzo_.IsOk() || lienzo_.GetSize() != s) lienzo_ = wxBitmap(s.x, s.y, 32);
-    wxMemoryDC mem(lienzo_);
-    for (wxRegionIterator it(GetUpdateRegion()); it; ++it) {
-        const wxRect r = it.GetRect();
-        componer(mem, r);
-        dc.Blit(r.x, r.y, r.width, r.height, &mem, r.x, r.y);
-    }
+    // Only what lies on a screen is composed: a page larger than the screen is never seen
+    // whole, and a picture of all of it would take as much memory as the page.
+    const wxRegion &region = GetUpdateRegion();
+    componerYCopiar(dc, region, region.GetBox().Intersect(parteEnPantalla()));
     if (edicion_) edicion_->pintarEncima(dc);
 }
 

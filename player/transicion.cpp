@@ -52,6 +52,10 @@ const wxImage &Ptransicion::imagen(bool nueva) {
 void Ptransicion::componer(const CuadroTransicion &c) {
     const wxSize s = vista_.GetClientSize();
     if (!lienzo_.IsOk() || lienzo_.GetSize() != s) lienzo_ = wxBitmap(s.x, s.y, 32);
+    if (!lienzo_.IsOk()) {
+        lienzo_ = wxNullBitmap;
+        return;
+    }
     wxMemoryDC dc(lienzo_);
     if (c.fondoNegro) {
         dc.SetPen(*wxBLACK_PEN);

@@ -1,7 +1,6 @@
 // Edicion: the object commands: insertion of the pending kind, delete, the editor's
 // clipboard, stacking order, polygon points, and the canvas's keys.
 #include <wx/image.h>
-#include <wx/log.h>
 
 #include "editor/editing/aplicar_propiedad.h"
 #include "editor/editing/edicion.h"
@@ -10,6 +9,7 @@
 #include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
+#include "player/imagenes.h"
 #include "player/objeto.h"
 #include "player/texto_wx.h"
 
@@ -33,9 +33,9 @@ int Edicion::crearObjetoEnRectangulo(RectLienzo r) {
         return preguntas->si("Desea emplear las dimensiones del fichero de imagen", "Dimensiones");
     };
     op.medirImagen = [](const std::string &ruta) -> std::optional<PuntoLienzo> {
+        // A picture refused (past the pixels the programs decode) keeps the object's size.
         wxImage imagen;
-        wxLogNull sinAvisos;
-        if (!imagen.LoadFile(aWx(ruta))) return std::nullopt;
+        if (!leerImagen(ruta, imagen)) return std::nullopt;
         return PuntoLienzo{imagen.GetWidth(), imagen.GetHeight()};
     };
     const ResultadoInsercion hecho = insertarObjetoEnPagina(libro(), estado.paginaActual, tipo, rectMinimoInsercion(r), op);

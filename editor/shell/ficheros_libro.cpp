@@ -22,6 +22,7 @@
 #include "editor/shell/ventana_principal.h"
 #include "engine/files.h"
 #include "engine/text.h"
+#include "player/limites.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
 
@@ -165,9 +166,11 @@ int VentanaPrincipal::cargarLibro(const std::string &rutaDada) {
     estado.carpetaLibroAbierto = conSeparador(carpetaDeRuta(ruta));
     copiarRuntime();
     estado.libroAbierto = 1;
+    // The canvas is bounded as the runtime's page is; the record keeps its size.
     const DimensionesLibro d = libro.obtDimensiones();
     estado.anchoPagina = d.ancho;
     estado.altoPagina = d.alto;
+    acotarPagina(estado.anchoPagina, estado.altoPagina);
     centrarProyector();
     mostrarLibroCargado(libro.obtCantidadPaginas() > 0 ? 1 : 0);
     instantaneas.estCarpeta(estado.carpetaLibroAbierto);

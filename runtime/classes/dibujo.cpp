@@ -24,6 +24,7 @@
 #include <wx/pen.h>
 
 #include "engine/stack.h"
+#include "player/imagenes.h"
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
 #include "runtime/classes/enlace.h"
@@ -361,8 +362,10 @@ void bitmapParte() {
 void bitmapCargar() {
     Metodo m;
     wxBitmap &b = m.yo<wxBitmap>();
-    wxLogNull sinRegistro;
-    m.devolverBandera(b.LoadFile(aWx(m.texto(1)), tipoBitmapWx(m.entero(2))));
+    wxImage imagen;
+    const bool leida = leerImagen(std::string(m.texto(1)), imagen, tipoBitmapWx(m.entero(2)));
+    if (leida) b = wxBitmap(imagen);
+    m.devolverBandera(leida && b.IsOk());
 }
 
 void bitmapGuardar() {

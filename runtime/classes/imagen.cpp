@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -19,6 +20,7 @@
 #include <wx/palette.h>
 
 #include "engine/error.h"
+#include "player/imagenes.h"
 #include "player/texto_wx.h"
 #include "runtime/classes/enlace.h"
 #include "runtime/classes/tipos_bitmap.h"
@@ -75,10 +77,7 @@ void nuevaVacia() {
 void nuevaDeFichero() {
     Metodo m;
     auto i = std::make_unique<wxImage>();
-    {
-        wxLogNull sinRegistro;
-        i->LoadFile(aWx(m.texto(1)), tipoBitmapWx(m.dado(2) ? m.entero(2) : 50), -1);
-    }
+    leerImagen(std::string(m.texto(1)), *i, tipoBitmapWx(m.dado(2) ? m.entero(2) : 50));
     m.enlazar(i.release());
     m.sinResultado();
 }
@@ -115,15 +114,14 @@ void nuevaDeDatos() {
 void cargarFichero() {
     Metodo m;
     wxImage &i = imagen(m);
-    wxLogNull sinRegistro;
-    m.devolverBandera(i.LoadFile(aWx(m.texto(1)), tipoBitmapWx(m.dado(2) ? m.entero(2) : 50), -1));
+    m.devolverBandera(leerImagen(std::string(m.texto(1)), i, tipoBitmapWx(m.dado(2) ? m.entero(2) : 50)));
 }
 
 void cargarMime() {
     Metodo m;
     wxImage &i = imagen(m);
-    wxLogNull sinRegistro;
-    m.devolverBandera(i.LoadFile(aWx(m.texto(1)), aWx(m.texto(2)), -1));
+    const wxImageHandler *h = wxImage::FindHandlerMime(aWx(m.texto(2)));
+    m.devolverBandera(h && leerImagen(std::string(m.texto(1)), i, h->GetType()));
 }
 
 void guardarFichero() {

@@ -13,6 +13,7 @@
 
 #include "engine/host.h"
 #include "player/driver.h"
+#include "player/limites.h"
 #include "player/options.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"
@@ -88,6 +89,7 @@ bool MyApp::OnInit() {
         const DimensionesLibro d = vista.libro().obtDimensiones();
         ancho = d.ancho;
         alto = d.alto;
+        acotarPagina(ancho, alto);
     }
     vista.SetSize(0, 0, ancho, alto);
     vista.navegador().irAPagina(1, 1, 0, 1);

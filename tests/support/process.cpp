@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,8 +91,10 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOpti
     ProcessResult r;
     readAll(p.out, p.err, p.in, opts.input, r.out, r.err);
     int status = 0;
-    while (waitpid(p.pid, &status, 0) < 0 && errno == EINTR) {}
+    struct rusage uso {};
+    while (wait4(p.pid, &status, 0, &uso) < 0 && errno == EINTR) {}
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.peakRssKb = uso.ru_maxrss;
     return r;
 }
 
@@ -115,10 +118,11 @@ RunningProcess::~RunningProcess() {
 ProcessResult RunningProcess::wait(int seconds) {
     if (!reader_) return {};
     int status = 0;
+    struct rusage uso {};
     bool ended = false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (true) {
-        pid_t w = waitpid(pid_, &status, WNOHANG);
+        pid_t w = wait4(pid_, &status, WNOHANG, &uso);
         if (w == pid_) {
             ended = true;
             break;
@@ -129,11 +133,12 @@ ProcessResult RunningProcess::wait(int seconds) {
     }
     if (!ended) {
         kill(pid_, SIGKILL);
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
+        while (wait4(pid_, &status, 0, &uso) < 0 && errno == EINTR) {}
     }
     reader_->thread.join();
     ProcessResult r = std::move(reader_->result);
     r.exitCode = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.peakRssKb = uso.ru_maxrss;
     delete reader_;
     reader_ = nullptr;
     return r;

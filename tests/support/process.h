@@ -8,6 +8,7 @@ struct ProcessResult {
     int exitCode = -1;  // -1 when the process did not end normally
     std::string out;    // standard output, bytes as written
     std::string err;    // standard error, bytes as written
+    long peakRssKb = 0;  // the most memory the process held resident, in KiB
 };
 
 struct ProcessOptions {
