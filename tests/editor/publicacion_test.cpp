@@ -5,9 +5,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include <wx/menu.h>
@@ -24,6 +26,7 @@
 #include "editor/shell/arranque.h"
 #include "editor/shell/estado_editor.h"
 #include "editor/shell/ids_comandos.h"
+#include "editor/shell/ventana_errores.h"
 #include "engine/text.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
@@ -284,6 +287,24 @@ TEST_F(Publicacion, EncuadernarDesdeLaVentanaVuelveALaCarpetaDelLibro) {
     EXPECT_TRUE(panel().empty()) << panel();
     EXPECT_FALSE(fs::exists(destino.path / "otro"));
     EXPECT_EQ(carpetaActual(), antes);
+}
+
+// A bind that cannot make its folder says why, in the error colour, before the error line,
+// and leaves nothing behind.
+TEST_F(Publicacion, UnEncuadernadoFallidoDiceElPasoYLaRazonEnRojo) {
+    abrir("mi libro", "bien");
+    TempFolder destino;
+    destino.write("fichero", "no es una carpeta");
+    wxTEST_DIALOG(v->ejecutarComando(ID_ENCUADERNAR), Encuadernado(destino.folder() + "fichero", "bien", true));
+    const std::string fallo = "No se pudo crear el directorio \"" + destino.folder() + "fichero/bien/\": " +
+                              std::generic_category().message(ENOTDIR);
+    const std::string texto = panel();
+    const size_t donde = texto.find("Creando directorio... \n" + fallo + "\n¡¡¡Error  encuadernando!!!"_cp);
+    ASSERT_NE(donde, std::string::npos) << texto;
+    wxTextAttr estilo;
+    ASSERT_TRUE(v->ventanaErrores->GetStyle(static_cast<long>(texto.find(fallo) + 1), estilo));
+    EXPECT_EQ(estilo.GetTextColour(), colorMensajeError());
+    EXPECT_EQ(destino.files(), std::vector<std::string>{"fichero"});
 }
 
 }  // namespace
