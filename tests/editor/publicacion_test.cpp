@@ -16,6 +16,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
@@ -305,6 +306,35 @@ TEST_F(Publicacion, UnEncuadernadoFallidoDiceElPasoYLaRazonEnRojo) {
     ASSERT_TRUE(v->ventanaErrores->GetStyle(static_cast<long>(texto.find(fallo) + 1), estilo));
     EXPECT_EQ(estilo.GetTextColour(), colorMensajeError());
     EXPECT_EQ(destino.files(), std::vector<std::string>{"fichero"});
+}
+
+// The bind dialog is walked in the order of its fields: the name, the folder, "...", the
+// system, the buttons; each control has the room its label needs.
+TEST_F(Publicacion, ElDialogoDeEncuadernarSeRecorreEnElOrdenDeSusCampos) {
+    Ventana_Exportar *d = v->ventanaExportar;
+    d->Show();
+    d->Raise();
+    d->cajaNombre->SetFocus();
+    procesar(300);
+    auto enfocado = [] {
+        wxWindow *w = wxWindow::FindFocus();
+        return w ? w->GetId() : -1;
+    };
+    std::vector<int> orden = {enfocado()};
+    wxUIActionSimulator sim;
+    for (int i = 0; i < 6; ++i) {
+        sim.Char(WXK_TAB);
+        procesar(150);
+        orden.push_back(enfocado());
+    }
+    EXPECT_EQ(orden, (std::vector<int>{245, 243, 242, 240, 235, 234, 245}));
+    for (int id : {242, 240, 239}) {
+        wxWindow *w = d->FindWindow(id);
+        ASSERT_NE(w, nullptr) << id;
+        EXPECT_GE(w->GetSize().x, w->GetBestSize().x) << id;
+        EXPECT_GE(w->GetSize().y, w->GetBestSize().y) << id;
+    }
+    d->Hide();
 }
 
 }  // namespace
