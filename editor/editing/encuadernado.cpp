@@ -38,7 +38,7 @@ const FicherosSistema kSistemas[] = {
 };
 
 std::string unaBarra(std::string texto) {
-    for (size_t i = texto.find("//"); i != std::string::npos; i = texto.find("//", i + 1)) texto.replace(i, 2, "/");
+    for (size_t i = texto.find("//"); i != std::string::npos; i = texto.find("//", i + 1)) texto.erase(i, 1);
     return texto;
 }
 
