@@ -81,10 +81,12 @@ TEST(CopiaRuntime, CopiaEjecutableQueSustituyeALaAnteriorYSeBorra) {
 
 // A book folder with an include file, a data resource and a book script that, once bound
 // and started, writes what it found into the bound folder and quits. The programs come from
-// the editor's folder of the build, as the editor finds them.
+// the editor's folder of the build, as the editor finds them; the builds without the
+// toolkit bind stand-ins of them.
 struct Encuadernar : ConMensajes {
-    TempFolder libros, destino;
+    TempFolder libros, destino, sustitutos;
     RegistroLibro libro;
+    std::string aplicacion;
     std::vector<std::string> lineas, fallos, cajas;
     const AvisosEncuadernado avisos{[this](const std::string &m) { lineas.push_back(m); },
                                     [this](const std::string &m) { fallos.push_back(m); },
@@ -92,10 +94,13 @@ struct Encuadernar : ConMensajes {
 
     void SetUp() override {
         ConMensajes::SetUp();
-        // The builds without the toolkit have no editor folder with programs to bind.
-#ifndef TARVO_EDITOR_DIR
-        GTEST_SKIP() << "no editor in this build";
+#ifdef TARVO_EDITOR_DIR
+        aplicacion = std::string(TARVO_EDITOR_DIR) + "/";
 #else
+        sustitutos.write("run", "el runtime");
+        sustitutos.write("larran", "el lanzador");
+        aplicacion = sustitutos.folder();
+#endif
         libros.write("cuento/util.zs", "function saludo()\n  return \"hola desde include\"\nend function\n");
         libros.write("cuento/nota.txt", "una nota\n");
         libros.write("cuento/uno", "<file>\n<pagina>\n#nombre\nuno\n<endfile>\n");
@@ -107,24 +112,19 @@ struct Encuadernar : ConMensajes {
         // As the editor opens a book: its folder first becomes the book library's.
         carpetaLibro = libros.folder() + "cuento/";
         ASSERT_TRUE(libro.abrir("cuento.qbk", false));
-#endif
     }
 
     bool encuadernarEn(const std::string &directorio, const std::string &nombre, int sistema = SISTEMA_LINUX) {
         return encuadernar(libro, {directorio, nombre, sistema}, aplicacion, avisos);
     }
-
-    const std::string aplicacion =
-#ifdef TARVO_EDITOR_DIR
-        std::string(TARVO_EDITOR_DIR) + "/";
-#else
-        "";
-#endif
 };
 
 TEST_F(Encuadernar, LaCarpetaEncuadernadaArrancaConElLanzador) {
+#ifndef TARVO_EDITOR_DIR
+    GTEST_SKIP() << "no programs in this build";
+#endif
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the runtime needs a display";
-    ASSERT_TRUE(encuadernarEn(destino.folder(), "mi cuento")) << ::testing::PrintToString(lineas) << fallos.at(0);
+    ASSERT_TRUE(encuadernarEn(destino.folder(), "mi cuento")) << ::testing::PrintToString(lineas) << ::testing::PrintToString(fallos);
     const fs::path b = destino.path / "mi cuento";
     const std::vector<std::string> esperadas = {
         "Directorio de encuadernado: " + destino.folder() + "\nNombre del ejecutable: mi cuento\nSistema Operativo: Linux",
@@ -159,7 +159,7 @@ TEST_F(Encuadernar, UnaCarpetaQueYaExisteNoSeToca) {
     EXPECT_FALSE(encuadernarEn(destino.folder(), "cuento"));
     EXPECT_EQ(cajas, std::vector<std::string>{"Ya existe el directorio"});
     EXPECT_EQ(lineas.back(), "Creando directorio... ");
-    EXPECT_TRUE(fallos.empty()) << fallos.at(0);
+    EXPECT_TRUE(fallos.empty()) << ::testing::PrintToString(fallos);
     EXPECT_EQ(destino.files(), std::vector<std::string>{"cuento"});
     EXPECT_EQ(std::distance(fs::directory_iterator(destino.path / "cuento"), fs::directory_iterator()), 1);
 }
@@ -209,7 +209,7 @@ TEST_F(Encuadernar, TrasUnRecursoQueFaltabaElSiguienteIntentoEncuaderna) {
     EXPECT_TRUE(destino.files().empty()) << ::testing::PrintToString(destino.files());
 
     libros.write("cuento/nota.txt", nota);
-    EXPECT_TRUE(encuadernarEn(destino.folder(), "cuento")) << fallos.at(0);
+    EXPECT_TRUE(encuadernarEn(destino.folder(), "cuento")) << ::testing::PrintToString(fallos);
     EXPECT_EQ(leer(destino.path / "cuento" / "datos" / "nota.txt"), nota);
 }
 
