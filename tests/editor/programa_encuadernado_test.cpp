@@ -4,39 +4,21 @@
 // a learner would, and the book's first page on the screen.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tests/support/process.h"
+#include "tests/editor/programa_con_libro.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/ventanas.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using namespace programa;
+
 const std::string kEditor = std::string(TARVO_EDITOR_DIR) + "/editor";
 const fs::path kLibroMuestra = fs::path(TARVO_TEST_DATA) / ".." / "samples" / "libro";
-
-// How long the programs may take on a loaded machine (CI runs every test at once); the
-// waits end as soon as what they wait for is there.
-constexpr int kEspera = 30000;
-
-void dormir(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// The process's window whose title holds the text, waiting at most kEspera; 0 when none
-// appeared.
-unsigned long ventanaCon(pid_t pid, const std::string &titulo) {
-    for (int t = 0; t < kEspera; t += 50) {
-        for (unsigned long w : ventanasDeProceso(pid))
-            if (tituloVentana(w).find(titulo) != std::string::npos) return w;
-        dormir(50);
-    }
-    return 0;
-}
 
 // Types text into the window, which first gets the focus.
 void escribir(unsigned long w, const std::string &texto) {
@@ -44,14 +26,14 @@ void escribir(unsigned long w, const std::string &texto) {
 }
 
 // The process running that program file; 0 when none does within kEspera.
-pid_t procesoDe(const fs::path &programa) {
+pid_t procesoDe(const fs::path &fichero) {
     for (int t = 0; t < kEspera; t += 100) {
         std::error_code ec;
         for (const auto &e : fs::directory_iterator("/proc", ec)) {
             const std::string nombre = e.path().filename().string();
             if (nombre.find_first_not_of("0123456789") != std::string::npos) continue;
             std::error_code ec2;
-            if (fs::read_symlink(e.path() / "exe", ec2) == programa) return std::stoi(nombre);
+            if (fs::read_symlink(e.path() / "exe", ec2) == fichero) return std::stoi(nombre);
         }
         dormir(100);
     }
@@ -70,22 +52,15 @@ TEST(ProgramaEncuadernado, ElLibroEncuadernadoDesdeElTecladoSeJuegaConSuLanzador
     o.workDir = libro.folder();
     o.setEnv = {"NO_AT_BRIDGE=1"};
     RunningProcess editor({kEditor, libro / "ciclo.qbk"}, o);
-    // The main window, titled with the book once it is open, and the splash screen gone.
-    unsigned long w = 0;
-    for (int t = 0; t < kEspera && !w; t += 50) {
-        const auto ventanas = ventanasDeProceso(editor.pid());
-        if (ventanas.size() == 1 && tituloVentana(ventanas[0]).find("ciclo.qbk") != std::string::npos) w = ventanas[0];
-        else dormir(50);
-    }
+    const unsigned long w = ventanaDelLibro(editor.pid(), "ciclo.qbk");
     ASSERT_NE(w, 0u);
-    dormir(300);
 
     // "&Libro" > "&Encuadernar": the dialog opens with the keyboard in the name box; Tab
     // goes to the folder box; Return binds.
     pulsarTeclas(w, "alt+l");
     dormir(400);
     pulsarTeclas(w, "e");
-    const unsigned long dialogo = ventanaCon(editor.pid(), "Encuadernar");
+    const unsigned long dialogo = ventanaTitulada(editor.pid(), "Encuadernar");
     ASSERT_NE(dialogo, 0u);
     dormir(300);
     escribir(dialogo, "cuento");
@@ -124,12 +99,7 @@ TEST(ProgramaEncuadernado, ElLibroEncuadernadoDesdeElTecladoSeJuegaConSuLanzador
     EXPECT_EQ(jugado.exitCode, 0) << jugado.err;
     EXPECT_NE(jugado.out.find("Página 1: El ciclo del agua"), std::string::npos) << jugado.out;
 
-    // The editor ends as the author leaves it; Alt-F4 asks whether to close the book.
-    pulsarTeclas(w, "alt+F4");
-    const unsigned long pregunta = ventanaCon(editor.pid(), "Cerrar");
-    ASSERT_NE(pregunta, 0u);
-    pulsarTeclas(pregunta, "Return");
-    const ProcessResult r = editor.wait(30);
+    const ProcessResult r = cerrarConLibro(editor, w);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err.find("wx assertion"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("Gtk-WARNING"), std::string::npos) << r.err;
