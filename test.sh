@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds (a normal build with g++; a sanitizer build and a fuzz
 # build of the libraries that need no display with clang, so that both compilers build every
-# test) and runs every test through CTest. Windows open under Xvfb.
+# test; a Release build of everything, whose optimiser warns of what a Debug build does not)
+# and runs every test through CTest. Windows open under Xvfb.
 #
 # Every build treats a warning as an error. A build that works prints nothing; one that
 # fails prints the compiler's messages and ends the run.
@@ -28,6 +29,8 @@ build build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DCMAKE_CXX_COMPIL
 build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTARVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 build build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
       -DTARVO_SANITIZER_BUILD_DIR="$PWD/build-asan" -DTARVO_FUZZ_BUILD_DIR="$PWD/build-fuzz"
+# The folder and options of run.sh, which then finds its programs built.
+build build-release -DCMAKE_BUILD_TYPE=Release
 
 export NO_AT_BRIDGE=1
 export ASAN_OPTIONS=detect_leaks=1

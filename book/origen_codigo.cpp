@@ -106,7 +106,7 @@ std::string textoOrigen(const OrigenLinea &origen) {
     for (const FormaOrigen &f : kFormas) {
         if (f.tipo != origen.tipo) continue;
         std::string t = f.palabra;
-        for (int k = 0; k < f.cantidadNumeros; ++k) t += " " + std::to_string(origen.*f.numeros[k]);
+        for (int k = 0; k < f.cantidadNumeros; ++k) t.append(" ").append(std::to_string(origen.*f.numeros[k]));
         if (f.conFichero) t += " " + origen.fichero;
         return t;
     }

@@ -4,12 +4,14 @@
 // the runtime beside it on the "pro" beside it, which is why those names are fixed.
 //
 // Without any window: the plan (paths and names for the chosen system) and the steps, each
-// reported through `mensaje` and answered "Hecho"; refusals that the author must see in a
-// box go through `caja`.
+// reported as a line answered "Hecho". The bound folder is built under a temporary name
+// beside the target and given its name only when it is complete, so a failed bind leaves
+// nothing behind and the next one starts afresh.
 //
+//     AvisosEncuadernado avisos{mensajeBase, mensajeError, cajaError};
 //     PeticionEncuadernado p{"/home/ana/libros", "cuento", SISTEMA_LINUX};
-//     if (!encuadernar(libro, p, carpetaAplicacion, mensaje, caja))
-//         mensaje(MENSAJE_ERROR_ENCUADERNADO);
+//     if (!encuadernar(libro, p, carpetaAplicacion, avisos))
+//         mensajeBase(MENSAJE_ERROR_ENCUADERNADO);
 #pragma once
 
 #include <functional>
@@ -48,10 +50,17 @@ PlanEncuadernado planEncuadernado(const PeticionEncuadernado &peticion);
 // A name that stays inside the chosen folder: not empty, no "/", not "." nor "..".
 bool ejecutableValido(const std::string &nombre);
 
-// Builds the bound folder (steps reported through `mensaje`, one line each). False when a
-// step failed: the folder is left as far as it got. A bound folder that exists already is
-// refused through `caja` ("Ya existe el directorio") and left untouched. A relative folder
-// is taken against the application folder.
+// Where a bind reports: the steps and "Hecho" (`mensaje`); the line that says which step
+// failed and why, with the system's reason when it gave one (`fallo`); the refusals the
+// author must see in a box (`caja`).
+struct AvisosEncuadernado {
+    std::function<void(const std::string &)> mensaje;
+    std::function<void(const std::string &)> fallo;
+    std::function<void(const char *)> caja;
+};
+
+// Builds the bound folder. False when a step failed: what this bind made is removed. A bound
+// folder that exists already is refused through `caja` ("Ya existe el directorio") and left
+// untouched. A relative folder is taken against the application folder.
 bool encuadernar(RegistroLibro &libro, const PeticionEncuadernado &peticion, const std::string &carpetaAplicacion,
-                 const std::function<void(const std::string &)> &mensaje,
-                 const std::function<void(const char *)> &caja);
+                 const AvisosEncuadernado &avisos);

@@ -24,7 +24,7 @@ std::string sinSeparador(std::string carpeta) {
 
 std::vector<std::string> argumentosVistaPrevia(const std::string &carpeta, const std::string &nombreLibro,
                                                int pagina) {
-    return {rutaCopiaRuntime(carpeta), "-i", "-pag", "-" + std::to_string(pagina), "-p",
+    return {rutaCopiaRuntime(carpeta), "-i", "-pag", std::string("-").append(std::to_string(pagina)), "-p",
             conSeparador(carpeta) + nombreLibro + ".qbk"};
 }
 

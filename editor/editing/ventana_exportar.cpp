@@ -1,5 +1,7 @@
 #include "editor/editing/ventana_exportar.h"
 
+#include <algorithm>
+
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/dirdlg.h>
@@ -38,20 +40,30 @@ wxFont fuente(int puntos) {
     return wxFont(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxString());
 }
 
-// The dialog's group boxes and buttons: id, label, place, size, points.
-struct Rotulo {
+// The dialog's controls, in the order the keyboard goes through them: the name, the folder
+// and its "...", the system, the buttons. Place and size in pixels; a control whose label
+// needs more room than this gets what the toolkit asks for (below); 0 points: the default
+// font. A picture's text is its file in the application folder.
+enum class Clase { Marco, Texto, Boton, Imagen, Opcion };
+struct Control {
     int id;
+    Clase clase;
     const char *texto;
     int x, y, ancho, alto, puntos;
-    bool boton;
 };
-const Rotulo kRotulos[] = {
-    {ID_MARCO_NOMBRE, "Nombre del ejecutable", 15, 9, 282, 48, 9, false},
-    {ID_MARCO_DIRECTORIO, "Directorio", 16, 65, 281, 47, 9, false},
-    {ID_EXAMINAR, "...", 263, 85, 25, 20, 10, true},
-    {ID_MARCO_SISTEMA, "Sistema Operativo", 17, 121, 282, 61, 9, false},
-    {ID_CANCELAR, "Cancelar", 121, 200, 76, 26, 10, true},
-    {ID_ENCUADERNAR, "Encuadernar", 203, 200, 90, 26, 10, true},
+const Control kControles[] = {
+    {ID_MARCO_NOMBRE, Clase::Marco, "Nombre del ejecutable", 15, 9, 282, 48, 9},
+    {ID_NOMBRE, Clase::Texto, "", 22, 30, 266, 20, 0},
+    {ID_MARCO_DIRECTORIO, Clase::Marco, "Directorio", 16, 65, 281, 47, 9},
+    {ID_DIRECTORIO, Clase::Texto, "", 24, 85, 234, 20, 0},
+    {ID_EXAMINAR, Clase::Boton, "...", 263, 85, 25, 20, 10},
+    {ID_MARCO_SISTEMA, Clase::Marco, "Sistema Operativo", 17, 121, 282, 61, 9},
+    {ID_IMAGEN_LINUX, Clase::Imagen, "recursos/lin", 38, 138, 32, 32, 0},
+    {ID_LINUX, Clase::Opcion, "GNU/Linux", 77, 149, -1, -1, 8},
+    {ID_IMAGEN_WINDOWS, Clase::Imagen, "recursos/win", 170, 138, 32, 32, 0},
+    {ID_WINDOWS, Clase::Opcion, "Windows", 208, 148, 64, 20, 8},
+    {ID_CANCELAR, Clase::Boton, "Cancelar", 121, 200, 76, 26, 10},
+    {ID_ENCUADERNAR, Clase::Boton, "Encuadernar", 203, 200, 90, 26, 10},
 };
 
 void error(wxWindow *padre, const char *texto) {
@@ -72,32 +84,36 @@ Ventana_Exportar::Ventana_Exportar(wxWindow *padre, const std::string &carpetaAp
 
 void Ventana_Exportar::crearControles(const std::string &carpetaAplicacion) {
     SetSize(213, 26, 320, 260);
-    for (const Rotulo &r : kRotulos) {
-        wxWindow *w = r.boton ? static_cast<wxWindow *>(new wxButton(this, r.id, aWx(r.texto), wxPoint(r.x, r.y),
-                                                                      wxSize(r.ancho, r.alto)))
-                              : new wxStaticBox(this, r.id, aWx(r.texto), wxPoint(r.x, r.y), wxSize(r.ancho, r.alto));
-        w->SetFont(fuente(r.puntos));
+    for (const Control &c : kControles) {
+        const wxPoint lugar(c.x, c.y);
+        const wxSize tamano(c.ancho, c.alto);
+        wxWindow *w = nullptr;
+        switch (c.clase) {
+        case Clase::Marco: w = new wxStaticBox(this, c.id, aWx(c.texto), lugar, tamano); break;
+        case Clase::Texto: w = new wxTextCtrl(this, c.id, wxString(), lugar, tamano, wxTE_PROCESS_ENTER); break;
+        case Clase::Boton:
+            w = new wxButton(this, c.id, aWx(c.texto), lugar, tamano, c.id == ID_EXAMINAR ? wxBU_EXACTFIT : 0);
+            break;
+        case Clase::Opcion:
+            // The first option opens the group of two.
+            w = new wxRadioButton(this, c.id, aWx(c.texto), lugar, tamano, c.id == ID_LINUX ? wxRB_GROUP : 0);
+            break;
+        case Clase::Imagen: {
+            // A missing picture leaves its place empty.
+            wxImage imagen;
+            wxLogNull sinAvisos;
+            if (imagen.LoadFile(aWx(carpetaAplicacion + c.texto), wxBITMAP_TYPE_ANY))
+                new wxStaticBitmap(this, c.id, wxBitmap(imagen), lugar, tamano);
+            continue;
+        }
+        }
+        if (c.puntos) w->SetFont(fuente(c.puntos));
     }
-    cajaNombre = new wxTextCtrl(this, ID_NOMBRE, wxString(), wxPoint(22, 30), wxSize(266, 20), wxTE_PROCESS_ENTER);
-    cajaDirectorio =
-        new wxTextCtrl(this, ID_DIRECTORIO, wxString(), wxPoint(24, 85), wxSize(234, 20), wxTE_PROCESS_ENTER);
-    // The pictures of the two systems; a missing one leaves its place empty.
-    struct Imagen {
-        int id;
-        const char *fichero;
-        int x;
-    };
-    for (const Imagen &i : {Imagen{ID_IMAGEN_LINUX, "recursos/lin", 38}, Imagen{ID_IMAGEN_WINDOWS, "recursos/win", 170}}) {
-        wxImage imagen;
-        wxLogNull sinAvisos;
-        if (imagen.LoadFile(aWx(carpetaAplicacion + i.fichero), wxBITMAP_TYPE_ANY))
-            new wxStaticBitmap(this, i.id, wxBitmap(imagen), wxPoint(i.x, 138), wxSize(32, 32));
-    }
-    opcionLinux = new wxRadioButton(this, ID_LINUX, wxASCII_STR("GNU/Linux"), wxPoint(77, 149), wxDefaultSize,
-                                    wxRB_GROUP);
-    opcionWindows = new wxRadioButton(this, ID_WINDOWS, wxASCII_STR("Windows"), wxPoint(208, 148), wxSize(64, 20));
-    opcionLinux->SetFont(fuente(8));
-    opcionWindows->SetFont(fuente(8));
+    darSitio();
+    cajaNombre = static_cast<wxTextCtrl *>(FindWindow(ID_NOMBRE));
+    cajaDirectorio = static_cast<wxTextCtrl *>(FindWindow(ID_DIRECTORIO));
+    opcionLinux = static_cast<wxRadioButton *>(FindWindow(ID_LINUX));
+    opcionWindows = static_cast<wxRadioButton *>(FindWindow(ID_WINDOWS));
     // The system the editor runs on comes first; afterwards the author's last choice stays.
     opcionLinux->SetValue(true);
     // Enter in either box confirms, Escape cancels.
@@ -106,6 +122,29 @@ void Ventana_Exportar::crearControles(const std::string &carpetaAplicacion) {
     for (wxTextCtrl *caja : {cajaNombre, cajaDirectorio})
         caja->Bind(wxEVT_TEXT_ENTER, &Ventana_Exportar::alPulsarEncuadernar, this);
     CentreOnScreen();
+}
+
+void Ventana_Exportar::darSitio() {
+    // GTK draws "..." and the options with more room than the layout gives them, and cuts
+    // their labels otherwise: "..." grows to the left, where the folder box gives way, and
+    // the options grow to the right, inside their group box.
+    wxWindow *examinar = FindWindow(ID_EXAMINAR), *directorio = FindWindow(ID_DIRECTORIO);
+    const wxRect boton = examinar->GetRect();
+    const wxSize necesita = examinar->GetBestSize();
+    const int falta = std::max(0, necesita.x - boton.width);
+    examinar->SetSize(boton.x - falta, boton.y, boton.width + falta, std::max(boton.height, necesita.y));
+    directorio->SetSize(directorio->GetSize().x - falta, directorio->GetSize().y);
+    for (int id : {ID_LINUX, ID_WINDOWS}) {
+        wxWindow *opcion = FindWindow(id);
+        wxSize tamano = opcion->GetSize();
+        tamano.IncTo(opcion->GetBestSize());
+        opcion->SetSize(tamano);
+    }
+}
+
+int Ventana_Exportar::ShowModal() {
+    cajaNombre->SetFocus();
+    return wxDialog::ShowModal();
 }
 
 PeticionEncuadernado Ventana_Exportar::peticion() const {

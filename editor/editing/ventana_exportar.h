@@ -21,6 +21,10 @@ class Ventana_Exportar : public wxDialog {
 public:
     Ventana_Exportar(wxWindow *padre, const std::string &carpetaAplicacion);
 
+    // Shows the dialog modally with the keyboard in the name box, so that a name typed at
+    // once is kept.
+    int ShowModal() override;
+
     // What the author confirmed with "Encuadernar".
     PeticionEncuadernado peticion() const;
 
@@ -31,6 +35,7 @@ public:
 
 private:
     void crearControles(const std::string &carpetaAplicacion);
+    void darSitio();
     void alPulsarExaminar(wxCommandEvent &evento);
     void alPulsarEncuadernar(wxCommandEvent &evento);
     void alPulsarCancelar(wxCommandEvent &evento);

@@ -302,7 +302,8 @@ bool VentanaPrincipal::encuadernar() {
     limpiarMensajes();
     if (ventanaExportar->ShowModal() != wxID_OK) return true;
     ventanaExportar->Hide();
-    return ::encuadernar(
-        lienzo->libro(), ventanaExportar->peticion(), ::carpetaAplicacion,
-        [this](const std::string &m) { agregarMensaje(m, kColorBase); }, [this](const char *m) { cajaError(this, m); });
+    const AvisosEncuadernado avisos{[this](const std::string &m) { agregarMensaje(m, kColorBase); },
+                                    [this](const std::string &m) { agregarMensaje(m, kColorError); },
+                                    [this](const char *m) { cajaError(this, m); }};
+    return ::encuadernar(lienzo->libro(), ventanaExportar->peticion(), ::carpetaAplicacion, avisos);
 }

@@ -206,7 +206,7 @@ TEST(ListaRecursos, EntriesMoveOnePlaceWithinTheList) {
         for (const char *t : {"a", "b", "c"}) l.agregar(t);
         EXPECT_EQ(c.subir ? subirElementoLista(l, c.n) : bajarElementoLista(l, c.n), c.resultado) << c.subir << c.n;
         std::string orden;
-        for (int i = 1; i <= l.cantidad(); ++i) orden += (i > 1 ? "," : "") + std::string(l.obt(i));
+        for (int i = 1; i <= l.cantidad(); ++i) orden.append(i > 1 ? "," : "").append(l.obt(i));
         EXPECT_EQ(orden, c.orden) << c.subir << c.n;
     }
 }

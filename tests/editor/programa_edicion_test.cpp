@@ -9,15 +9,14 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/process.h"
+#include "tests/editor/programa_con_libro.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/ventanas.h"
 
 namespace {
 
-const std::string kEditor = std::string(TARVO_EDITOR_DIR) + "/editor";
+using namespace programa;
 
-void dormir(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+const std::string kEditor = std::string(TARVO_EDITOR_DIR) + "/editor";
 
 bool gris(const Rgb &c, int v) { return std::abs(c.r - v) <= 2 && std::abs(c.g - v) <= 2 && std::abs(c.b - v) <= 2; }
 
@@ -34,10 +33,6 @@ std::pair<int, int> esquinaPagina(unsigned long w, int ancho, int alto) {
     const int y = primeraBlanca(pixeles(w, x + 20, 0, 1, alto));
     return {x, y};
 }
-
-// How long the program may take on a loaded machine (CI runs every test at once); the
-// waits end as soon as what they wait for is there.
-constexpr int kEspera = 30000;
 
 // Waits until the window's pixel is black (an object's frame on the canvas drawn).
 bool esperarNegro(unsigned long w, int x, int y) {
@@ -77,15 +72,8 @@ TEST(ProgramaEdicion, InsertarTablaYTextoEscribirYGuardar) {
     ProcessOptions o;
     o.workDir = libro.folder();
     RunningProcess p({kEditor, (libro / "libro.qbk")}, o);
-    unsigned long w = 0;
-    // The main window, titled with the book once it is open, and the splash screen gone.
-    for (int t = 0; t < kEspera && !w; t += 50) {
-        const auto ventanas = ventanasDeProceso(p.pid());
-        if (ventanas.size() == 1 && tituloVentana(ventanas[0]).find("libro.qbk") != std::string::npos) w = ventanas[0];
-        else dormir(50);
-    }
+    const unsigned long w = ventanaDelLibro(p.pid(), "libro.qbk");
     ASSERT_NE(w, 0u);
-    dormir(300);
     const auto [ancho, alto] = tamanoVentana(w);
     const auto [px, py] = esquinaPagina(w, ancho, alto);
     ASSERT_GE(px, 0);
@@ -115,17 +103,7 @@ TEST(ProgramaEdicion, InsertarTablaYTextoEscribirYGuardar) {
     EXPECT_NE(pagina.find("\nhola\n"), std::string::npos) << pagina;
     EXPECT_NE(pagina.find("#tipoobjeto\n12\n#nombre\ntexto1\n"), std::string::npos) << pagina;
     EXPECT_NE(pagina.find("texto1xyz"), std::string::npos) << pagina;
-    // Alt-F4 asks whether to close the book; its default answer, Yes, ends the editor.
-    pulsarTeclas(w, "alt+F4");
-    unsigned long pregunta = 0;
-    for (int t = 0; t < kEspera && !pregunta; t += 50) {
-        for (unsigned long x : ventanasDeProceso(p.pid()))
-            if (tituloVentana(x) == "Cerrar") pregunta = x;
-        dormir(50);
-    }
-    ASSERT_NE(pregunta, 0u);
-    pulsarTeclas(pregunta, "Return");
-    const ProcessResult r = p.wait(30);
+    const ProcessResult r = cerrarConLibro(p, w);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err.find("wx assertion"), std::string::npos) << r.err;
 }

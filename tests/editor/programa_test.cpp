@@ -43,7 +43,7 @@ unsigned long ventanaTitulada(pid_t pid, const std::string &titulo, int ms) {
 // The titles of the process's windows, for a failure's message.
 std::string titulos(pid_t pid) {
     std::string t;
-    for (unsigned long w : ventanasDeProceso(pid)) t += "[" + tituloVentana(w) + "]";
+    for (unsigned long w : ventanasDeProceso(pid)) t.append("[").append(tituloVentana(w)).append("]");
     return t.empty() ? "no window" : t;
 }
 

@@ -5,15 +5,18 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
@@ -24,6 +27,7 @@
 #include "editor/shell/arranque.h"
 #include "editor/shell/estado_editor.h"
 #include "editor/shell/ids_comandos.h"
+#include "editor/shell/ventana_errores.h"
 #include "engine/text.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
@@ -284,6 +288,53 @@ TEST_F(Publicacion, EncuadernarDesdeLaVentanaVuelveALaCarpetaDelLibro) {
     EXPECT_TRUE(panel().empty()) << panel();
     EXPECT_FALSE(fs::exists(destino.path / "otro"));
     EXPECT_EQ(carpetaActual(), antes);
+}
+
+// A bind that cannot make its folder says why, in the error colour, before the error line,
+// and leaves nothing behind.
+TEST_F(Publicacion, UnEncuadernadoFallidoDiceElPasoYLaRazonEnRojo) {
+    abrir("mi libro", "bien");
+    TempFolder destino;
+    destino.write("fichero", "no es una carpeta");
+    wxTEST_DIALOG(v->ejecutarComando(ID_ENCUADERNAR), Encuadernado(destino.folder() + "fichero", "bien", true));
+    const std::string fallo = "No se pudo crear el directorio \"" + destino.folder() + "fichero/bien/\": " +
+                              std::generic_category().message(ENOTDIR);
+    const std::string texto = panel();
+    const size_t donde = texto.find("Creando directorio... \n" + fallo + "\n¡¡¡Error  encuadernando!!!"_cp);
+    ASSERT_NE(donde, std::string::npos) << texto;
+    wxTextAttr estilo;
+    ASSERT_TRUE(v->ventanaErrores->GetStyle(static_cast<long>(texto.find(fallo) + 1), estilo));
+    EXPECT_EQ(estilo.GetTextColour(), colorMensajeError());
+    EXPECT_EQ(destino.files(), std::vector<std::string>{"fichero"});
+}
+
+// The bind dialog is walked in the order of its fields: the name, the folder, "...", the
+// system, the buttons; each control has the room its label needs.
+TEST_F(Publicacion, ElDialogoDeEncuadernarSeRecorreEnElOrdenDeSusCampos) {
+    Ventana_Exportar *d = v->ventanaExportar;
+    d->Show();
+    d->Raise();
+    d->cajaNombre->SetFocus();
+    procesar(300);
+    auto enfocado = [] {
+        wxWindow *w = wxWindow::FindFocus();
+        return w ? w->GetId() : -1;
+    };
+    std::vector<int> orden = {enfocado()};
+    wxUIActionSimulator sim;
+    for (int i = 0; i < 6; ++i) {
+        sim.Char(WXK_TAB);
+        procesar(150);
+        orden.push_back(enfocado());
+    }
+    EXPECT_EQ(orden, (std::vector<int>{245, 243, 242, 240, 235, 234, 245}));
+    for (int id : {242, 240, 239}) {
+        wxWindow *w = d->FindWindow(id);
+        ASSERT_NE(w, nullptr) << id;
+        EXPECT_GE(w->GetSize().x, w->GetBestSize().x) << id;
+        EXPECT_GE(w->GetSize().y, w->GetBestSize().y) << id;
+    }
+    d->Hide();
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Binding a book: the plan of paths for each system, the preview copy of the runtime, and
-// a whole bind from an application folder of links to the built programs, whose bound
-// folder the real launcher starts.
+// a whole bind from the editor's folder of the build, whose bound folder the real launcher
+// starts; a failed bind says why and leaves nothing behind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 
 #include "book/registro_libro.h"
@@ -78,22 +80,27 @@ TEST(CopiaRuntime, CopiaEjecutableQueSustituyeALaAnteriorYSeBorra) {
 }
 
 // A book folder with an include file, a data resource and a book script that, once bound
-// and started, writes what it found into the bound folder and quits.
+// and started, writes what it found into the bound folder and quits. The programs come from
+// the editor's folder of the build, as the editor finds them; the builds without the
+// toolkit bind stand-ins of them.
 struct Encuadernar : ConMensajes {
-    TempFolder aplicacion, libros, destino;
+    TempFolder libros, destino, sustitutos;
     RegistroLibro libro;
-    std::vector<std::string> lineas;
-    std::vector<std::string> cajas;
-
-    std::function<void(const std::string &)> mensaje = [this](const std::string &m) { lineas.push_back(m); };
-    std::function<void(const char *)> caja = [this](const char *m) { cajas.push_back(m); };
+    std::string aplicacion;
+    std::vector<std::string> lineas, fallos, cajas;
+    const AvisosEncuadernado avisos{[this](const std::string &m) { lineas.push_back(m); },
+                                    [this](const std::string &m) { fallos.push_back(m); },
+                                    [this](const char *m) { cajas.push_back(m); }};
 
     void SetUp() override {
         ConMensajes::SetUp();
-        // The builds without the toolkit have no runtime to bind.
-        if (!fs::is_regular_file(builtProgram("runtime"))) GTEST_SKIP() << "no runtime in this build";
-        fs::create_symlink(builtProgram("runtime"), aplicacion.path / "run");
-        fs::create_symlink(builtProgram("larran"), aplicacion.path / "larran");
+#ifdef TARVO_EDITOR_DIR
+        aplicacion = std::string(TARVO_EDITOR_DIR) + "/";
+#else
+        sustitutos.write("run", "el runtime");
+        sustitutos.write("larran", "el lanzador");
+        aplicacion = sustitutos.folder();
+#endif
         libros.write("cuento/util.zs", "function saludo()\n  return \"hola desde include\"\nend function\n");
         libros.write("cuento/nota.txt", "una nota\n");
         libros.write("cuento/uno", "<file>\n<pagina>\n#nombre\nuno\n<endfile>\n");
@@ -106,12 +113,18 @@ struct Encuadernar : ConMensajes {
         carpetaLibro = libros.folder() + "cuento/";
         ASSERT_TRUE(libro.abrir("cuento.qbk", false));
     }
+
+    bool encuadernarEn(const std::string &directorio, const std::string &nombre, int sistema = SISTEMA_LINUX) {
+        return encuadernar(libro, {directorio, nombre, sistema}, aplicacion, avisos);
+    }
 };
 
 TEST_F(Encuadernar, LaCarpetaEncuadernadaArrancaConElLanzador) {
+#ifndef TARVO_EDITOR_DIR
+    GTEST_SKIP() << "no programs in this build";
+#endif
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the runtime needs a display";
-    ASSERT_TRUE(encuadernar(libro, {destino.folder(), "mi cuento", SISTEMA_LINUX}, aplicacion.folder(), mensaje, caja))
-        << ::testing::PrintToString(lineas);
+    ASSERT_TRUE(encuadernarEn(destino.folder(), "mi cuento")) << ::testing::PrintToString(lineas) << ::testing::PrintToString(fallos);
     const fs::path b = destino.path / "mi cuento";
     const std::vector<std::string> esperadas = {
         "Directorio de encuadernado: " + destino.folder() + "\nNombre del ejecutable: mi cuento\nSistema Operativo: Linux",
@@ -121,6 +134,8 @@ TEST_F(Encuadernar, LaCarpetaEncuadernadaArrancaConElLanzador) {
         "Exportación finalizada con éxito. "_cp};
     EXPECT_EQ(lineas, esperadas);
     EXPECT_TRUE(cajas.empty());
+    // Nothing but the bound folder beside it: the folder it was built in has its name now.
+    EXPECT_EQ(destino.files(), std::vector<std::string>{"mi cuento"});
     EXPECT_TRUE(ejecutable(b / "mi cuento"));
     EXPECT_TRUE(ejecutable(b / "runtime"));
     EXPECT_EQ(leer(b / "datos" / "nota.txt"), "una nota\n");
@@ -141,23 +156,61 @@ TEST_F(Encuadernar, LaCarpetaEncuadernadaArrancaConElLanzador) {
 TEST_F(Encuadernar, UnaCarpetaQueYaExisteNoSeToca) {
     fs::create_directories(destino.path / "cuento");
     destino.write("cuento/mio.txt", "del autor");
-    EXPECT_FALSE(encuadernar(libro, {destino.folder(), "cuento", SISTEMA_LINUX}, aplicacion.folder(), mensaje, caja));
+    EXPECT_FALSE(encuadernarEn(destino.folder(), "cuento"));
     EXPECT_EQ(cajas, std::vector<std::string>{"Ya existe el directorio"});
     EXPECT_EQ(lineas.back(), "Creando directorio... ");
+    EXPECT_TRUE(fallos.empty()) << ::testing::PrintToString(fallos);
+    EXPECT_EQ(destino.files(), std::vector<std::string>{"cuento"});
     EXPECT_EQ(std::distance(fs::directory_iterator(destino.path / "cuento"), fs::directory_iterator()), 1);
 }
 
-TEST_F(Encuadernar, UnRecursoQueFaltaLoDiceElModeloYElEncuadernadoFalla) {
-    fs::remove(libros.path / "cuento" / "nota.txt");
-    EXPECT_FALSE(encuadernar(libro, {destino.folder(), "cuento", SISTEMA_LINUX}, aplicacion.folder(), mensaje, caja));
-    EXPECT_EQ(lineas.back(), "Copiando recursos de datos... ");
-    ASSERT_FALSE(mensajes.empty());
-    EXPECT_NE(mensajes.front().texto.find("nota.txt"), std::string::npos);
+// A bind that fails at any step says which and why, in the system's words, and leaves
+// nothing of its own behind.
+TEST_F(Encuadernar, UnFalloDiceQuePasoYPorQueYNoDejaNada) {
+    destino.write("fichero", "no es una carpeta");
+    struct Caso {
+        std::string directorio;
+        int sistema;
+        std::string ultimoPaso;
+        std::string fallo;
+        int error;
+    };
+    const std::string carpeta = destino.folder();
+    const Caso casos[] = {
+        {carpeta + "fichero", SISTEMA_LINUX, "Creando directorio... ",
+         "No se pudo crear el directorio \"" + carpeta + "fichero/cuento/\"", ENOTDIR},
+        {carpeta + "no-existe", SISTEMA_LINUX, "Creando directorio... ",
+         "No se pudo crear el directorio \"" + carpeta + "no-existe/cuento/\"", ENOENT},
+        // The build has no launcher for Windows.
+        {carpeta, SISTEMA_WINDOWS, carpeta + "cuento/cuento.exe",
+         "No se pudo copiar el lanzador \"" + aplicacion + "warran.exe\"", ENOENT},
+    };
+    for (const Caso &c : casos) {
+        lineas.clear();
+        fallos.clear();
+        EXPECT_FALSE(encuadernarEn(c.directorio, "cuento", c.sistema)) << c.fallo;
+        EXPECT_EQ(lineas.back(), c.ultimoPaso);
+        EXPECT_EQ(fallos, std::vector<std::string>{c.fallo + ": " + std::generic_category().message(c.error)});
+        EXPECT_TRUE(cajas.empty());
+        EXPECT_EQ(destino.files(), std::vector<std::string>{"fichero"}) << c.fallo;
+    }
 }
 
-TEST_F(Encuadernar, WindowsSinSusProgramasFallaAlGenerarLaAplicacion) {
-    EXPECT_FALSE(encuadernar(libro, {destino.folder(), "cuento", SISTEMA_WINDOWS}, aplicacion.folder(), mensaje, caja));
-    EXPECT_EQ(lineas.back(), (destino.path / "cuento" / "cuento.exe").string());
+TEST_F(Encuadernar, TrasUnRecursoQueFaltabaElSiguienteIntentoEncuaderna) {
+    const std::string nota = libros.read("cuento/nota.txt");
+    fs::remove(libros.path / "cuento" / "nota.txt");
+    EXPECT_FALSE(encuadernarEn(destino.folder(), "cuento"));
+    EXPECT_EQ(lineas.back(), "Copiando recursos de datos... ");
+    // The book model tells which file is missing; the pane, the system's reason.
+    ASSERT_FALSE(mensajes.empty());
+    EXPECT_NE(mensajes.front().texto.find("nota.txt"), std::string::npos);
+    EXPECT_EQ(fallos, std::vector<std::string>{"No se pudieron copiar los recursos de datos: " +
+                                               std::generic_category().message(ENOENT)});
+    EXPECT_TRUE(destino.files().empty()) << ::testing::PrintToString(destino.files());
+
+    libros.write("cuento/nota.txt", nota);
+    EXPECT_TRUE(encuadernarEn(destino.folder(), "cuento")) << ::testing::PrintToString(fallos);
+    EXPECT_EQ(leer(destino.path / "cuento" / "datos" / "nota.txt"), nota);
 }
 
 }  // namespace

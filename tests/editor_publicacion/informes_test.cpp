@@ -95,7 +95,7 @@ TEST(Ayudantes, SoloLosAytEnOrdenDeBytesYComoMucho50) {
     EXPECT_EQ(elegirAyudantes({"b.ayt", "A.ayt", "x.AYT", "x.ayt.bak", "ayt", ".ayt", "carpeta", "a.ayt"}),
               (Args{".ayt", "A.ayt", "a.ayt", "b.ayt"}));
     Args muchos;
-    for (int i = 0; i < 51; ++i) muchos.push_back("a" + std::to_string(100 + i) + ".ayt");
+    for (int i = 0; i < 51; ++i) muchos.push_back(std::string("a").append(std::to_string(100 + i)).append(".ayt"));
     const Args elegidos = elegirAyudantes(muchos);
     ASSERT_EQ(elegidos.size(), 50u);
     EXPECT_EQ(elegidos.front(), "a100.ayt");

@@ -34,7 +34,7 @@ class Soltar : public ::testing::Test {
 protected:
     RegistroLibro libro;
     void SetUp() override {
-        for (int i = 1; i <= 4; ++i) libro.estNombrePagina(libro.agregarPagina(), ("p" + std::to_string(i)).c_str());
+        for (int i = 1; i <= 4; ++i) libro.estNombrePagina(libro.agregarPagina(), std::string("p").append(std::to_string(i)).c_str());
         for (const char *n : {"a", "b", "c"}) objeto(libro.obtPagina(1), n);
         objeto(libro.obtPagina(3), "a");
     }

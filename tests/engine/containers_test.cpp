@@ -199,7 +199,7 @@ TEST_F(ContainersTest, IterationOrderIsTheSameAtEverySize) {
         return static_cast<int32_t>(h % 4094);
     };
     auto keyCell = [](Cell &c, int i) {
-        if (i % 3 == 0) setText(c.get(), ("k" + std::to_string(i)).c_str());
+        if (i % 3 == 0) setText(c.get(), std::string("k").append(std::to_string(i)).c_str());
         else wCellSetNumber(c.get(), static_cast<float>(i % 2 ? i : i * 4094));  // runs and shared buckets
     };
     for (int size : {5, 12, 600, 5000}) {

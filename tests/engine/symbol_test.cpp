@@ -157,7 +157,7 @@ TEST_F(Symbols, ManyRoutinesShareALocalName) {
     wSymbol *global = wSymbolNewVariable("par1", 0);
     std::vector<wSymbol *> routines, locals;
     for (int i = 0; i < 300; ++i) {
-        routines.push_back(sub(("r" + std::to_string(i)).c_str()));
+        routines.push_back(sub(std::string("r").append(std::to_string(i)).c_str()));
         wCurrentScope = routines.back()->number;
         locals.push_back(wSymbolNewVariable("par1", 0));
         wCurrentScope = wGlobalScope;

@@ -34,7 +34,7 @@ std::string ico(const std::string &imagen) {
     return le(0, 2) + le(1, 2) + le(1, 2) + ceros(12) + le(22, 4) + imagen;
 }
 std::string gifCuadro(uint32_t w, uint32_t h) {
-    return "\x2C" + le(0, 4) + le(w, 2) + le(h, 2) + std::string("\x00\x02\x01\x00\x00", 5);
+    return std::string("\x2C").append(le(0, 4)).append(le(w, 2)).append(le(h, 2)).append("\x00\x02\x01\x00\x00", 5);
 }
 std::string gif(const std::string &cuadros) { return "GIF89a" + le(1, 2) + le(1, 2) + ceros(3) + cuadros + "\x3B"; }
 std::string tiffLe(uint32_t w, uint32_t h) {

@@ -27,8 +27,9 @@ ProcessResult runScript(const TempFolder &work, const std::string &name, const s
 // A chain of include files, each naming the next; the last one prints.
 void writeChain(const TempFolder &work, int files) {
     for (int i = 1; i < files; ++i)
-        work.write("f" + std::to_string(i) + ".zs", "include \"f" + std::to_string(i + 1) + ".zs\"\n");
-    work.write("f" + std::to_string(files) + ".zs", "Print \"fondo\"\n");
+        work.write(std::string("f").append(std::to_string(i)).append(".zs"),
+                   std::string("include \"f").append(std::to_string(i + 1)).append(".zs\"\n"));
+    work.write(std::string("f").append(std::to_string(files)).append(".zs"), "Print \"fondo\"\n");
 }
 
 TEST(Limits, IncludeChainsNestAFewHundredFilesDeep) {
