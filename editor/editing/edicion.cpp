@@ -8,8 +8,8 @@
 
 #include "book/formato.h"
 #include "book/mensajes.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/explorador.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
 #include "player/objeto.h"

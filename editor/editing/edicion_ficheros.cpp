@@ -5,13 +5,13 @@
 
 #include "book/mensajes.h"
 #include "book/recursos_libro.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/aplicar_propiedad.h"
 #include "editor/editing/edicion.h"
 #include "editor/editing/exportacion.h"
 #include "editor/editing/galeria.h"
 #include "editor/editing/galeria_recursos.h"
 #include "editor/editing/reglas_propiedad.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
 

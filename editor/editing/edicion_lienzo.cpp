@@ -9,9 +9,9 @@
 #include <wx/graphics.h>
 #include <wx/grid.h>
 
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/aplicar_propiedad.h"
 #include "editor/editing/edicion.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "objects/tabla.h"
 #include "objects/texto.h"

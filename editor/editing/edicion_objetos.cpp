@@ -2,11 +2,11 @@
 // clipboard, stacking order, polygon points, and the canvas's keys.
 #include <wx/image.h>
 
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/aplicar_propiedad.h"
 #include "editor/editing/edicion.h"
 #include "editor/editing/insercion.h"
 #include "editor/shell/barras.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
 #include "player/imagenes.h"

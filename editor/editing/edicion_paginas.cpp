@@ -2,9 +2,9 @@
 #include <unistd.h>
 
 #include "book/mensajes.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/aplicar_propiedad.h"
 #include "editor/editing/edicion.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
 

@@ -9,16 +9,16 @@
 
 #include <wx/msgdlg.h>
 
+#include "book/formato.h"
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
-#include "book/formato.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/copia_runtime.h"
 #include "editor/editing/exportacion.h"
 #include "editor/editing/reglas_propiedad.h"
 #include "editor/editing/ventana_script_principal.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/guardado.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/files.h"
 #include "engine/text.h"

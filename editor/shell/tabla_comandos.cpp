@@ -4,7 +4,7 @@
 // toolbar's tools 86 to 97) go to the object toolbar's handler.
 #include <algorithm>
 
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
 

@@ -6,9 +6,9 @@
 #include <wx/textentry.h>
 
 #include "book/registros.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/habilitacion.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/tablas_menus.h"
 #include "editor/shell/ventana_principal.h"
 #include "player/texto_wx.h"

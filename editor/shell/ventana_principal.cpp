@@ -12,13 +12,13 @@
 #include <wx/treectrl.h>
 
 #include "editor/behaviour/editor_iconico.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/copia_runtime.h"
-#include "editor/editing/proceso_runtime.h"
 #include "editor/editing/edicion.h"
+#include "editor/editing/proceso_runtime.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/disposicion.h"
 #include "editor/shell/explorador.h"
-#include "editor/shell/ids_comandos.h"
 #include "engine/host.h"
 #include "objects/tipos.h"
 #include "player/proyector.h"

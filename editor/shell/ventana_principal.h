@@ -31,9 +31,9 @@
 
 #include "book/mensajes.h"
 #include "editor/behaviour/modelo_comportamiento.h"
+#include "editor/common/estado_editor.h"
 #include "editor/script/anfitrion_script.h"
 #include "editor/shell/dialogos.h"
-#include "editor/shell/estado_editor.h"
 #include "editor/shell/instantaneas.h"
 #include "editor/shell/menu_recientes.h"
 #include "editor/shell/ventana_errores.h"
@@ -90,7 +90,7 @@ public:
                      long estilo = wxDEFAULT_FRAME_STYLE);
     ~VentanaPrincipal() override;
 
-    // ---- State (editor/shell/estado_editor.h) ----
+    // ---- State (editor/common/estado_editor.h) ----
     EstadoEditor estado;
 
     // ---- Windows (owned by the toolkit as children of this window) ----

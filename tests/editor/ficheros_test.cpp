@@ -14,9 +14,9 @@
 
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/ventana_script_principal.h"
 #include "editor/shell/explorador.h"
-#include "editor/shell/ids_comandos.h"
 #include "engine/text.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
