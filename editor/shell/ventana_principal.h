@@ -12,7 +12,8 @@
 // Files: ventana_principal.cpp (construction, tool windows, panes, the canvas's place, the
 // status bar, pane commands, the behaviour editor's host, destruction), ventana_menus.cpp
 // (menus, the context menu, enabling by state, the modified flag, command dispatch, insert
-// and object tool commands), tabla_comandos.cpp (the command table).
+// and object tool commands), tabla_comandos.cpp (the command table), ventana_edicion.cpp
+// (the editing it owns and the host it is to it).
 //
 // Opening, saving and closing books, and undo, are in ficheros_libro.cpp.
 //
@@ -31,6 +32,7 @@
 
 #include "book/mensajes.h"
 #include "editor/behaviour/modelo_comportamiento.h"
+#include "editor/editing/anfitrion_edicion.h"
 #include "editor/common/estado_editor.h"
 #include "editor/script/anfitrion_script.h"
 #include "editor/shell/dialogos.h"
@@ -84,7 +86,7 @@ struct FabricaVentana {
     void (VentanaPrincipal::*crear)();
 };
 
-class VentanaPrincipal : public wxFrame, public AnfitrionScript {
+class VentanaPrincipal : public wxFrame, public AnfitrionScript, public AnfitrionEdicion {
 public:
     VentanaPrincipal(const wxString &titulo, const wxPoint &posicion, const wxSize &tamano,
                      long estilo = wxDEFAULT_FRAME_STYLE);
@@ -116,7 +118,7 @@ public:
 
     // ---- Layout ----
     // Sizes the canvas to the page and centres it in its container.
-    void centrarProyector();
+    void centrarProyector() override;
     // Writes textoEstado into the status bar's first field when it shows something else.
     void mostrarEstado();
     void crearBarraEstado();
@@ -166,7 +168,7 @@ public:
     bool cerrarSiAbierto();
     // Writes the book as a snapshot before a change; a change made in a row from one control
     // passes the same nonzero `grupo` and shares the first one's snapshot.
-    void tomarInstantanea(int grupo = 0);
+    void tomarInstantanea(int grupo = 0) override;
     // The name check of names typed by the author; shows its message and answers false.
     bool validarNombre(const std::string &nombre);
     // A modal box titled "Error" with the error icon.
@@ -180,12 +182,12 @@ public:
     DialogoEditorVar *editorVariables = nullptr;
     void crearEditorVariables();
     // Shows the variables of the current page, else of the book.
-    void actualizarEditorVariables();
+    void actualizarEditorVariables() override;
     void mostrarVariablesLibro(wxCommandEvent &evento);   // 14
     void mostrarVariablesPagina(wxCommandEvent &evento);  // 30
     // The book becomes the selection: no current page or object; the canvas hidden, the
     // book node selected, the grid and the other editors following.
-    void seleccionarLibro();
+    void seleccionarLibro() override;
 
     // ---- Resources (recursos_ventana.cpp) ----
     Ventana_Recursos *ventanaRecursos = nullptr;            // "Recursos de código"
@@ -211,10 +213,10 @@ public:
 
     // ---- The book explorer (explorador.cpp) ----
     // Rebuilds the tree from the book; selects nothing.
-    void cargarExplorador();
+    void cargarExplorador() override;
     // Selects the node of the current object, else page, else the book, without the
     // selection's reaction.
-    void seleccionarEnExplorador();
+    void seleccionarEnExplorador() override;
     // Shows the current page on the canvas (centred), rebuilds the tree and selects the
     // current node.
     void mostrarPaginaActual();
@@ -242,7 +244,7 @@ public:
     RegistroObjeto *objetoActual() override { return estado.objetoActual; }
     std::string carpetaAplicacion() override { return ::carpetaAplicacion; }
     // Reloads the behaviour editor when it is shown.
-    void actualizarEditorIconico();
+    void actualizarEditorIconico() override;
 
     // ---- The script editor's host ----
     wxWindow *ventanaPrincipal() override;
@@ -263,7 +265,7 @@ public:
     void mostrarComportamientoPagina(wxCommandEvent &evento);  // 32
     void mostrarComportamientoObjeto(wxCommandEvent &evento);  // 47
     void cargarScriptSeleccionado();
-    void actualizarEditorScript();
+    void actualizarEditorScript() override;
     void alEjecutar(wxCommandEvent &evento);              // 48
     void alEjecutarPaginaActual(wxCommandEvent &evento);  // 49
     void ejecutarLibro(int pagina);
@@ -289,7 +291,7 @@ public:
     void colocarPaneles();
     void crearEditorIconico();
 
-    // ---- Editing (editor/editing/edicion.h) ----
+    // ---- Editing (editor/editing/edicion.h; ventana_edicion.cpp) ----
     // The grid, the canvas's mouse and keys, page and object commands, export, the gallery.
     std::unique_ptr<Edicion> edicion;
     void crearEdicion();
@@ -302,6 +304,21 @@ public:
     int validarPropiedad(const char *clase, const char *texto, long long valor);
     // Creates the pending kind's object in the rectangle; 0 when no kind is pending.
     int crearObjetoEnRectangulo(int x, int y, int ancho, int alto);
+
+    // ---- The editing's host (editor/editing/anfitrion_edicion.h), beside the overrides above ----
+    EstadoEditor &estadoEditor() override { return estado; }
+    Proyector &proyector() override;
+    wxPropertyGrid &rejilla() override;
+    wxWindow &ventana() override { return *this; }
+    // Every change marks the book modified.
+    void libroCambiado(CambioLibro cambio) override;
+    void guardar() override;         // the Save command
+    void reunirRecursos() override;  // the resource management command
+    void importarPaginaGaleria(const std::string &fichero) override;
+    void actualizarMenusYHerramientas(int menus, int herramientas) override;
+    void soltarHerramientasObjeto() override;
+    void mostrarMenuObjeto() override;
+    void mostrarMenuPagina() override;
 
 private:
     void alComando(wxCommandEvent &evento);
