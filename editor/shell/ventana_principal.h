@@ -13,7 +13,8 @@
 // status bar, pane commands, the behaviour editor's host, destruction), ventana_menus.cpp
 // (menus, the context menu, enabling by state, the modified flag, command dispatch, insert
 // and object tool commands), tabla_comandos.cpp (the command table), ventana_edicion.cpp
-// (the editing it owns and the host it is to it).
+// (the editing it owns and the host it is to it), ventana_publicacion.cpp (the same for the
+// publishing: the script editor, previews, assistant scripts, binding).
 //
 // Opening, saving and closing books, and undo, are in ficheros_libro.cpp.
 //
@@ -32,8 +33,9 @@
 
 #include "book/mensajes.h"
 #include "editor/behaviour/modelo_comportamiento.h"
-#include "editor/editing/anfitrion_edicion.h"
 #include "editor/common/estado_editor.h"
+#include "editor/editing/anfitrion_edicion.h"
+#include "editor/editing/anfitrion_publicacion.h"
 #include "editor/script/anfitrion_script.h"
 #include "editor/shell/dialogos.h"
 #include "editor/shell/instantaneas.h"
@@ -46,12 +48,10 @@ class DialogoEditorVar;
 class Edicion;
 class EditorIconico;
 class ExploradorLibro;
-class ProcesoRuntime;
+class PublicacionLibro;
 class Ventana_Recursos;
 class Ventana_Recursos_Datos;
 class Proyector;
-class VentanaParaEditor;
-class Ventana_Exportar;
 class VentanaPrincipal;
 class wxAuiManagerEvent;
 class wxMenu;
@@ -86,7 +86,10 @@ struct FabricaVentana {
     void (VentanaPrincipal::*crear)();
 };
 
-class VentanaPrincipal : public wxFrame, public AnfitrionScript, public AnfitrionEdicion {
+class VentanaPrincipal : public wxFrame,
+                         public AnfitrionScript,
+                         public AnfitrionEdicion,
+                         public AnfitrionPublicacion {
 public:
     VentanaPrincipal(const wxString &titulo, const wxPoint &posicion, const wxSize &tamano,
                      long estilo = wxDEFAULT_FRAME_STYLE);
@@ -114,7 +117,6 @@ public:
     wxMenuItem *elementoAgregarPunto = nullptr;
     wxMenuItem *elementoEliminarPunto = nullptr;
     MenuRecientes recientes;
-    wxMenu *menuAyudantes = nullptr;   // "&Ayudantes": one item per assistant script
 
     // ---- Layout ----
     // Sizes the canvas to the page and centres it in its container.
@@ -219,7 +221,7 @@ public:
     void seleccionarEnExplorador() override;
     // Shows the current page on the canvas (centred), rebuilds the tree and selects the
     // current node.
-    void mostrarPaginaActual();
+    void mostrarPaginaActual() override;
     void alSeleccionarNodo(wxTreeEvent &evento);
     void alPulsarTeclaExplorador(wxTreeEvent &evento);
     void alIniciarArrastre(wxTreeEvent &evento);
@@ -245,42 +247,23 @@ public:
     std::string carpetaAplicacion() override { return ::carpetaAplicacion; }
     // Reloads the behaviour editor when it is shown.
     void actualizarEditorIconico() override;
+    void mostrarComportamientoPagina(wxCommandEvent &evento);  // 32
+    void mostrarComportamientoObjeto(wxCommandEvent &evento);  // 47
 
     // ---- The script editor's host ----
     wxWindow *ventanaPrincipal() override;
     void mostrarAcercaDeEditor(wxWindow *) override {}
 
-    // ---- Publishing (editor/editing/ventana_publicacion.cpp) ----
-    VentanaParaEditor *editorScript = nullptr;     // the script editor window, hidden until asked for
-    Ventana_Exportar *ventanaExportar = nullptr;   // the bind dialog, hidden between binds
-    std::unique_ptr<ProcesoRuntime> vistaPrevia;   // the runtime of the last preview
-    std::unique_ptr<ProcesoRuntime> ayudante;      // the runtime of the last assistant run
-    std::vector<std::string> ayudantes;            // the file of each "&Ayudantes" item, from id 1500
+    // ---- Publishing (editor/editing/publicacion_libro.h; ventana_publicacion.cpp) ----
+    // The script editor window, previews, the assistant scripts and binding. Made first,
+    // before the menus it fills; its windows are made in the factory table's order.
+    std::unique_ptr<PublicacionLibro> publicacion;
     void crearEditorScript();
     void crearVentanaExportar();
-    void crearMenuAyudantes();
-    void mostrarScriptLibro(wxCommandEvent &evento);           // 15
-    void mostrarScriptPagina(wxCommandEvent &evento);          // 31
-    void mostrarScriptObjeto(wxCommandEvent &evento);          // 46
-    void mostrarComportamientoPagina(wxCommandEvent &evento);  // 32
-    void mostrarComportamientoObjeto(wxCommandEvent &evento);  // 47
-    void cargarScriptSeleccionado();
+    // The handler of every publishing command: the publishing's own table runs the id.
+    void publicar(wxCommandEvent &evento);
+    // The script editor follows the selection (and lets go of records the model dropped).
     void actualizarEditorScript() override;
-    void alEjecutar(wxCommandEvent &evento);              // 48
-    void alEjecutarPaginaActual(wxCommandEvent &evento);  // 49
-    void ejecutarLibro(int pagina);
-    // The preview copy of the runtime in the open book's folder ("runtime.exe"): made when a
-    // book is opened or saved under a new folder (a failure is a box), deleted when it is
-    // closed (editor/editing/copia_runtime.h's eliminarCopiaRuntime).
-    void copiarRuntime();
-    bool esAyudante(int id) const;
-    void ejecutarAyudante(int id);  // 1500 to 1549
-    void alEncuadernar(wxCommandEvent &evento);  // 16
-    bool encuadernar();
-    // The open book's folder, ending in "/"; "" while no book is open or it was never saved.
-    std::string carpetaLibroAbierto() const;
-    void agregarMensaje(const std::string &texto, const wxColour &color);
-    void limpiarMensajes();
 
     // ---- Tool windows and panes, made by the constructor in the factory table's order ----
     void crearVentanaErrores();
@@ -320,6 +303,15 @@ public:
     void mostrarMenuObjeto() override;
     void mostrarMenuPagina() override;
 
+    // ---- The publishing's host (editor/editing/anfitrion_publicacion.h), beside the overrides above ----
+    RegistroLibro &libroEditado() override;
+    AnfitrionScript &anfitrionScript() override { return *this; }
+    void releerLibro(const std::string &ruta) override;
+    void aplicarSeleccion() override;
+    void agregarMensaje(const std::string &texto) override;
+    void agregarError(const std::string &texto) override;
+    void limpiarMensajes() override;
+
 private:
     void alComando(wxCommandEvent &evento);
     // The clipboard and select-all keys act on a focused text entry of this window.
@@ -331,12 +323,6 @@ private:
     // The book model's reports: boxes for write and resource failures, the messages pane
     // for read failures.
     void alMensajeLibro(ClaseMensaje clase, const char *texto);
-    // Publishing's steps (editor/editing/ventana_publicacion.cpp).
-    bool guardarAntes();
-    void aplicarSeleccion();
-    void prepararVistaPrevia(bool paginaActual);
-    void alInformeVistaPrevia(const std::string &bytes);
-    void alInformeAyudante(const std::string &bytes, const std::string &libro);
     ReceptorMensajes receptorAnterior_;
     AvisoLibroGuardado avisoAnterior_;
     std::unique_ptr<Dialogos> dialogos_;
