@@ -38,7 +38,7 @@ void VentanaPrincipal::gestionarRecursos(wxCommandEvent &) {
     if (!estado.libroAbierto) return;
     if (estado.carpetaLibroAbierto.empty()) ejecutarComando(ID_GUARDAR_COMO);
     if (estado.carpetaLibroAbierto.empty()) return;
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     // The model resolves relative paths against the book library's folder, which it enters
     // while it runs and leaves on every path.
     carpetaLibro = estado.carpetaLibroAbierto;
@@ -48,7 +48,7 @@ void VentanaPrincipal::gestionarRecursos(wxCommandEvent &) {
         // The canvas loads its pictures again from their new paths.
         if (estado.paginaActual) {
             const int n = libro.buscarPagina(estado.paginaActual->nombre.c_str());
-            if (n > 0) lienzo->navegador().irAPagina(n, 0, 0, 0);
+            if (n > 0) sesion.navegador().irAPagina(n, 0, 0, 0);
         }
         estModificado(true);
         cargarPropiedades();

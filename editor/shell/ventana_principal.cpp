@@ -129,6 +129,10 @@ VentanaPrincipal::~VentanaPrincipal() {
     conectarAvisoLibroGuardado(avisoAnterior_);
     gestorPaneles.UnInit();
     delete menuContextual;
+    // The canvas is the session's view and leaves it as it goes: it goes here, while the
+    // session lives, not with the other children after this window's members.
+    if (lienzo) lienzo->Destroy();
+    lienzo = nullptr;
     if (::ventanaPrincipal == this) ::ventanaPrincipal = nullptr;
 }
 
@@ -169,7 +173,7 @@ void VentanaPrincipal::crearLienzo() {
         wxLogNull sinAvisos;
         iniciarReproductor();
     }
-    lienzo = new Proyector(contenedorLienzo, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+    lienzo = new Proyector(contenedorLienzo, sesion, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
     lienzo->estFabricaObjetos(crearObjetoDeRegistro);
     // No book is open: nothing to show until one is.
     lienzo->Hide();
@@ -297,7 +301,7 @@ void VentanaPrincipal::alCerrarVentana(wxCloseEvent &evento) {
 // ---- The behaviour editor's host and the book model's reports ----
 
 RegistroLibro *VentanaPrincipal::libroAbierto() {
-    return estado.libroAbierto && lienzo ? &lienzo->libro() : nullptr;
+    return estado.libroAbierto ? &sesion.libro() : nullptr;
 }
 
 void VentanaPrincipal::actualizarEditorIconico() {
