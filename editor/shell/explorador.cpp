@@ -202,7 +202,9 @@ void VentanaPrincipal::alSoltarNodo(wxTreeEvent &evento) {
     if (r.modificado) estModificado(true);
     estado.paginaActual = r.paginaActual;
     estado.objetoActual = r.objetoActual;
-    CallAfter([this] { mostrarPaginaActual(); });
+    // Pages or objects moved (or, on a drop that moved nothing, the book is as it was): the
+    // views show the book as it is now.
+    sesion.cambios().comunicar(Cambio::deLibro());
 }
 
 void VentanaPrincipal::mostrarPaginaActual() {

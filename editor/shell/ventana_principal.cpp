@@ -106,6 +106,7 @@ VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posici
     dialogos_ = std::make_unique<Dialogos>();
     receptorAnterior_ = conectarReceptorMensajes(
         [this](ClaseMensaje clase, const char *texto) { alMensajeLibro(clase, texto); });
+    sesion.cambios().conectar([this](const Cambio &cambio) { alCambioLibro(cambio); });
     // Every book saved in its folder goes first in the recent list.
     avisoAnterior_ = conectarAvisoLibroGuardado([this](const char *ruta) {
         agregarLibroReciente(recientes.fichero, ruta);
@@ -120,6 +121,7 @@ VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posici
 }
 
 VentanaPrincipal::~VentanaPrincipal() {
+    sesion.cambios().conectar(nullptr);
     // A preview still running keeps running; the editor no longer reads it.
     vistaPrevia.reset();
     ayudante.reset();
@@ -318,4 +320,14 @@ void VentanaPrincipal::alMensajeLibro(ClaseMensaje clase, const char *texto) {
         return;
     }
     mostrarError(texto);
+}
+
+void VentanaPrincipal::alCambioLibro(const Cambio &cambio) {
+    if (cambio.clase == ClaseCambio::Libro) {
+        CallAfter([this] { mostrarPaginaActual(); });
+        return;
+    }
+    if (!estado.paginaActual || cambio.pagina != estado.paginaActual) return;
+    const int n = sesion.libro().buscarPagina(estado.paginaActual->nombre.c_str());
+    if (n > 0) sesion.navegador().irAPagina(n, 0, 0, 0);
 }

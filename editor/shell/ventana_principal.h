@@ -318,6 +318,11 @@ private:
     // The book model's reports: boxes for write and resource failures, the messages pane
     // for read failures.
     void alMensajeLibro(ClaseMensaje clase, const char *texto);
+    // What the views do when the session's sink says the book changed: for the book, the
+    // explorer rebuilt and the current page shown again, once the event that changed it has
+    // returned (it may be the explorer's own); for a page or an object of the page on the
+    // canvas, the canvas builds that page again from its records.
+    void alCambioLibro(const Cambio &cambio);
     // Publishing's steps (editor/editing/ventana_publicacion.cpp).
     bool guardarAntes();
     void aplicarSeleccion();
