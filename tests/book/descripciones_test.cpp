@@ -130,7 +130,10 @@ TEST(DescripcionPropiedad, LibroCompletoIdaYVuelta) {
     int semilla = 0;
     for (const DescripcionTipo &d : descripcionesTipos()) {
         RegistroObjeto *o = libro.crearObjeto(pagina);
-        libro.estNombreObjeto(pagina, o, ("o" + std::to_string(d.tipo)).c_str());
+        // Appended, not "o" + ...: GCC 12's optimiser warns of a false overlap there.
+        std::string nombre = "o";
+        nombre += std::to_string(d.tipo);
+        libro.estNombreObjeto(pagina, o, nombre.c_str());
         libro.estTipoObjeto(o, d.tipo);
         for (const DescripcionPropiedad &p : propiedadesDeTipo(d.tipo))
             if (p.escritura != Escritura::Nunca) p.fijar(libro, o, valorDistinto(p, ++semilla));
