@@ -1,27 +1,25 @@
 // What the editing (edicion.h) needs of the window that holds it, and nothing more: the
-// editor's state, the page canvas and the property grid it works on, the window its
-// dialogs belong to, the one call after each change of the book, and the panes it refreshes
-// after a command. The editor's main window implements it; the editing names no window of
-// the shell, and its library does not link the shell's.
+// editor's state, the open book's session, the page canvas and the property grid it works
+// on, the window its dialogs belong to, the one call after each change of the book, and the
+// panes it refreshes after a command. The editor's main window implements it; the editing
+// names no window of the shell, and its library does not link the shell's.
 //
 //     class Ventana : public wxFrame, public AnfitrionEdicion { ... };   // the main window
 //     edicion = std::make_unique<Edicion>(*this);                        // in its constructor
 //     // in Edicion, after an object was added to the current page through the model:
-//     anfitrion_.libroCambiado(CambioLibro::Pagina);
+//     anfitrion_.libroCambiado(Cambio::dePagina(estado_.paginaActual));
 //     anfitrion_.cargarExplorador();
 #pragma once
 
 #include <string>
 
+#include "book/cambios.h"
+
 class Proyector;
+class Sesion;
 class wxPropertyGrid;
 class wxWindow;
 struct EstadoEditor;
-
-// What a change of the book touched, as the book model's change sink tells its views: the
-// book record (its settings, its list of pages), one page record (its settings, its list
-// of objects and their order) or one object record (its settings, its place, its text).
-enum class CambioLibro { Libro, Pagina, Objeto };
 
 class AnfitrionEdicion {
 public:
@@ -30,7 +28,9 @@ public:
     // ---- What the editing works on; each lives as long as the host ----
     // The selection, the clipboard, the flags (editor/common/estado_editor.h).
     virtual EstadoEditor &estadoEditor() = 0;
-    // The page canvas: the player's page view in its editor build, which holds the open book.
+    // The open book: its model and the navigator that moves the canvas (player/sesion.h).
+    virtual Sesion &sesionLibro() = 0;
+    // The page canvas: the player's page view in its editor build, the session's view.
     virtual Proyector &proyector() = 0;
     virtual wxPropertyGrid &rejilla() = 0;
     // The owner of the editing's dialogs; the grid and text events of the controls on the
@@ -41,11 +41,13 @@ public:
     // Before a change: the book as it is becomes an undo step. Changes made in a row from
     // one control pass the same nonzero `grupo` and share the first one's step.
     virtual void tomarInstantanea(int grupo = 0) = 0;
-    // After a change made through the model's setters and operations: the refresh every
-    // change needs, which today is the modified flag (the Save tool and item follow it). The
-    // views of the book that a command changes are refreshed by that command, below. Once
-    // the model reports its changes through its sink, this call is what the sink carries.
-    virtual void libroCambiado(CambioLibro cambio) = 0;
+    // After a change made through the model's setters and operations, said as the session's
+    // change sink says it (book/cambios.h; a removed record as a change of what held it):
+    // the refresh every change needs, which today is the modified flag (the Save tool and
+    // item follow it). The views of the book that a command changes are refreshed by that
+    // command, below; the host may hand the change on to the sink once its views follow
+    // the sink alone.
+    virtual void libroCambiado(const Cambio &cambio) = 0;
     // Saves the book as the Save command does (Save as for a book never saved; a failure
     // is reported there and leaves the book modified).
     virtual void guardar() = 0;

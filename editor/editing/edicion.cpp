@@ -54,7 +54,7 @@ const ComandoEdicion *buscar(int id) {
 
 Edicion::Edicion(AnfitrionEdicion &anfitrion)
     : preguntas(crearPreguntasToolkit(&anfitrion.ventana())), anfitrion_(anfitrion), estado_(anfitrion.estadoEditor()),
-      lienzo_(anfitrion.proyector()), rejilla_(anfitrion.rejilla()) {
+      sesion_(anfitrion.sesionLibro()), lienzo_(anfitrion.proyector()), rejilla_(anfitrion.rejilla()) {
     lienzo_.estEdicion(this);
     rejilla_.Bind(wxEVT_PG_CHANGED, &Edicion::alCambiarPropiedad, this);
     // On this toolkit key-downs reach the grid's in-place editors, not the grid: each
@@ -78,7 +78,7 @@ Edicion::~Edicion() {
     estado_.objetoCopiado = nullptr;
 }
 
-RegistroLibro &Edicion::libro() { return lienzo_.libro(); }
+RegistroLibro &Edicion::libro() { return sesion_.libro(); }
 
 bool Edicion::esComando(int id) { return buscar(id) != nullptr; }
 
@@ -110,7 +110,7 @@ void Edicion::mostrarPagina() {
         return;
     }
     lienzo_.Show();
-    lienzo_.navegador().irAPagina(n, 0, 0, 0);
+    sesion_.navegador().irAPagina(n, 0, 0, 0);
     seguirSeleccion();
     pintarConSeleccion();
 }

@@ -176,6 +176,7 @@ private:
     AnfitrionEdicion &anfitrion_;
     // What the host lends for the editing's whole life.
     EstadoEditor &estado_;
+    Sesion &sesion_;
     Proyector &lienzo_;
     wxPropertyGrid &rejilla_;
 };

@@ -90,7 +90,7 @@ void Edicion::importarObjetoDeFichero() {
     const std::optional<std::string> ruta = preguntas->ficheroAbrir("Importar objeto");
     if (!ruta) return;
     importarObjeto(*ruta);
-    anfitrion_.libroCambiado(CambioLibro::Pagina);
+    anfitrion_.libroCambiado(Cambio::dePagina(estado_.paginaActual));
 }
 
 void Edicion::importarObjeto(const std::string &ruta) {

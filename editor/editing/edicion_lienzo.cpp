@@ -129,7 +129,7 @@ void Edicion::alRaton(wxMouseEvent &evento) {
         const wxPoint origen = objetoSeleccionado ? objetoSeleccionado->grupo->obtPosicion()
                                                   : wxPoint(estado_.objetoActual->x, estado_.objetoActual->y);
         libro().estPuntoPoligono(estado_.objetoActual, x - origen.x, y - origen.y, arrastre.puntoAgarrado);
-        anfitrion_.libroCambiado(CambioLibro::Objeto);
+        anfitrion_.libroCambiado(Cambio::deObjeto(estado_.paginaActual, estado_.objetoActual));
         // The polygon is built again from its record with the point moved.
         mostrarPagina();
     }
@@ -144,7 +144,7 @@ void Edicion::alRaton(wxMouseEvent &evento) {
                 p->rectangulo = {g.x + r.nuevaPosicion.x, g.y + r.nuevaPosicion.y, g.width, g.height};
             }
         }
-        anfitrion_.libroCambiado(CambioLibro::Objeto);
+        anfitrion_.libroCambiado(Cambio::deObjeto(estado_.paginaActual, o->registro));
     }
     if (r.dibujarSeleccion) pintarConSeleccion();
     if (r.recargarTrasArrastre && estado_.enterPulsado == 1) cargarPropiedades();
@@ -198,7 +198,7 @@ void Edicion::alEditarPanel(Objeto &objeto) {
     // the keyboard can reach its control without selecting the object, and that typing
     // would otherwise be lost on save while the book says it is modified.
     if (objeto.tipo == TIPO_TEXTO) guardarTextoEditado(objeto);
-    anfitrion_.libroCambiado(CambioLibro::Objeto);
+    anfitrion_.libroCambiado(Cambio::deObjeto(estado_.paginaActual, objeto.registro));
 }
 
 void Edicion::guardarTextoEditado(Objeto &objeto) {
@@ -276,7 +276,7 @@ void Edicion::alCambiarCelda(wxGridEvent &evento) {
     RegistroCelda celda = celdaActualTabla(libro(), o, fila, columna);
     celda.texto = tabla->obtValorCelda(fila, columna).c_str();
     libro().estCeldaTabla(o, celda);
-    anfitrion_.libroCambiado(CambioLibro::Objeto);
+    anfitrion_.libroCambiado(Cambio::deObjeto(estado_.paginaActual, o));
     cargarPropiedades();
     anfitrion_.actualizarEditorIconico();
 }

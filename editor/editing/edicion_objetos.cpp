@@ -37,7 +37,7 @@ int Edicion::crearObjetoEnRectangulo(RectLienzo r) {
     const ResultadoInsercion hecho = insertarObjetoEnPagina(libro(), estado_.paginaActual, tipo, rectMinimoInsercion(r), op);
     if (hecho.mensaje) mostrarError(hecho.mensaje);
     if (hecho.objeto) {
-        anfitrion_.libroCambiado(CambioLibro::Pagina);
+        anfitrion_.libroCambiado(Cambio::dePagina(estado_.paginaActual));
         estado_.objetoActual = hecho.objeto;
         mostrarPagina();
     }
@@ -58,7 +58,7 @@ void Edicion::eliminarObjeto() {
     libro().eliminarObjeto(p, o->nombre.c_str());
     soltarSeleccion();
     mostrarPagina();
-    anfitrion_.libroCambiado(CambioLibro::Pagina);
+    anfitrion_.libroCambiado(Cambio::dePagina(p));
     recargarExplorador();
     cargarPropiedades();
     anfitrion_.actualizarEditorVariables();
@@ -98,7 +98,7 @@ void Edicion::cortarObjeto() {
     const std::string nombre = o->nombre.c_str();
     copiarObjeto();
     libro().eliminarObjeto(p, nombre.c_str());
-    anfitrion_.libroCambiado(CambioLibro::Pagina);
+    anfitrion_.libroCambiado(Cambio::dePagina(p));
     soltarSeleccion();
     mostrarPagina();
     recargarExplorador();
@@ -126,7 +126,7 @@ void Edicion::pegarObjeto() {
     anfitrion_.cargarExplorador();
     cargarPropiedades();
     mostrarPagina();
-    anfitrion_.libroCambiado(CambioLibro::Pagina);
+    anfitrion_.libroCambiado(Cambio::dePagina(p));
     estadoPagina();
 }
 
@@ -166,7 +166,7 @@ void Edicion::eliminarPunto() {
 }
 
 void Edicion::trasReemplazarObjeto() {
-    anfitrion_.libroCambiado(CambioLibro::Pagina);
+    anfitrion_.libroCambiado(Cambio::dePagina(estado_.paginaActual));
     soltarSeleccion();
     mostrarPagina();
     recargarExplorador();
@@ -183,7 +183,7 @@ void Edicion::moverSeleccion(int dx, int dy) {
     libro().estPosicionObjeto(o, o->x + dx, o->y + dy);
     if (objetoSeleccionado) lienzo_.moverObjeto(objetoSeleccionado, o->x, o->y);
     pintarConSeleccion();
-    anfitrion_.libroCambiado(CambioLibro::Objeto);
+    anfitrion_.libroCambiado(Cambio::deObjeto(estado_.paginaActual, o));
 }
 
 void Edicion::alTecla(wxKeyEvent &evento) {

@@ -47,7 +47,7 @@ void Edicion::mostrarPaginaNueva(RegistroPagina *p, const std::string &nombre) {
     estado_.paginaActual = p;
     soltarSeleccion();
     mostrarPagina();
-    anfitrion_.libroCambiado(CambioLibro::Libro);
+    anfitrion_.libroCambiado(Cambio::deLibro());
     cargarPropiedades();
     anfitrion_.actualizarEditorIconico();
     recargarExplorador();
@@ -66,7 +66,7 @@ void Edicion::duplicarPagina() {
         return;
     }
     libro().duplicarPagina(minusculas.c_str(), p);
-    anfitrion_.libroCambiado(CambioLibro::Libro);
+    anfitrion_.libroCambiado(Cambio::deLibro());
     cargarPropiedades();
     anfitrion_.actualizarEditorIconico();
     anfitrion_.cargarExplorador();
@@ -81,7 +81,7 @@ void Edicion::eliminarPagina() {
         preguntas->aceptar("¿Desea eliminar definitivamente el fichero de la página actual?"_cp, "Eliminar fichero de página"_cp);
     const std::string nombre = p->nombre.c_str();
     libro().eliminarPagina(nombre.c_str());
-    anfitrion_.libroCambiado(CambioLibro::Libro);
+    anfitrion_.libroCambiado(Cambio::deLibro());
     soltarSeleccion();
     seleccionarLibro();
     // The page file goes only once the book that no longer lists it is saved: a failed save
@@ -99,7 +99,7 @@ void Edicion::renombrar() {
             mostrarError("Ya existe un objeto con este nombre en la página actual"_cp);
         } else {
             libro().estNombreObjeto(p, estado_.objetoActual, minusculas.c_str());
-            anfitrion_.libroCambiado(CambioLibro::Objeto);
+            anfitrion_.libroCambiado(Cambio::deObjeto(p, estado_.objetoActual));
         }
     } else if (p) {
         if (libro().existePagina(minusculas.c_str()))

@@ -145,9 +145,9 @@ void Edicion::alCambiarPropiedad(wxPropertyGridEvent &evento) {
             valor.fuente = fuenteDeWx(f, antes);
         }
 
-        CambioLibro cambio = CambioLibro::Libro;
+        Cambio cambio = Cambio::deLibro();
         if (RegistroObjeto *o = estado_.objetoActual) {
-            cambio = CambioLibro::Objeto;
+            cambio = Cambio::deObjeto(estado_.paginaActual, o);
             wxPropertyGrid *rejilla = &rejilla_;
             const ResultadoAplicar r =
                 aplicarPropiedadObjeto(libro(), estado_.paginaActual, o, clave, valor, [rejilla](const std::string &k) {
@@ -160,7 +160,7 @@ void Edicion::alCambiarPropiedad(wxPropertyGridEvent &evento) {
             }
             mostrarPagina();
         } else if (estado_.paginaActual) {
-            cambio = CambioLibro::Pagina;
+            cambio = Cambio::dePagina(estado_.paginaActual);
             aplicarPagina(clave, valor);
         } else {
             aplicarLibro(clave, valor);

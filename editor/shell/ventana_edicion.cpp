@@ -34,7 +34,7 @@ Proyector &VentanaPrincipal::proyector() { return *lienzo; }
 
 wxPropertyGrid &VentanaPrincipal::rejilla() { return *rejillaPropiedades; }
 
-void VentanaPrincipal::libroCambiado(CambioLibro) { estModificado(true); }
+void VentanaPrincipal::libroCambiado(const Cambio &) { estModificado(true); }
 
 void VentanaPrincipal::guardar() { ejecutarComando(ID_GUARDAR); }
 

@@ -24,7 +24,7 @@ void VentanaPrincipal::actualizarEditorScript() {
 
 // ---- The publishing's host ----
 
-RegistroLibro &VentanaPrincipal::libroEditado() { return lienzo->libro(); }
+RegistroLibro &VentanaPrincipal::libroEditado() { return sesion.libro(); }
 
 void VentanaPrincipal::aplicarSeleccion() {
     const bool objeto = estado.objetoActual != nullptr, pagina = estado.paginaActual != nullptr;
