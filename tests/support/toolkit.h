@@ -12,7 +12,7 @@
 //     }
 #pragma once
 
-#include <chrono>
+#include "tests/support/espera.h"
 
 // Starts the toolkit the first time it is called (later calls only answer); false when it
 // cannot start (no display). It ends on its own when the binary's tests are over.
@@ -32,10 +32,5 @@ void procesarToolkit(int ms);
 // as the toolkit got there, and a loaded machine gets all the time it needs.
 template <class F>
 bool esperarQue(F condicion, int ms = 5000) {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!condicion()) {
-        if (std::chrono::steady_clock::now() >= fin) return condicion();
-        procesarToolkit(10);
-    }
-    return true;
+    return esperarCon(condicion, ms, [] { procesarToolkit(10); });
 }
