@@ -23,7 +23,7 @@ PBoton &boton(Objeto &o) { return static_cast<PBoton &>(o); }
 }  // namespace
 
 PBoton::PBoton(Proyector &v, const char *n, const char *fichero, int px, int py, int w, int h)
-    : Objeto(v, n, px, py, 0) {
+    : ObjetoVentana(v, n, px, py, 0) {
     mostrado[0] = leerImagen(fichero, w, h);
     origen[0] = mostrado[0];
     ancho = w;

@@ -18,11 +18,11 @@
 #include <wx/image.h>
 
 #include "book/registros.h"
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 
 class DragShape;
 
-class PBoton : public Objeto {
+class PBoton : public ObjetoVentana {
 public:
     PBoton(Proyector &vista, const char *nombre, const char *fichero, int x, int y, int ancho, int alto);
 

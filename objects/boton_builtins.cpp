@@ -13,7 +13,7 @@
 #include "book/rutas.h"
 #include "book/tipo_objeto.h"
 #include "objects/boton.h"
-#include "objects/familia.h"
+#include "objects/familia_wx.h"
 #include "player/alcance.h"
 
 namespace {

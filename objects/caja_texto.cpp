@@ -16,7 +16,7 @@ PInput &caja(Objeto &o) { return static_cast<PInput &>(o); }
 
 }  // namespace
 
-PInput::PInput(Proyector &v, const char *n, int px, int py, int w) : Objeto(v, n, px, py, 0) {
+PInput::PInput(Proyector &v, const char *n, int px, int py, int w) : ObjetoVentana(v, n, px, py, 0) {
     ancho = w;
     forma = DragShape::deCajaTexto(v.medidor(), fuente, px, py, w, this);
     v.agregarForma(forma);

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "book/registros.h"
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 
 class DragShape;
 class PanelBaseInput;
 
-class PInput : public Objeto {
+class PInput : public ObjetoVentana {
 public:
     // A box `ancho` pixels wide, empty, framed, 8-point default font, black.
     PInput(Proyector &vista, const char *nombre, int x, int y, int ancho);

@@ -5,7 +5,7 @@
 #include "engine/stack.h"
 #include "objects/boton.h"
 #include "objects/caja_texto.h"
-#include "objects/etiqueta.h"
+#include "objects/vista_etiqueta.h"
 #include "objects/grupo.h"
 #include "objects/html.h"
 #include "objects/imagen.h"
@@ -19,6 +19,9 @@
 #include "player/proyector.h"
 
 namespace {
+
+// The group has no window side: it is made on the page as the page it lives on.
+Objeto *grupoDesdeScript(Proyector &vista) { return grupoDesdeEscena(vista); }
 
 template <CreadorDesdeScript crear>
 void bCrear() {

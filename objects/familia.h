@@ -19,14 +19,11 @@
 #include <cstdint>
 #include <string>
 
-#include <wx/image.h>
-
 #include "book/registros.h"
 #include "engine/object.h"
 #include "engine/stack.h"
 #include "player/alcance.h"
 #include "player/objeto.h"
-#include "player/proyector.h"
 
 // Applies `f` to every object the builtin reaches (player/alcance.h), as the kind's class.
 template <class T, class F>
@@ -52,16 +49,6 @@ inline void pushTexto(const std::string &texto) {
 
 // A file argument as the kinds take it: separators made this system's, doubled ones single.
 std::string rutaNormalizada(const char *ruta);
-
-// The image argument of the builtins that take a picture held by a script (an instance of
-// the image class, whose native is a toolkit image), as a copy: the toolkit shares the
-// data, and a temporary instance goes with the arguments. Nothing, pixel data or an empty
-// image give an empty image; an object of another class raises "Se esperaba zsimagenbase,
-// no <class>", any other value "Se esperaba un Object, no <type>".
-inline wxImage popImagenScript() {
-    const auto *imagen = static_cast<const wxImage *>(popObjetoDeClase("zsimagenbase"));
-    return imagen && imagen->IsOk() ? *imagen : wxImage();
-}
 
 // The object's name, the argument popped last, kept; the arguments are let go.
 inline std::string popNombre() {

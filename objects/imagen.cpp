@@ -14,7 +14,7 @@ PImagen &imagen(Objeto &o) { return static_cast<PImagen &>(o); }
 }  // namespace
 
 PImagen::PImagen(Proyector &v, const char *n, const char *fichero, int px, int py, int w, int h)
-    : Objeto(v, n, px, py, 0) {
+    : ObjetoVentana(v, n, px, py, 0) {
     ancho = w;
     alto = h;
     mostrado[0] = leer(fichero);

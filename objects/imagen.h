@@ -8,7 +8,7 @@
 #include <wx/image.h>
 
 #include "book/registros.h"
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 
 class DragShape;
 
@@ -17,7 +17,7 @@ constexpr int32_t IMAGEN_NORMAL = 0;
 constexpr int32_t IMAGEN_INTERCAMBIO_SOBRE = 1;
 constexpr int32_t IMAGEN_INTERCAMBIO_PULSAR = 2;
 
-class PImagen : public Objeto {
+class PImagen : public ObjetoVentana {
 public:
     // A missing file gives a black picture of the object's size.
     PImagen(Proyector &vista, const char *nombre, const char *fichero, int x, int y, int ancho, int alto);

@@ -3,8 +3,9 @@
 
 #include "engine/files.h"
 #include "engine/library.h"
-#include "objects/familia.h"
+#include "objects/familia_wx.h"
 #include "objects/imagen.h"
+#include "player/proyector.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "book/registros.h"
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 
 class DragShape;
 class PanelBaseLista;

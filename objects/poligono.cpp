@@ -14,7 +14,7 @@ bool enRango(int n, size_t cantidad) { return n >= 1 && static_cast<size_t>(n) <
 
 }  // namespace
 
-PPoligono::PPoligono(Proyector &v, const char *n) : Objeto(v, n, -1, -1, 0) {
+PPoligono::PPoligono(Proyector &v, const char *n) : ObjetoVentana(v, n, -1, -1, 0) {
     forma = DragShape::dePoligono(v.medidor(), &puntos, x, y, this);
     forma->grosorLinea = grosor;
     v.agregarForma(forma);

@@ -12,11 +12,11 @@
 #include <wx/gdicmn.h>
 
 #include "book/registros.h"
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 
 class DragShape;
 
-class PPoligono : public Objeto {
+class PPoligono : public ObjetoVentana {
 public:
     // No points yet, at (-1, -1); line width 1.
     PPoligono(Proyector &vista, const char *nombre);
@@ -58,6 +58,7 @@ public:
     std::vector<wxPoint> puntos;
     DragShape *forma = nullptr;
     int32_t grosor = 1;
+    wxRect rectanguloForma;  // where the shape lies
 
 private:
     // The rectangle again, the object redrawn, and "change" when the operation raises it.

@@ -7,6 +7,7 @@
 #include "objects/panel_reloj.h"
 #include "objects/tipos.h"
 #include "player/forma.h"
+#include "player/objeto_ventana.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
 
@@ -29,21 +30,21 @@ PTimer::PTimer(Proyector &v, const char *n, int px, int py) : ObjetoInerte(v, n,
     alto = DIMENSION_RELOJ;
     panel = new PanelBaseTimer(v, wxPoint(px, py));
     panel->vincular(this);
-    agregarAGrupo({forma, PARTE_FORMA});
-    agregarAGrupo({panel, PARTE_VENTANA});
+    grupo->agregar({forma, PARTE_FORMA});
+    grupo->agregar({panel, PARTE_VENTANA});
     tipo = TIPO_RELOJ;
     for (int raton : {0, 1, 2, 4}) v.registrarEstadoForma(forma->indice, raton, raton);
     redibujar();
 }
 
 void PTimer::redibujar() {
-    vista->redibujarForma(forma);
+    proyectorDe(*this).redibujarForma(forma);
     dispararEvento(EV_CHANGE);
 }
 
 void PTimer::estActivo(bool a) {
     forma->visible = !a;
-    vista->redibujarForma(forma);
+    proyectorDe(*this).redibujarForma(forma);
     if (!a) detener();
     activo = a ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 // a 32 x 32 clock picture stands for it.
 #pragma once
 
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 
 class DragShape;
 class PanelBaseTimer;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "book/registros.h"
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 
 class DragShape;
 class PanelBaseTabla;

@@ -22,7 +22,7 @@
 #include <wx/textctrl.h>
 
 #include "book/registros.h"
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 
 class DragShape;
 class PanelBaseTexto;

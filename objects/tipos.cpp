@@ -4,7 +4,7 @@
 #include "objects/boton.h"
 #include "objects/caja_texto.h"
 #include "objects/creacion.h"
-#include "objects/etiqueta.h"
+#include "objects/vista_etiqueta.h"
 #include "objects/grupo.h"
 #include "objects/html.h"
 #include "objects/imagen.h"

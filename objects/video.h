@@ -14,7 +14,7 @@
 #include <string>
 
 #include "objects/panel_medios.h"
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 
 class DragShape;
 

@@ -10,6 +10,7 @@
 
 #include "engine/text.h"
 #include "player/forma.h"
+#include "player/grupo.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"

@@ -16,6 +16,7 @@
 #include "objects/tabla.h"
 #include "objects/texto.h"
 #include "player/forma.h"
+#include "player/grupo.h"
 #include "player/objeto.h"
 #include "player/texto_wx.h"
 

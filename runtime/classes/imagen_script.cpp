@@ -2,6 +2,7 @@
 #include <string>
 
 #include "objects/imagen.h"
+#include "player/objeto_ventana.h"
 #include "player/proyector.h"
 #include "runtime/classes/metodos_tipo.h"
 
@@ -25,7 +26,7 @@ void estEstado() {
     Metodo m;
     I &i = objetoTipo<I>(m);
     i.estEstado(m.entero(1));
-    if (i.vivo) i.vista->redibujarObjeto(&i);
+    if (i.vivo) proyectorDe(i).redibujarObjeto(&i);
     m.sinResultado();
 }
 

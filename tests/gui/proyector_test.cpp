@@ -3,6 +3,7 @@
 #include <wx/dcmemory.h>
 
 #include "objects/boton.h"
+#include "player/grupo.h"
 #include "player/proyector.h"
 #include "tests/gui/entorno.h"
 #include "tests/gui/figura.h"

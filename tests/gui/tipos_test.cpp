@@ -9,13 +9,13 @@
 #include <wx/app.h>
 
 #include "objects/caja_texto.h"
-#include "objects/etiqueta.h"
 #include "objects/imagen.h"
 #include "objects/lista.h"
 #include "objects/panel_input.h"
 #include "objects/panel_lista.h"
 #include "objects/poligono.h"
 #include "objects/reloj.h"
+#include "objects/vista_etiqueta.h"
 #include "player/forma.h"
 #include "player/proyector.h"
 #include "tests/gui/entorno.h"
@@ -70,19 +70,20 @@ TEST_F(Tipos, EachOperationRaisesItsEventsAfterItsEffect) {
 
 TEST_F(Tipos, ALabelKeepsItsFirstSizeAndFollowsTheMouseWhileLive) {
     PEtiqueta *e = crearEtiqueta(*vista, "Hola", "e", 100, 100, 1, -1, -1);
+    DragShape *const forma = vistaEtiqueta(*e).formaTexto;
     const wxSize primera(e->ancho, e->alto);
     EXPECT_GT(primera.x, 0);
-    EXPECT_EQ(primera, wxSize(e->formaTexto->ancho, e->formaTexto->alto));
+    EXPECT_EQ(primera, wxSize(forma->ancho, forma->alto));
     e->estTexto("un texto mucho más largo");
     e->estDimensiones(300, 300);
     EXPECT_EQ(wxSize(e->ancho, e->alto), primera);
-    EXPECT_GT(e->formaTexto->ancho, primera.x);
+    EXPECT_GT(forma->ancho, primera.x);
     e->rotar(90);
-    EXPECT_EQ(wxPoint(e->formaTexto->x, e->formaTexto->y), wxPoint(100, 100));
-    EXPECT_FLOAT_EQ(e->formaTexto->angulo, 90);
+    EXPECT_EQ(wxPoint(forma->x, forma->y), wxPoint(100, 100));
+    EXPECT_FLOAT_EQ(forma->angulo, 90);
 
     const wxColour negro(0, 0, 0), azul(0, 0, 255), rojo(255, 0, 0);
-    auto color = [e] { return e->formaTexto->colorTexto; };
+    auto color = [forma] { return forma->colorTexto; };
     EXPECT_EQ(color(), negro);
     e->alPasarRaton();
     EXPECT_EQ(color(), azul);
