@@ -8,7 +8,7 @@
 #include "objects/familia.h"
 #include "objects/tipos.h"
 #include "player/construccion.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
 #include "player/limites.h"

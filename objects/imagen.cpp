@@ -3,7 +3,7 @@
 #include "book/tipo_objeto.h"
 #include "objects/familia.h"
 #include "objects/tipos.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/proyector.h"
 #include "player/limites.h"
 

@@ -5,7 +5,7 @@
 #include "book/tipo_objeto.h"
 #include "objects/panel_lista.h"
 #include "objects/tipos.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"

@@ -2,7 +2,7 @@
 
 #include "book/tipo_objeto.h"
 #include "objects/tipos.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
 

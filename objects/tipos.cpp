@@ -2,7 +2,7 @@
 
 #include "book/registros.h"
 #include "objects/boton.h"
-#include "objects/caja_texto.h"
+#include "objects/input.h"
 #include "objects/creacion.h"
 #include "objects/vista_etiqueta.h"
 #include "objects/grupo.h"
@@ -10,7 +10,7 @@
 #include "objects/imagen.h"
 #include "objects/lista.h"
 #include "objects/poligono.h"
-#include "objects/reloj.h"
+#include "objects/timer.h"
 #include "objects/tabla.h"
 #include "objects/texto.h"
 #include "objects/video.h"

@@ -2,7 +2,7 @@
 
 #include "engine/stack.h"
 #include "objects/tipos.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/grupo.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"

@@ -10,7 +10,7 @@
 #include "engine/memory.h"
 #include "book/registro_libro.h"
 #include "book/rutas.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"

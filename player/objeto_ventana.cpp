@@ -1,7 +1,7 @@
 #include "player/objeto_ventana.h"
 
 #include "player/construccion.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/limites.h"
 #include "player/proyector.h"
 

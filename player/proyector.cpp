@@ -5,7 +5,7 @@
 #include "engine/object.h"
 #include "player/construccion.h"
 #include "player/dibujo_pagina.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/geometria_wx.h"
 #include "player/grupo.h"
 #include "player/objeto.h"

@@ -4,7 +4,7 @@
 
 #include <wx/bitmap.h>
 
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/grupo.h"
 #include "player/objeto.h"
 #include "player/proyector.h"

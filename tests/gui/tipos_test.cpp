@@ -8,15 +8,15 @@
 
 #include <wx/app.h>
 
-#include "objects/caja_texto.h"
+#include "objects/input.h"
 #include "objects/imagen.h"
 #include "objects/lista.h"
 #include "objects/panel_input.h"
 #include "objects/panel_lista.h"
 #include "objects/poligono.h"
-#include "objects/reloj.h"
+#include "objects/timer.h"
 #include "objects/vista_etiqueta.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/proyector.h"
 #include "tests/gui/entorno.h"
 #include "tests/gui/figura.h"

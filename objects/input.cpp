@@ -1,11 +1,11 @@
-#include "objects/caja_texto.h"
+#include "objects/input.h"
 
 #include <algorithm>
 
 #include "book/tipo_objeto.h"
 #include "objects/panel_input.h"
 #include "objects/tipos.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
 #include "player/limites.h"

@@ -1,12 +1,12 @@
-#include "objects/reloj.h"
+#include "objects/timer.h"
 
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
 #include "book/registros.h"
-#include "objects/panel_reloj.h"
+#include "objects/panel_timer.h"
 #include "objects/tipos.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/objeto_ventana.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"

@@ -1,7 +1,7 @@
 // The text box's builtin family, one row per builtin. Fonts pass as the stored numbers:
 // the weight setter takes 90, 91 or 92 itself (no offset, unlike the label's and list's).
 #include "engine/library.h"
-#include "objects/caja_texto.h"
+#include "objects/input.h"
 #include "objects/familia.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The timer's builtin family, one row per builtin.
 #include "engine/library.h"
 #include "objects/familia.h"
-#include "objects/reloj.h"
+#include "objects/timer.h"
 
 namespace {
 

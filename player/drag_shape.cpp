@@ -1,4 +1,4 @@
-#include "player/forma.h"
+#include "player/drag_shape.h"
 
 #include <algorithm>
 #include <cmath>
