@@ -6,10 +6,10 @@
 #include "objects/tipos.h"
 #include "player/construccion.h"
 #include "player/drag_shape.h"
+#include "player/limites.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
-#include "player/limites.h"
 
 namespace {
 

@@ -19,12 +19,4 @@ const wBuiltinBinding kBuiltinsReloj[] = {
 
 }  // namespace
 
-// zscrearreloj (name, x, y): a stopped timer of 1000 ms.
-Objeto *relojDesdeScript(Proyector &vista) {
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string nombre = wStackPopString();
-    return crearReloj(vista, nombre.c_str(), x, y, 1);
-}
-
 void vincularBuiltinsReloj() { wBindBuiltins(kBuiltinsReloj); }

@@ -1,25 +1,25 @@
 #include "objects/tipos.h"
 
 #include "book/registros.h"
-#include "objects/boton.h"
-#include "objects/input.h"
 #include "objects/creacion.h"
-#include "objects/vista_etiqueta.h"
 #include "objects/grupo.h"
 #include "objects/html.h"
-#include "objects/imagen.h"
+#include "objects/vista_imagen.h"
+#include "objects/vista_input.h"
 #include "objects/lista.h"
-#include "objects/poligono.h"
-#include "objects/timer.h"
+#include "objects/vista_poligono.h"
 #include "objects/tabla.h"
 #include "objects/texto.h"
+#include "objects/vista_timer.h"
 #include "objects/video.h"
+#include "objects/vista_boton.h"
+#include "objects/vista_etiqueta.h"
 
 namespace {
 
 const TipoObjetoVivo kTipos[] = {
-    {TIPO_IMAGEN, "imagen", 0, imagenDesdeRegistro, vincularBuiltinsImagen},
-    {TIPO_BOTON, "boton", 1, botonDesdeRegistro, vincularBuiltinsBoton},
+    {TIPO_IMAGEN, "imagen", 0, imagenDesdeRegistro, vincularBuiltinsImagenVentana},
+    {TIPO_BOTON, "boton", 1, botonDesdeRegistro, vincularBuiltinsBotonVentana},
     {TIPO_ETIQUETA, "etiqueta", 2, etiquetaDesdeRegistro, vincularBuiltinsEtiqueta},
     {TIPO_CTEXTO, "ctexto", 3, cajaTextoDesdeRegistro, vincularBuiltinsCajaTexto},
     {TIPO_HTML, "html", 4, htmlDesdeRegistro, vincularBuiltinsHtml},

@@ -75,6 +75,16 @@ DragShape *DragShape::dePoligono(MedidorTexto &medidor, const std::vector<wxPoin
     return f;
 }
 
+void DragShape::estAspectoPoligono(int32_t regla, int32_t entramado, int32_t trazo, RegistroColor fondo,
+                                   RegistroColor linea, int32_t grosor) {
+    reglaRelleno = regla;
+    estiloRelleno = entramado;
+    estiloLinea = trazo;
+    colorRelleno = colorWx(fondo);
+    colorLinea = colorWx(linea);
+    grosorLinea = grosor;
+}
+
 void DragShape::medirBlanco() {
     const MedidaTexto m = medidor_->medir(fuente, " ");
     alto = m.alto;

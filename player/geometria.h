@@ -13,6 +13,14 @@ struct Coordenada {
     friend bool operator==(const Coordenada &, const Coordenada &) = default;
 };
 
+// A size in pixels.
+struct Tamano {
+    int32_t ancho = 0;
+    int32_t alto = 0;
+
+    friend bool operator==(const Tamano &, const Tamano &) = default;
+};
+
 // A rectangle of the page: its top left corner and its size.
 struct Rectangulo {
     int32_t x = 0;

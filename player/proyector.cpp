@@ -8,9 +8,9 @@
 #include "player/drag_shape.h"
 #include "player/geometria_wx.h"
 #include "player/grupo.h"
+#include "player/limites.h"
 #include "player/objeto.h"
 #include "player/transicion.h"
-#include "player/limites.h"
 
 Proyector *proyectorActual = nullptr;
 

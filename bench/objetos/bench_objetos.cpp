@@ -25,7 +25,7 @@
 
 #include "bench/medida.h"
 #include "book/registro_libro.h"
-#include "objects/imagen.h"
+#include "objects/vista_imagen.h"
 #include "objects/lista.h"
 #include "objects/tipos.h"
 #include "player/proyector.h"
