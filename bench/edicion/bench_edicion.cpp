@@ -69,7 +69,7 @@ int main(int argc, char **argv) {
     v->Show();
     procesar();
 
-    RegistroLibro &l = v->lienzo->libro();
+    RegistroLibro &l = v->sesion.libro();
     l.estNombre("banco");
     l.estDimensiones(800, 600);
     RegistroPagina *p = l.agregarPagina();

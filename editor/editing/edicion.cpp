@@ -78,7 +78,7 @@ Edicion::~Edicion() {
     v_.estado.objetoCopiado = nullptr;
 }
 
-RegistroLibro &Edicion::libro() { return v_.lienzo->libro(); }
+RegistroLibro &Edicion::libro() { return v_.sesion.libro(); }
 
 bool Edicion::esComando(int id) { return buscar(id) != nullptr; }
 
@@ -110,7 +110,7 @@ void Edicion::mostrarPagina() {
         return;
     }
     v_.lienzo->Show();
-    v_.lienzo->navegador().irAPagina(n, 0, 0, 0);
+    v_.sesion.navegador().irAPagina(n, 0, 0, 0);
     seguirSeleccion();
     pintarConSeleccion();
 }

@@ -176,12 +176,12 @@ void VentanaPrincipal::prepararVistaPrevia(bool paginaActual) {
         return;
     }
     if (!estado.paginaActual) return;
-    ejecutarLibro(lienzo->libro().buscarPagina(estado.paginaActual->nombre));
+    ejecutarLibro(sesion.libro().buscarPagina(estado.paginaActual->nombre));
 }
 
 void VentanaPrincipal::ejecutarLibro(int pagina) {
     const std::string carpeta = carpetaLibroAbierto();
-    const auto argumentos = argumentosVistaPrevia(carpeta, lienzo->libro().nombre.c_str(), pagina);
+    const auto argumentos = argumentosVistaPrevia(carpeta, sesion.libro().nombre.c_str(), pagina);
     // A new preview ends the one this editor started before (only that one) and drops its
     // pending report.
     if (!vistaPrevia) vistaPrevia = std::make_unique<ProcesoRuntime>();
@@ -198,7 +198,7 @@ void VentanaPrincipal::alInformeVistaPrevia(const std::string &bytes) {
         agregarMensaje(informe.texto, kColorBase);
         return;
     }
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     reiniciarOrigenCodigo();
     origenPagina = origenObjeto = origenLinea = -1;
     const std::string lugar = libro.buscarOrigenCodigo(informe.lineaFallida.c_str(), informe.origen.c_str());
@@ -256,7 +256,7 @@ void VentanaPrincipal::ejecutarAyudante(int id) {
     std::error_code ec;
     std::filesystem::copy_file(wCp1252ToUtf8(::carpetaAplicacion + CARPETA_AYUDANTES + "/" + nombre),
                                wCp1252ToUtf8(copia), std::filesystem::copy_options::overwrite_existing, ec);
-    const std::string libro = ::rutaLibro.empty() ? conSeparador(carpeta) + lienzo->libro().nombre.c_str() + ".qbk"
+    const std::string libro = ::rutaLibro.empty() ? conSeparador(carpeta) + sesion.libro().nombre.c_str() + ".qbk"
                                                   : ::rutaLibro;
     limpiarMensajes();
     if (!ayudante) ayudante = std::make_unique<ProcesoRuntime>();
@@ -280,7 +280,7 @@ void VentanaPrincipal::alInformeAyudante(const std::string &bytes, const std::st
     }
     if (informe.clase != ClaseInforme::Recarga || !estado.libroAbierto) return;
     // The book is read again from its file; no window keeps a record of the old one.
-    RegistroLibro &registro = lienzo->libro();
+    RegistroLibro &registro = sesion.libro();
     registro.limpiar();
     registro.abrir(libro.c_str(), false);
     mostrarLibroCargado(registro.obtCantidadPaginas() > 0 ? 1 : 0);
@@ -305,5 +305,5 @@ bool VentanaPrincipal::encuadernar() {
     const AvisosEncuadernado avisos{[this](const std::string &m) { agregarMensaje(m, kColorBase); },
                                     [this](const std::string &m) { agregarMensaje(m, kColorError); },
                                     [this](const char *m) { cajaError(this, m); }};
-    return ::encuadernar(lienzo->libro(), ventanaExportar->peticion(), ::carpetaAplicacion, avisos);
+    return ::encuadernar(sesion.libro(), ventanaExportar->peticion(), ::carpetaAplicacion, avisos);
 }

@@ -57,7 +57,7 @@ void VentanaPrincipal::nuevoLibro(wxCommandEvent &) {
     if (!nombre) return;
     estado.objetoCopiado = nullptr;
     if (!validarNombre(*nombre)) return;
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     estado.anchoPagina = 800;
     estado.altoPagina = 600;
     libro.estNombre(nombre->c_str());
@@ -69,7 +69,7 @@ void VentanaPrincipal::nuevoLibro(wxCommandEvent &) {
     libro.estNombrePagina(libro.agregarPagina(), "nuevapag");
     estado.paginaActual = libro.obtPagina(1);
     estado.objetoActual = nullptr;
-    lienzo->navegador().irAPagina(1, 0, 0, 0);
+    sesion.navegador().irAPagina(1, 0, 0, 0);
     editarPaginaActual();
     estModificado(true);
 }
@@ -140,7 +140,7 @@ void VentanaPrincipal::borrarRecientes(wxCommandEvent &) { quitarMenuRecientes(r
 
 int VentanaPrincipal::cargarLibro(const std::string &rutaDada) {
     const std::string ruta = rutaAbsoluta(rutaDada);
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     libro.limpiar();
     // The reader works in the book's folder: relative paths of the book name its files.
     carpetaLibro = conSeparador(carpetaDeRuta(ruta));
@@ -178,12 +178,12 @@ int VentanaPrincipal::cargarLibro(const std::string &rutaDada) {
 }
 
 void VentanaPrincipal::mostrarLibroCargado(int n) {
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     estado.objetoActual = nullptr;
     estado.paginaActual = n > 0 ? libro.obtPagina(n) : nullptr;
     refrescarVentanasRecursos();
     if (estado.paginaActual) {
-        lienzo->navegador().irAPagina(n, 0, 0, 0);
+        sesion.navegador().irAPagina(n, 0, 0, 0);
         editarPaginaActual();
         return;
     }
@@ -205,7 +205,7 @@ void VentanaPrincipal::guardarLibro(wxCommandEvent &evento) {
         guardarLibroComo(evento);
         return;
     }
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     // The writer reports its own failure; the book stays modified then.
     if (libro.guardar((estado.carpetaLibroAbierto + ficheroLibro(libro)).c_str(), FORMA_CARPETA, false))
         estModificado(false);
@@ -217,7 +217,7 @@ void VentanaPrincipal::guardarLibroComo(wxCommandEvent &) {
     const std::string elegida = dialogos().elegirCarpeta(this, "Guardar proyecto");
     if (elegida.empty()) return;
     const std::string carpeta = conSeparador(elegida);
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     const std::string ocupado = conflictoGuardarComo(carpeta, libro);
     if (!ocupado.empty()) {
         mostrarError("No se pudo crear el fichero\n" + ocupado);
@@ -258,7 +258,7 @@ void VentanaPrincipal::cerrarLibro(wxCommandEvent &) {
 
 void VentanaPrincipal::limpiarEditor() {
     if (estado.libroAbierto) eliminarCopiaRuntime(carpetaLibroAbierto());
-    lienzo->libro().limpiar();
+    sesion.libro().limpiar();
     lienzo->limpiar(true);
     estado.objetoActual = nullptr;
     estado.paginaActual = nullptr;
@@ -292,7 +292,7 @@ void VentanaPrincipal::tomarInstantanea(int grupo) {
     if (!estado.libroAbierto) return;
     if (grupo != 0 && grupo == grupoInstantanea_) return;
     grupoInstantanea_ = grupo;
-    const RegistroLibro &libro = lienzo->libro();
+    const RegistroLibro &libro = sesion.libro();
     instantaneas.tomar([&libro](const std::string &ruta) { return libro.guardar(ruta.c_str(), FORMA_INSTANTANEA, false); });
 }
 
@@ -302,7 +302,7 @@ void VentanaPrincipal::rehacer(wxCommandEvent &) { pasoInstantanea(false); }
 
 void VentanaPrincipal::pasoInstantanea(bool atras) {
     if (!estado.libroAbierto) return;
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     const int numero = estado.paginaActual ? std::max(0, libro.buscarPagina(estado.paginaActual->nombre.c_str())) : 0;
     auto escribir = [&libro](const std::string &ruta) { return libro.guardar(ruta.c_str(), FORMA_INSTANTANEA, false); };
     // A snapshot replaces the book only when it reads cleanly into a book of its own.

@@ -20,7 +20,7 @@ void VentanaPrincipal::actualizarEditorVariables() {
     }
     const int ambito = estado.paginaActual ? 1 : 0;
     if (editorVariables->IsShown())
-        editorVariables->estTitulo(ambito ? estado.paginaActual->nombre.c_str() : lienzo->libro().nombre.c_str());
+        editorVariables->estTitulo(ambito ? estado.paginaActual->nombre.c_str() : sesion.libro().nombre.c_str());
     editorVariables->cargarVariables(ambito, 1);
     editorVariables->habilitarControles();
 }

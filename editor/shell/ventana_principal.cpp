@@ -106,6 +106,7 @@ VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posici
     dialogos_ = std::make_unique<Dialogos>();
     receptorAnterior_ = conectarReceptorMensajes(
         [this](ClaseMensaje clase, const char *texto) { alMensajeLibro(clase, texto); });
+    sesion.cambios().conectar([this](const Cambio &cambio) { alCambioLibro(cambio); });
     // Every book saved in its folder goes first in the recent list.
     avisoAnterior_ = conectarAvisoLibroGuardado([this](const char *ruta) {
         agregarLibroReciente(recientes.fichero, ruta);
@@ -120,6 +121,7 @@ VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posici
 }
 
 VentanaPrincipal::~VentanaPrincipal() {
+    sesion.cambios().conectar(nullptr);
     // A preview still running keeps running; the editor no longer reads it.
     vistaPrevia.reset();
     ayudante.reset();
@@ -129,6 +131,10 @@ VentanaPrincipal::~VentanaPrincipal() {
     conectarAvisoLibroGuardado(avisoAnterior_);
     gestorPaneles.UnInit();
     delete menuContextual;
+    // The canvas is the session's view and leaves it as it goes: it goes here, while the
+    // session lives, not with the other children after this window's members.
+    if (lienzo) lienzo->Destroy();
+    lienzo = nullptr;
     if (::ventanaPrincipal == this) ::ventanaPrincipal = nullptr;
 }
 
@@ -169,7 +175,7 @@ void VentanaPrincipal::crearLienzo() {
         wxLogNull sinAvisos;
         iniciarReproductor();
     }
-    lienzo = new Proyector(contenedorLienzo, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+    lienzo = new Proyector(contenedorLienzo, sesion, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
     lienzo->estFabricaObjetos(crearObjetoDeRegistro);
     // No book is open: nothing to show until one is.
     lienzo->Hide();
@@ -297,7 +303,7 @@ void VentanaPrincipal::alCerrarVentana(wxCloseEvent &evento) {
 // ---- The behaviour editor's host and the book model's reports ----
 
 RegistroLibro *VentanaPrincipal::libroAbierto() {
-    return estado.libroAbierto && lienzo ? &lienzo->libro() : nullptr;
+    return estado.libroAbierto ? &sesion.libro() : nullptr;
 }
 
 void VentanaPrincipal::actualizarEditorIconico() {
@@ -314,4 +320,14 @@ void VentanaPrincipal::alMensajeLibro(ClaseMensaje clase, const char *texto) {
         return;
     }
     mostrarError(texto);
+}
+
+void VentanaPrincipal::alCambioLibro(const Cambio &cambio) {
+    if (cambio.clase == ClaseCambio::Libro) {
+        CallAfter([this] { mostrarPaginaActual(); });
+        return;
+    }
+    if (!estado.paginaActual || cambio.pagina != estado.paginaActual) return;
+    const int n = sesion.libro().buscarPagina(estado.paginaActual->nombre.c_str());
+    if (n > 0) sesion.navegador().irAPagina(n, 0, 0, 0);
 }

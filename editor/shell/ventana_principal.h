@@ -1,6 +1,6 @@
-// The editor's one main window and the keeper of its whole state: the open book (through
-// the page canvas, the player's page view, which owns the book model), the selection, the
-// clipboard, the modified flag, every pane and every tool window. A frame whose client area
+// The editor's one main window and the keeper of its whole state: the open book (the
+// session, player/sesion.h, whose view is the page canvas), the selection, the clipboard,
+// the modified flag, every pane and every tool window. A frame whose client area
 // the docking manager runs: the main toolbar on top, the object toolbar at the right, the
 // book explorer and the property grid at the left, the page canvas in the centre and the
 // messages pane at the bottom.
@@ -37,6 +37,7 @@
 #include "editor/shell/instantaneas.h"
 #include "editor/shell/menu_recientes.h"
 #include "editor/shell/ventana_errores.h"
+#include "player/sesion.h"
 
 class BarraHerramientas;
 class BarraObjetos;
@@ -92,6 +93,9 @@ public:
 
     // ---- State (editor/shell/estado_editor.h) ----
     EstadoEditor estado;
+    // The open book: its model, navigator (which moves the canvas) and change sink. It
+    // outlives the canvas, which the destructor takes down first.
+    Sesion sesion;
 
     // ---- Windows (owned by the toolkit as children of this window) ----
     Proyector *lienzo = nullptr;                   // the page canvas
@@ -314,6 +318,11 @@ private:
     // The book model's reports: boxes for write and resource failures, the messages pane
     // for read failures.
     void alMensajeLibro(ClaseMensaje clase, const char *texto);
+    // What the views do when the session's sink says the book changed: for the book, the
+    // explorer rebuilt and the current page shown again, once the event that changed it has
+    // returned (it may be the explorer's own); for a page or an object of the page on the
+    // canvas, the canvas builds that page again from its records.
+    void alCambioLibro(const Cambio &cambio);
     // Publishing's steps (editor/editing/ventana_publicacion.cpp).
     bool guardarAntes();
     void aplicarSeleccion();

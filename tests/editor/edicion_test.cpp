@@ -109,7 +109,7 @@ protected:
             ASSERT_TRUE(l.guardar((libroDir / "libro.qbk").c_str(), FORMA_CARPETA, false));
         }
         carpetaLibro = libroDir.folder();
-        RegistroLibro &libro = v->lienzo->libro();
+        RegistroLibro &libro = v->sesion.libro();
         libro.limpiar();
         ASSERT_TRUE(libro.abrir((libroDir / "libro.qbk").c_str(), false));
         rutaLibro = libroDir / "libro.qbk";
@@ -123,7 +123,7 @@ protected:
         v->actualizarMenus(ESTADO_PAGINA);
         procesar(50);
     }
-    RegistroLibro &libro() { return v->lienzo->libro(); }
+    RegistroLibro &libro() { return v->sesion.libro(); }
     std::vector<std::string> paginas() {
         std::vector<std::string> r;
         for (int i = 1; i <= libro().obtCantidadPaginas(); ++i) r.push_back(libro().obtPagina(i)->nombre.c_str());

@@ -62,7 +62,7 @@ protected:
         procesar(50);
     }
     std::string mensajes() const { return deWx(v->ventanaErrores->GetValue()); }
-    RegistroLibro &libro() { return v->lienzo->libro(); }
+    RegistroLibro &libro() { return v->sesion.libro(); }
     std::vector<std::string> recientes() const {
         std::vector<std::string> l;
         for (const LineaReciente &x : leerLibrosRecientes(v->recientes.fichero)) l.push_back(x.texto);

@@ -84,7 +84,7 @@ protected:
     void abrir(const std::string &carpeta, const std::string &nombre) {
         carpetaLibro = libros.folder() + carpeta + "/";
         rutaLibro = carpetaLibro + nombre + ".qbk";
-        RegistroLibro &libro = v->lienzo->libro();
+        RegistroLibro &libro = v->sesion.libro();
         libro.limpiar();
         ASSERT_TRUE(libro.abrir(rutaLibro.c_str(), false));
         v->estado.libroAbierto = 1;
@@ -165,7 +165,7 @@ TEST_F(Publicacion, UnaLineaQueTambienEstaEnLaPagina1LlevaALaPagina2) {
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.libro);
         abrir("gemelas", c.libro);
-        RegistroLibro &libro = v->lienzo->libro();
+        RegistroLibro &libro = v->sesion.libro();
         RegistroPagina *pagina2 = libro.obtPagina(2);
         v->estado.paginaActual = pagina2;
         v->ejecutarComando(c.comando);
@@ -238,8 +238,8 @@ TEST_F(Publicacion, LosAyudantesRecarganElLibroOMuestranSuError) {
 
     abrir("mi libro", "bien");
     v->ejecutarComando(ID_PRIMER_AYUDANTE);
-    ASSERT_TRUE(esperar([&] { return v->lienzo->libro().obtCantidadPaginas() == 2; })) << panel();
-    EXPECT_EQ(v->estado.paginaActual, v->lienzo->libro().obtPagina(1));
+    ASSERT_TRUE(esperar([&] { return v->sesion.libro().obtCantidadPaginas() == 2; })) << panel();
+    EXPECT_EQ(v->estado.paginaActual, v->sesion.libro().obtPagina(1));
     EXPECT_EQ(v->estado.objetoActual, nullptr);
     EXPECT_TRUE(panel().empty()) << panel();
     EXPECT_NE(libros.read("mi libro/bien.qbk").find("nueva"), std::string::npos);

@@ -36,7 +36,7 @@ protected:
         procesar(50);
         r->cajas();
     }
-    RegistroLibro &libro() { return v->lienzo->libro(); }
+    RegistroLibro &libro() { return v->sesion.libro(); }
     static std::vector<std::string> filas(const VentanaListaRecursos &d) {
         std::vector<std::string> n;
         for (const wxString &s : d.lista->GetStrings()) n.push_back(deWx(s));

@@ -48,7 +48,7 @@ protected:
         for (const wxString &s : d->lista->GetStrings()) n.push_back(deWx(s));
         return n;
     }
-    RegistroLibro &libro() { return v->lienzo->libro(); }
+    RegistroLibro &libro() { return v->sesion.libro(); }
 };
 
 TEST_F(Variables, BookVariablesAndTheChecksOfANewOne) {
