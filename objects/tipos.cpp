@@ -6,7 +6,7 @@
 #include "objects/html.h"
 #include "objects/vista_imagen.h"
 #include "objects/vista_input.h"
-#include "objects/lista.h"
+#include "objects/vista_lista.h"
 #include "objects/vista_poligono.h"
 #include "objects/tabla.h"
 #include "objects/texto.h"

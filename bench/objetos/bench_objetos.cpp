@@ -26,7 +26,7 @@
 #include "bench/medida.h"
 #include "book/registro_libro.h"
 #include "objects/vista_imagen.h"
-#include "objects/lista.h"
+#include "objects/vista_lista.h"
 #include "objects/tipos.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"

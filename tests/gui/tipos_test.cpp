@@ -11,7 +11,7 @@
 #include "objects/familia_wx.h"
 #include "objects/vista_imagen.h"
 #include "objects/vista_input.h"
-#include "objects/lista.h"
+#include "objects/vista_lista.h"
 #include "objects/panel_input.h"
 #include "objects/panel_lista.h"
 #include "objects/vista_poligono.h"
@@ -243,16 +243,17 @@ TEST_F(Tipos, APolygonsRectangleIsWhatTheMouseFinds) {
 
 TEST_F(Tipos, AListsPictureIsTenPixelsLargerOnEverySide) {
     PLista *l = crearLista(*vista, "l", 50, 50, 80, 40, 1, 1);
+    VistaLista *const vl = &vistaLista(*l);
     l->estDimensiones(100, 50);
-    EXPECT_EQ(l->forma->bitmap.GetSize(), wxSize(120, 70));
-    EXPECT_EQ(l->panel->GetSize(), wxSize(100, 50));
-    EXPECT_EQ(l->panel->lista->GetSize(), wxSize(100, 50));
+    EXPECT_EQ(vl->forma->bitmap.GetSize(), wxSize(120, 70));
+    EXPECT_EQ(vl->panel->GetSize(), wxSize(100, 50));
+    EXPECT_EQ(vl->panel->lista->GetSize(), wxSize(100, 50));
     // Live, the control shows and the picture is gone; in design state the picture shows.
-    EXPECT_FALSE(l->forma->visible);
+    EXPECT_FALSE(vl->forma->visible);
     l->estActivo(false);
-    EXPECT_TRUE(l->forma->visible);
-    EXPECT_EQ(l->forma->bitmap.GetSize(), wxSize(120, 70));
-    EXPECT_EQ(wxPoint(l->forma->x, l->forma->y), wxPoint(40, 40));
+    EXPECT_TRUE(vl->forma->visible);
+    EXPECT_EQ(vl->forma->bitmap.GetSize(), wxSize(120, 70));
+    EXPECT_EQ(wxPoint(vl->forma->x, vl->forma->y), wxPoint(40, 40));
 }
 
 TEST_F(Tipos, ATimerIsThirtyTwoSquareAndStopsInDesignState) {

@@ -16,6 +16,7 @@
 #include "objects/grupo.h"
 #include "objects/imagen.h"
 #include "objects/input.h"
+#include "objects/lista.h"
 #include "objects/poligono.h"
 #include "objects/timer.h"
 #include "tests/objects/pagina.h"
@@ -173,6 +174,54 @@ private:
     bool editando_ = false;
 };
 
+// The list's window side: a list box of strings, unsorted, with a selection; its answers
+// are what the state passes on.
+class LadoListaAnotado : public LadoLista {
+public:
+    explicit LadoListaAnotado(Pagina &p) : p_(p) {}
+    int contar() const override { return static_cast<int>(elementos.size()); }
+    std::string texto(int n) const override { return elementos[static_cast<size_t>(n)]; }
+    void adicionar(const std::string &t) override { elementos.push_back(t); }
+    void insertar(const std::string &t, int n) override { elementos.insert(elementos.begin() + n, t); }
+    void eliminar(int n) override { elementos.erase(elementos.begin() + n); }
+    void cambiarTexto(int n, const std::string &t) override { elementos[static_cast<size_t>(n)] = t; }
+    void vaciar() override { elementos.clear(); }
+    int buscar(const std::string &t) const override {
+        for (size_t i = 0; i < elementos.size(); ++i)
+            if (elementos[i] == t) return static_cast<int>(i);
+        return -1;
+    }
+    bool ordenada() const override { return false; }
+    void seleccionar(int n) override { seleccion = n; }
+    void quitarSeleccion() override { seleccion = -1; }
+    void llenar(char separador, const std::string &t) override {
+        p_.anotar(std::string("llenar ") + separador + " " + t);
+    }
+    std::string textosSeleccionados(const std::string &) const override {
+        return seleccion < 0 ? "" : texto(seleccion);
+    }
+    std::string indicesSeleccionados() const override { return seleccion < 0 ? "" : std::to_string(seleccion) + "\n"; }
+    void mostrarFuente(const RegistroFuente &f) override { p_.anotar("fuente " + fuente(f)); }
+    void mostrarColorFondo(RegistroColor c) override { p_.anotar("fondo " + color(c)); }
+    void mostrarColorFuente(RegistroColor c) override { p_.anotar("color " + color(c)); }
+    void ponerTooltip(const std::string &t) override { tooltip_ = t; }
+    std::string tooltip() const override { return tooltip_; }
+    void mostrarPuntero(int n) override { p_.anotar("puntero " + std::to_string(n)); }
+    void refrescar() override { p_.anotar("refrescar"); }
+    void mostrarActivo(bool a) override { p_.anotar(a ? "activa" : "inactiva"); }
+    void mostrarVisible(bool v) override { p_.anotar(v ? "visible" : "oculta"); }
+    void dimensionar() override { p_.anotar("dimensionar"); }
+    void redibujar() override { p_.anotar("redibujar"); }
+    void destruir() override { p_.anotar("destruir"); }
+
+    std::vector<std::string> elementos{"uno", "dos"};
+    int seleccion = -1;
+
+private:
+    Pagina &p_;
+    std::string tooltip_;
+};
+
 // One builtin called on a fresh object named "o": its arguments after the name, what it
 // answers, the object's state afterwards and, in order, what its window side was asked and
 // the events raised.
@@ -195,6 +244,7 @@ protected:
         vincularBuiltinsReloj();
         vincularBuiltinsPoligono();
         vincularBuiltinsCajaTexto();
+        vincularBuiltinsLista();
     }
 
     // A new object of kind T with its recording window side, its events on.
@@ -339,7 +389,8 @@ TEST_F(Tipos, ALabelsCommonOperationsRaiseTheirEventsAfterTheirEffect) {
     e.estDimensiones(300, 300);  // a label keeps the size of its first text
     e.estPosicion(5, 6);
     EXPECT_EQ(e.posicion(), (Coordenada{5, 6}));
-    EXPECT_EQ(pagina.trazasNuevas(), "oculta; evento 13; evento 16; angulo 90; evento 15; evento 16; evento 16; e a 5,6");
+    EXPECT_EQ(pagina.trazasNuevas(),
+              "oculta; evento 13; evento 16; angulo 90; evento 15; evento 16; evento 16; e a 5,6");
 }
 
 // ---- The button ----
@@ -592,6 +643,50 @@ TEST_F(Tipos, ATextBoxTakesItsEditedTextBackWhenHidden) {
     EXPECT_EQ(pagina.trazasNuevas(), "actualizar; editada; oculta; evento 13; evento 16");
 }
 
+// ---- The list ----
+
+std::string estadoLista(const PLista &l) {
+    std::string t;
+    for (int n = 0; n < l.contar(); ++n) t += l.obtTexto(n) + " ";
+    return t + "| " + std::to_string(static_cast<const LadoListaAnotado &>(*l.lado).seleccion) + " " +
+           fuente(l.fuente) + " " + color(l.colorFuente) + " " + l.obtTooltip();
+}
+
+TEST_F(Tipos, EachListBuiltinChangesItsItemsOrAnswersThem) {
+    const std::string dos = "uno dos | -1 8/90/90/0/ 0,0,0 ";
+    const std::vector<Caso> casos = {
+        {"zslistaadicionarelemento", {"tres"}, "", "uno dos tres | -1 8/90/90/0/ 0,0,0 ", "refrescar"},
+        // Before item n; the count appends; any other position inserts nothing.
+        {"zslistainsertarelemento", {"cero", 0}, "", "cero uno dos | -1 8/90/90/0/ 0,0,0 ", "refrescar"},
+        {"zslistainsertarelemento", {"fin", 2}, "", "uno dos fin | -1 8/90/90/0/ 0,0,0 ", "refrescar"},
+        {"zslistainsertarelemento", {"no", 3}, "", dos, "refrescar"},
+        {"zslistaeliminarelemento", {0}, "", "dos | -1 8/90/90/0/ 0,0,0 ", "refrescar"},
+        {"zslistaeliminarelemento", {-1}, "", dos, "refrescar"},
+        {"zslistaesttexto", {"DOS", 1}, "", "uno DOS | -1 8/90/90/0/ 0,0,0 ", "refrescar"},
+        {"zslistaobttexto", {1}, "\"dos\"", dos, ""},
+        {"zslistaobttexto", {5}, "\"\"", dos, ""},
+        {"zslistacontar", {}, "2", dos, ""},
+        {"zslistavacia", {}, "0", dos, ""},
+        {"zslistavaciar", {}, "", "| -1 8/90/90/0/ 0,0,0 ", "refrescar"},
+        {"zslistabuscar", {"dos"}, "1", dos, ""},
+        // The old items go before the new ones come; the separator is the first character.
+        {"zslistaestvalor", {";:", "a;b"}, "", "| -1 8/90/90/0/ 0,0,0 ", "refrescar; llenar ; a;b"},
+        {"zslistaestseleccion", {1}, "", "uno dos | 1 8/90/90/0/ 0,0,0 ", ""},
+        {"zslistaestseleccion", {2}, "", dos, ""},
+        {"zslistaobtseleccion", {}, "\"\"", dos, ""},
+        {"zslistaestfuente", {12, 90, 92, 0, "Arial"}, "", "uno dos | -1 12/90/92/0/Arial 0,0,0 ",
+         "fuente 12/90/92/0/Arial; refrescar"},
+        {"zslistaestdimensionfuente", {0}, "", dos, ""},
+        // The font's five values, then the text colour.
+        {"zslistaobtfuente", {}, "8 90 90 0 \"\" 0 0 0", dos, ""},
+        {"zslistaestcolorfuente", {1, 2, 3}, "", "uno dos | -1 8/90/90/0/ 1,2,3 ", "color 1,2,3"},
+        {"zslistaesttooltip", {"ayuda"}, "", "uno dos | -1 8/90/90/0/ 0,0,0 ayuda", ""},
+        {"zslistaesttooltip", {""}, "", dos, ""},
+    };
+    probar<PLista>(casos, [this]() -> PLista & { return nuevo<PLista, LadoListaAnotado>("o", 0, 0, 50, 50); },
+                   estadoLista);
+}
+
 // ---- The group ----
 
 TEST_F(Tipos, AGroupMovesItsMembersOnceEachAndFollowsNestedGroups) {
@@ -599,7 +694,8 @@ TEST_F(Tipos, AGroupMovesItsMembersOnceEachAndFollowsNestedGroups) {
     PGrupo &interior = *crearGrupo(pagina, "i", 0, 0);
     etiqueta("a");
     etiqueta("b");
-    const std::pair<const char *, const char *> uniones[] = {{"g", "a"}, {"g", "i"}, {"i", "b"}, {"i", "a"}, {"g", "g"}};
+    const std::pair<const char *, const char *> uniones[] = {
+        {"g", "a"}, {"g", "i"}, {"i", "b"}, {"i", "a"}, {"g", "g"}};
     for (const auto &[grupo, miembro] : uniones)
         EXPECT_EQ(llamar("zsgrupoadicionarobjeto", {grupo, miembro}), "");
     // A group that is not there, or an object that is not, adds nothing.
