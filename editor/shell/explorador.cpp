@@ -8,9 +8,9 @@
 
 #include "book/registro_libro.h"
 #include "editor/behaviour/editor_iconico.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/edicion.h"
 #include "editor/shell/barras.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/reglas_explorador.h"
 #include "editor/shell/tablas_menus.h"
 #include "editor/shell/ventana_principal.h"

@@ -9,16 +9,16 @@
 
 #include <wx/msgdlg.h>
 
+#include "book/formato.h"
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
-#include "book/formato.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/copia_runtime.h"
 #include "editor/editing/exportacion.h"
 #include "editor/editing/reglas_propiedad.h"
-#include "editor/editing/ventana_script_principal.h"
+#include "editor/editing/publicacion_libro.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/guardado.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/files.h"
 #include "engine/text.h"
@@ -164,7 +164,7 @@ int VentanaPrincipal::cargarLibro(const std::string &rutaDada) {
     SetTitle(aWx(ruta));
     rutaLibro = ruta;
     estado.carpetaLibroAbierto = conSeparador(carpetaDeRuta(ruta));
-    copiarRuntime();
+    publicacion->copiarRuntime();
     estado.libroAbierto = 1;
     // The canvas is bounded as the runtime's page is; the record keeps its size.
     const DimensionesLibro d = libro.obtDimensiones();
@@ -175,6 +175,14 @@ int VentanaPrincipal::cargarLibro(const std::string &rutaDada) {
     mostrarLibroCargado(libro.obtCantidadPaginas() > 0 ? 1 : 0);
     instantaneas.estCarpeta(estado.carpetaLibroAbierto);
     return 1;
+}
+
+void VentanaPrincipal::releerLibro(const std::string &ruta) {
+    // No window keeps a record of the old book.
+    RegistroLibro &libro = sesion.libro();
+    libro.limpiar();
+    libro.abrir(ruta.c_str(), false);
+    mostrarLibroCargado(libro.obtCantidadPaginas() > 0 ? 1 : 0);
 }
 
 void VentanaPrincipal::mostrarLibroCargado(int n) {
@@ -233,7 +241,7 @@ void VentanaPrincipal::guardarLibroComo(wxCommandEvent &) {
     estModificado(false);
     if (nuevaCarpeta) {
         instantaneas.estCarpeta(carpeta);
-        copiarRuntime();
+        publicacion->copiarRuntime();
     }
 }
 
@@ -257,7 +265,7 @@ void VentanaPrincipal::cerrarLibro(wxCommandEvent &) {
 }
 
 void VentanaPrincipal::limpiarEditor() {
-    if (estado.libroAbierto) eliminarCopiaRuntime(carpetaLibroAbierto());
+    if (estado.libroAbierto) eliminarCopiaRuntime(estado.carpetaLibroAbierto);
     sesion.libro().limpiar();
     lienzo->limpiar(true);
     estado.objetoActual = nullptr;
@@ -279,7 +287,7 @@ void VentanaPrincipal::limpiarEditor() {
     actualizarHerramientas(HERRAMIENTAS_SIN_LIBRO);
     estModificado(false);
     // The script editor forgets the closed book's text; its temporary copy goes.
-    vaciarVentanaScript(editorScript);
+    publicacion->vaciarEditorScript();
     actualizarEditorVariables();
     SetTitle(wxASCII_STR("Tarvo"));
     std::error_code ec;

@@ -2,13 +2,13 @@
 // (command 17, recursos.h).
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/recursos.h"
 #include "editor/shell/ventana_principal.h"
 #include "editor/shell/ventana_recursos.h"
 #include "engine/text.h"
-#include "player/proyector.h"
 #include "player/navegador.h"
+#include "player/proyector.h"
 
 void VentanaPrincipal::crearVentanasRecursos() {
     ventanaRecursos = new Ventana_Recursos(this);

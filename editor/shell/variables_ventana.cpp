@@ -1,7 +1,7 @@
 // VentanaPrincipal: its variables editor (editor_variables.h) and the book as the selection.
 #include "editor/behaviour/editor_iconico.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/editor_variables.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "player/proyector.h"
 

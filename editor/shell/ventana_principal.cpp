@@ -12,13 +12,13 @@
 #include <wx/treectrl.h>
 
 #include "editor/behaviour/editor_iconico.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/copia_runtime.h"
-#include "editor/editing/proceso_runtime.h"
 #include "editor/editing/edicion.h"
+#include "editor/editing/publicacion_libro.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/disposicion.h"
 #include "editor/shell/explorador.h"
-#include "editor/shell/ids_comandos.h"
 #include "engine/host.h"
 #include "objects/tipos.h"
 #include "player/proyector.h"
@@ -88,6 +88,7 @@ wxAuiPaneInfo infoPanel(const PanelPrincipal &p) {
 VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posicion, const wxSize &tamano, long estilo)
     : wxFrame(nullptr, wxID_ANY, titulo, posicion, tamano, estilo, wxASCII_STR("frame")) {
     ::ventanaPrincipal = this;
+    publicacion = std::make_unique<PublicacionLibro>(*this);
     crearMenus();
     crearBarraHerramientas();
     actualizarHerramientas(HERRAMIENTAS_SIN_LIBRO);
@@ -123,9 +124,8 @@ VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posici
 VentanaPrincipal::~VentanaPrincipal() {
     sesion.cambios().conectar(nullptr);
     // A preview still running keeps running; the editor no longer reads it.
-    vistaPrevia.reset();
-    ayudante.reset();
-    eliminarCopiaRuntime(carpetaLibroAbierto());
+    publicacion.reset();
+    eliminarCopiaRuntime(estado.carpetaLibroAbierto);
     edicion.reset();
     conectarReceptorMensajes(receptorAnterior_);
     conectarAvisoLibroGuardado(avisoAnterior_);
@@ -309,6 +309,31 @@ RegistroLibro *VentanaPrincipal::libroAbierto() {
 void VentanaPrincipal::actualizarEditorIconico() {
     if (editorIconico && editorIconico->IsShown()) editorIconico->actualizar();
 }
+
+// Without a book there is no behaviour to show: the commands do nothing (their menus are
+// off then; a key that still arrives finds nothing to open).
+
+void VentanaPrincipal::mostrarComportamientoPagina(wxCommandEvent &) {
+    if (!estado.libroAbierto) return;
+    estado.objetoActual = nullptr;
+    if (lienzo) lienzo->Refresh();
+    actualizarMenus(ESTADO_PAGINA);
+    actualizarHerramientas(HERRAMIENTAS_PAGINA);
+    editorIconico->Show();
+    editorIconico->actualizar();
+    editorIconico->CentreOnScreen();
+}
+
+void VentanaPrincipal::mostrarComportamientoObjeto(wxCommandEvent &) {
+    if (!estado.libroAbierto) return;
+    editorIconico->Show();
+    editorIconico->actualizar();
+    editorIconico->CentreOnScreen();
+}
+
+// ---- The script editor's host ----
+
+wxWindow *VentanaPrincipal::ventanaPrincipal() { return this; }
 
 void VentanaPrincipal::alMensajeLibro(ClaseMensaje clase, const char *texto) {
     if (clase == ClaseMensaje::ErrorLectura) {

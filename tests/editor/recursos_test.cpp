@@ -14,7 +14,7 @@
 #include <wx/uiaction.h>
 
 #include "book/registro_libro.h"
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/ventana_recursos.h"
 #include "engine/text.h"
 #include "player/proyector.h"

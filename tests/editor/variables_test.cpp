@@ -8,8 +8,8 @@
 #include <wx/textctrl.h>
 
 #include "book/registro_libro.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/editor_variables.h"
-#include "editor/shell/ids_comandos.h"
 #include "engine/text.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
