@@ -1,12 +1,16 @@
 #include "book/formato.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "book/registro_libro.h"
 
-constinit const std::array<const char *, NUM_ETIQUETAS> tablaEtiquetas = {
+namespace {
+
+constexpr std::array<const char *, NUM_ETIQUETAS> kEtiquetas = {
     "<file>\n", "<endfile>\n", "<info>\n", "<coleccion>\n", "<libro>\n", "<pagina>\n", "<objeto>\n",
     "#versionproyector\n", "#nombreproyecto\n", "#listapaginas\n", "#fondopagina\n", "#script\n",
     "#variable\n", "#accion\n", "#nombre\n", "#elementoslista\n", "#colorfuente\n", "#colorfuente1\n",
@@ -19,6 +23,24 @@ constinit const std::array<const char *, NUM_ETIQUETAS> tablaEtiquetas = {
     "#iconico\n", "#intervalo\n", "#tipo\n", "#efecto\n", "#angulohue\n", "#editable\n",
     "#fondoheredable\n", "#ficheroinclude\n", "#separador\n", "#recursodato\n", "#estilolinea\n",
 };
+
+// The keys in the byte order of their text, for a binary search: a book file is mostly key
+// lines and value lines, and every line is looked up as it is read.
+constexpr auto kClavesOrdenadas = [] {
+    std::array<int, NUM_ETIQUETAS - NUM_SECCIONES> orden{};
+    for (size_t i = 0; i < orden.size(); ++i) {
+        int clave = NUM_SECCIONES + static_cast<int>(i);
+        size_t j = i;
+        for (; j > 0 && std::string_view(kEtiquetas[clave]) < std::string_view(kEtiquetas[orden[j - 1]]); --j)
+            orden[j] = orden[j - 1];
+        orden[j] = clave;
+    }
+    return orden;
+}();
+
+}  // namespace
+
+constinit const std::array<const char *, NUM_ETIQUETAS> tablaEtiquetas = kEtiquetas;
 
 namespace {
 
@@ -94,7 +116,7 @@ constinit const std::array<DescripcionClave, NUM_ETIQUETAS> descripcionesClaves 
 }};
 
 int buscarSeccion(const char *linea) {
-    if (!linea) return -1;
+    if (!linea || linea[0] != '<') return -1;  // every section tag starts so
     for (int i = 0; i < NUM_SECCIONES; ++i)
         if (std::strcmp(linea, tablaEtiquetas[i]) == 0) return i;
     return -1;
@@ -102,9 +124,11 @@ int buscarSeccion(const char *linea) {
 
 int buscarClave(const char *linea) {
     if (!linea || linea[0] != '#') return -1;
-    for (int i = NUM_SECCIONES; i < NUM_ETIQUETAS; ++i)
-        if (std::strcmp(linea, tablaEtiquetas[i]) == 0) return i;
-    return -1;
+    const std::string_view texto(linea);
+    const auto *fin = kClavesOrdenadas.end();
+    const auto *p = std::lower_bound(kClavesOrdenadas.begin(), fin, texto,
+                                     [](int clave, std::string_view t) { return std::string_view(kEtiquetas[clave]) < t; });
+    return p != fin && kEtiquetas[*p] == texto ? *p : -1;
 }
 
 // ---- Values ----

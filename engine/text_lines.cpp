@@ -19,15 +19,31 @@ size_t wLineEndAt(std::string_view text, size_t i) {
 
 std::vector<std::string> wTextLines(std::string_view text) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-        std::string_view line = text.substr(start, end - start);
-        lines.emplace_back(line.substr(0, std::min(line.size(), line.find('\0'))));
-        start = end + wLineEndAt(text, end);
-    }
+    wForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+wTextBlock wTextBlockOf(std::string_view text) {
+    std::vector<std::string_view> cut;
+    size_t total = 0;
+    wForEachLine(text, [&](std::string_view line) {
+        cut.push_back(line);
+        total += line.size() + 2;
+    });
+    wTextBlock block;
+    block.bytes = std::make_unique<char[]>(total + 1);
+    block.lines.reserve(cut.size());
+    char *out = block.bytes.get();
+    for (std::string_view line : cut) {
+        std::memcpy(out, line.data(), line.size());
+        block.lines.push_back(out);
+        out += line.size();
+        *out++ = '\n';
+        *out++ = '\0';
+    }
+    *out = '\0';
+    block.size = total;
+    return block;
 }
 
 // Only a regular file is read: a folder cannot be read, a device (/dev/zero) never ends and
@@ -70,6 +86,14 @@ bool wReadTextLines(const std::string &cpPath, std::vector<std::string> &lines, 
     if (!wReadFile(cpPath, bytes)) return false;
     bytes.erase(0, std::min(bytes.size(), offset));
     lines = wTextLines(wFileTextToCp1252(bytes));
+    return true;
+}
+
+bool wReadTextLines(const std::string &cpPath, wTextBlock &block, size_t offset) {
+    std::string bytes;
+    if (!wReadFile(cpPath, bytes)) return false;
+    bytes.erase(0, std::min(bytes.size(), offset));
+    block = wTextBlockOf(wFileTextToCp1252(bytes));
     return true;
 }
 

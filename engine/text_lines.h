@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +24,25 @@
 // The length of the line end that starts at text[i] (2 for a pair, 1, or 0: no line end).
 size_t wLineEndAt(std::string_view text, size_t i);
 
+// Calls f(line) for every line of a text, in order, each without its line end and cut at
+// its first NUL. The cutter every reader below shares: it copies nothing.
+template <class F>
+void wForEachLine(std::string_view text, F &&f);
+
 // The lines of a text, in order, each without its line end.
 std::vector<std::string> wTextLines(std::string_view text);
+
+// The lines of a text kept in one block, as the readers of large files keep them: one
+// allocation for the whole text rather than one per line. Each line is followed in the
+// block by one LF and a NUL, so it reads as a C string that ends in its LF.
+//
+//     wTextBlock b = wTextBlockOf("a\r\nb");   // b.lines: "a\n", "b\n"
+struct wTextBlock {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;                  // bytes in use, the NULs included
+    std::vector<const char *> lines;  // line n is lines[n - 1], inside `bytes`
+};
+wTextBlock wTextBlockOf(std::string_view text);
 
 // The largest file the whole-file readers take (scripts, include files, books and pages).
 inline constexpr size_t wFileMaxBytes = size_t{256} << 20;
@@ -36,6 +55,8 @@ inline constexpr size_t wLineMaxBytes = size_t{16} << 20;
 // a byte-order mark skipped: text.h) and cut by the rule. False when the file does not read,
 // with errno set to EFBIG when wReadFile refused it for its size.
 bool wReadTextLines(const std::string &cpPath, std::vector<std::string> &lines, size_t offset = 0);
+// The same file, its lines in one block.
+bool wReadTextLines(const std::string &cpPath, wTextBlock &block, size_t offset = 0);
 
 // The whole content of a regular file named by a CP1252 path, bytes as they are; false when
 // it is no regular file or cannot be read. Folders are refused: on this platform they open
@@ -47,3 +68,20 @@ bool wReadFile(const std::string &cpPath, std::string &bytes);
 // place: a final CR LF or LF CR becomes one LF; a text that then ends in CR or LF stays;
 // any other text gets an LF.
 void wLineNormalizeEnd(std::string &text);
+
+template <class F>
+void wForEachLine(std::string_view text, F &&f) {
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    while (p < end) {
+        // The line ends at the first LF or CR: memchr finds the LF, then a CR before it.
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char *stop = lf ? lf : end;
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
+        if (cr) stop = cr;
+        const char *nul = static_cast<const char *>(std::memchr(p, '\0', static_cast<size_t>(stop - p)));
+        f(std::string_view(p, static_cast<size_t>((nul ? nul : stop) - p)));
+        p = stop + wLineEndAt(text, static_cast<size_t>(stop - text.data()));
+        if (p == stop) break;  // the end of the text
+    }
+}

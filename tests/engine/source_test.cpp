@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,15 @@ TEST(LineEnd, TextsAreCutByOneRule) {
         {"a", {"a"}},
         {std::string("a\0b\rc", 5), {"a", "c"}},  // a NUL ends the line's text
     };
-    for (const Case &c : cases) EXPECT_EQ(wTextLines(c.in), c.lines) << c.in;
+    for (const Case &c : cases) {
+        EXPECT_EQ(wTextLines(c.in), c.lines) << c.in;
+        // The same lines in one block, each a C string ending in one LF.
+        const wTextBlock block = wTextBlockOf(c.in);
+        std::vector<std::string> inBlock;
+        for (const char *line : block.lines) inBlock.emplace_back(line, std::strlen(line) - 1);
+        EXPECT_EQ(inBlock, c.lines) << c.in;
+        for (const char *line : block.lines) EXPECT_EQ(line[std::strlen(line) - 1], '\n') << c.in;
+    }
 }
 
 TEST(LineEnd, OneLineKeepsOneEnd) {
