@@ -1,7 +1,7 @@
 #include "book/formato.h"
 
-#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -24,18 +24,26 @@ constexpr std::array<const char *, NUM_ETIQUETAS> kEtiquetas = {
     "#fondoheredable\n", "#ficheroinclude\n", "#separador\n", "#recursodato\n", "#estilolinea\n",
 };
 
-// The keys in the byte order of their text, for a binary search: a book file is mostly key
-// lines and value lines, and every line is looked up as it is read.
-constexpr auto kClavesOrdenadas = [] {
-    std::array<int, NUM_ETIQUETAS - NUM_SECCIONES> orden{};
-    for (size_t i = 0; i < orden.size(); ++i) {
-        int clave = NUM_SECCIONES + static_cast<int>(i);
-        size_t j = i;
-        for (; j > 0 && std::string_view(kEtiquetas[clave]) < std::string_view(kEtiquetas[orden[j - 1]]); --j)
-            orden[j] = orden[j - 1];
-        orden[j] = clave;
+// The keys by a hash of their text, open addressing in a table four times their number:
+// a book file is mostly key lines and value lines, and every line is looked up as it is read.
+constexpr uint32_t hashEtiqueta(std::string_view texto) {
+    uint32_t h = 2166136261u;
+    for (char c : texto) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+constexpr size_t kHuecosClaves = 256;
+static_assert(kHuecosClaves >= 4 * (NUM_ETIQUETAS - NUM_SECCIONES));
+
+constexpr auto kHuecos = [] {
+    std::array<int, kHuecosClaves> huecos{};
+    for (int &h : huecos) h = -1;
+    for (int clave = NUM_SECCIONES; clave < NUM_ETIQUETAS; ++clave) {
+        size_t h = hashEtiqueta(kEtiquetas[clave]) % kHuecosClaves;
+        while (huecos[h] >= 0) h = (h + 1) % kHuecosClaves;
+        huecos[h] = clave;
     }
-    return orden;
+    return huecos;
 }();
 
 }  // namespace
@@ -125,10 +133,9 @@ int buscarSeccion(const char *linea) {
 int buscarClave(const char *linea) {
     if (!linea || linea[0] != '#') return -1;
     const std::string_view texto(linea);
-    const auto *fin = kClavesOrdenadas.end();
-    const auto *p = std::lower_bound(kClavesOrdenadas.begin(), fin, texto,
-                                     [](int clave, std::string_view t) { return std::string_view(kEtiquetas[clave]) < t; });
-    return p != fin && kEtiquetas[*p] == texto ? *p : -1;
+    for (size_t h = hashEtiqueta(texto) % kHuecosClaves; kHuecos[h] >= 0; h = (h + 1) % kHuecosClaves)
+        if (texto == kEtiquetas[kHuecos[h]]) return kHuecos[h];
+    return -1;
 }
 
 // ---- Values ----

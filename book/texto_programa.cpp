@@ -9,13 +9,17 @@
 namespace {
 
 char *copiaConFinLinea(std::string_view texto) {
-    std::string s(texto);
-    if (s.empty() || s.back() != '\n') s += '\n';
-    return wCStrDup(s.c_str());
+    const bool conFin = !texto.empty() && texto.back() == '\n';
+    auto *s = static_cast<char *>(wMemAllocBytes(texto.size() + (conFin ? 1 : 2)));
+    std::memcpy(s, texto.data(), texto.size());
+    size_t n = texto.size();
+    if (!conFin) s[n++] = '\n';
+    s[n] = '\0';
+    return s;
 }
 
 LineaPrograma *nuevaLinea(std::string_view texto, const std::string &origen = {}) {
-    auto *l = static_cast<LineaPrograma *>(wMemAlloc(sizeof(LineaPrograma)));
+    auto *l = static_cast<LineaPrograma *>(wMemAllocBytes(sizeof(LineaPrograma)));
     l->texto = copiaConFinLinea(texto);
     l->origen = origen.empty() ? nullptr : wCStrDup(origen.c_str());
     return l;
@@ -119,6 +123,15 @@ void TextoPrograma::agregarTexto(const char *texto, const OrigenLinea *origen) {
             ++posicion;
         }
     }
+}
+
+void TextoPrograma::entregarAlMotor() {
+    for (int n = 1; n <= lineas_->count; ++n) {
+        auto *l = static_cast<LineaPrograma *>(wPtrArrayGet(lineas_, n));
+        wSourceAdoptLine(n, wBookSourceName, l->texto, l->origen);
+        wMemFree(l);
+    }
+    wPtrArrayDrop(lineas_, lineas_->count);
 }
 
 std::string TextoPrograma::textoRutina(int evento, const char *nombre, const ListaAcciones &acciones) {

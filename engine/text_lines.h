@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,14 +73,18 @@ void wForEachLine(std::string_view text, F &&f) {
     const char *p = text.data();
     const char *const end = p + text.size();
     while (p < end) {
-        // The line ends at the first LF or CR: memchr finds the LF, then a CR before it.
-        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-        const char *stop = lf ? lf : end;
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
-        if (cr) stop = cr;
-        const char *nul = static_cast<const char *>(std::memchr(p, '\0', static_cast<size_t>(stop - p)));
+        // One walk finds the line's end (LF or CR) and its first NUL; the bytes below 14
+        // are the only ones looked at twice.
+        const char *stop = p;
+        const char *nul = nullptr;
+        for (; stop < end; ++stop) {
+            const auto c = static_cast<unsigned char>(*stop);
+            if (c > '\r') continue;
+            if (c == '\n' || c == '\r') break;
+            if (c == '\0' && !nul) nul = stop;
+        }
         f(std::string_view(p, static_cast<size_t>((nul ? nul : stop) - p)));
+        if (stop == end) break;
         p = stop + wLineEndAt(text, static_cast<size_t>(stop - text.data()));
-        if (p == stop) break;  // the end of the text
     }
 }

@@ -40,8 +40,7 @@ void cargarLibro(const EntornoRuntime &entorno) {
     if (!entorno.libro->abrir(wScriptFileName ? wScriptFileName : "", !wIdeMode)) cargaFallida(entorno);
     TextoPrograma &programa = *entorno.programa;
     programa.generar();
-    for (int n = 1; n <= programa.obtCantidadLineas(); ++n)
-        wSourceAddLine(n, wBookSourceName, programa.obtLinea(n), programa.obtOrigen(n));
+    programa.entregarAlMotor();
 }
 
 }  // namespace

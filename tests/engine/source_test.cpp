@@ -214,6 +214,19 @@ TEST_F(Source, DriverLinesGetALineEnd) {
     EXPECT_EQ(table(), (std::vector<Line>{{"LIBRO", 1, "pag global\n"}, {"LIBRO", 2, "x = 1\n"}}));
 }
 
+TEST_F(Source, AnAdoptedLineGetsTheEndACopiedOneGets) {
+    const char *texts[] = {"abc\r\n", "abc\n\r", "abc", "", "abc\n", "abc\r", "\r\n", "a\r\r"};
+    int32_t n = 0;
+    for (const char *t : texts) {
+        wSourceAddLine(++n, wBookSourceName, t, "generado");
+        wSourceAdoptLine(++n, wBookSourceName, wCStrDup(t), wCStrDup("generado"));
+        EXPECT_STREQ(wSourceLineText(n), wSourceLineText(n - 1)) << t;
+        EXPECT_STREQ(wSourceGetLine(n)->origin, "generado");
+    }
+    wSourceAdoptLine(++n, wBookSourceName, wCStrDup("x = 1\n"), nullptr);
+    EXPECT_EQ(wSourceGetLine(n)->origin, nullptr);
+}
+
 TEST(InputLine, FileLinesWithoutTheirEndsThenAnError) {
     std::FILE *f = std::tmpfile();
     ASSERT_NE(f, nullptr);
