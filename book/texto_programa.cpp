@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/builtin_table.h"
+#include "book/catalogo_eventos.h"
 #include "book/formato.h"
 #include "engine/source.h"
 
@@ -168,9 +169,10 @@ std::string TextoPrograma::textoRutina(int evento, const char *nombre, const Lis
 }
 
 void TextoPrograma::agregarEventos(const AccionesEventos &acciones, int fila, const char *nombre) {
+    // The row is counted once (CatalogoEventos::evento counts it at every call).
     const int n = CatalogoEventos::contarEventos(fila);
     for (int k = 1; k <= n; ++k) {
-        const int e = CatalogoEventos::evento(fila, k);
+        const int e = eventosPorTipo[fila][k - 1];
         if (e < 0 || e >= NUM_LISTAS_EVENTOS || acciones[e].cantidad() == 0) continue;
         agregarLineaVacia();
         agregarTexto(textoRutina(e, nombre, acciones[e]).c_str());

@@ -25,25 +25,24 @@ std::vector<std::string> wTextLines(std::string_view text) {
 }
 
 wTextBlock wTextBlockOf(std::string_view text) {
-    std::vector<std::string_view> cut;
-    size_t total = 0;
-    wForEachLine(text, [&](std::string_view line) {
-        cut.push_back(line);
-        total += line.size() + 2;
-    });
+    // A line of the block takes its own bytes and two more (LF, NUL) where the text gave it
+    // a line end of one or two bytes: the block is at most one byte longer than the text
+    // for each line end, and two for a last line without one.
+    size_t ends = 0;
+    for (char c : text) ends += static_cast<size_t>(c == '\n') + static_cast<size_t>(c == '\r');
     wTextBlock block;
-    block.bytes = std::make_unique<char[]>(total + 1);
-    block.lines.reserve(cut.size());
+    block.bytes = std::make_unique<char[]>(text.size() + ends + 3);
+    block.lines.reserve(ends + 1);
     char *out = block.bytes.get();
-    for (std::string_view line : cut) {
-        std::memcpy(out, line.data(), line.size());
+    wForEachLine(text, [&](std::string_view line) {
         block.lines.push_back(out);
+        std::memcpy(out, line.data(), line.size());
         out += line.size();
         *out++ = '\n';
         *out++ = '\0';
-    }
+    });
     *out = '\0';
-    block.size = total;
+    block.size = static_cast<size_t>(out - block.bytes.get());
     return block;
 }
 
