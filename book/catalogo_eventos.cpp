@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/text.h"
+#include "book/descripcion_tipo.h"
 #include "book/tipo_objeto.h"
 
 namespace {
@@ -154,7 +155,9 @@ int CatalogoEventos::evento(int fila, int k) {
 }
 
 int CatalogoEventos::filaDeTipo(int32_t tipo) {
-    return (tipo >= TIPO_IMAGEN && tipo <= TIPO_TEXTO) ? tipo : -1;
+    if (const DescripcionTipo *d = buscarDescripcionTipo(tipo)) return d->filaEventos;
+    // Code 6 keeps a row of the catalogue, without events, though no kind uses it.
+    return tipo == 6 ? 6 : -1;
 }
 
 bool CatalogoEventos::filaContiene(int fila, int e) {

@@ -2,10 +2,12 @@
 // in the exact key order of the format, then written so that every file is replaced whole
 // or not at all.
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "engine/builtin_table.h"
 #include "book/codificar.h"
+#include "book/descripcion_propiedad.h"
 #include "book/fichero_atomico.h"
 #include "book/formato.h"
 #include "book/mensajes.h"
@@ -84,7 +86,21 @@ public:
             }
         }
     }
-    // The value lines of a kind-block key.
+    // The keys and value lines of the properties written in that place of an object's block,
+    // each entry of a repeated one under its own key.
+    void propiedades(const RegistroObjeto &o, std::span<const DescripcionPropiedad> lista, Escritura donde) {
+        for (const DescripcionPropiedad &p : lista) {
+            if (p.escritura != donde) continue;
+            const int n = p.contar ? p.contar(o) : 1;
+            for (int i = 1; i <= n; ++i) {
+                ValorClave v;
+                p.leer(o, i, v);
+                etiqueta(p.clave);
+                valor(p.clave, v);
+            }
+        }
+    }
+    // The value lines of a key.
     void valor(int clave, const ValorClave &v) {
         using V = CodificacionValor;
         switch (descripcionesClaves[clave].valor) {
@@ -135,38 +151,11 @@ std::string RegistroLibro::serializarObjeto(const RegistroObjeto *o, int forma) 
     if (!o) return {};
     TextoFichero t(forma);
     t.etiqueta(S_OBJETO);
-    t.etiqueta(K_TIPOOBJETO);
-    t.entero(o->tipo);
-    t.etiqueta(K_NOMBRE);
-    t.linea(o->nombre.c_str());
-    t.etiqueta(K_POSICION);
-    t.dosEnteros(o->x, o->y);
-    t.etiqueta(K_DIMENSIONES);
-    t.dosEnteros(o->ancho, o->alto);
-    t.etiqueta(K_CURSOR);
-    t.entero(o->cursor);
-    t.etiqueta(K_BLOQUEADO);
-    t.entero(o->bloqueado);
-    t.etiqueta(K_OPACIDAD);
-    t.entero(o->opacidad);
-    t.etiqueta(K_ROTACION);
-    t.linea(textoRotacion(o->rotacion));
+    t.propiedades(*o, propiedadesGenerales(), Escritura::Cabecera);
     t.acciones(o->acciones, CatalogoEventos::filaDeTipo(o->tipo));
     t.script(o->script.c_str());
-    if (o->propiedades) {
-        for (const CampoTipo &campo : camposDeTipo(o->tipo)) {
-            if (!campo.escrito) continue;
-            const int n = campo.contar ? campo.contar(*o) : 1;
-            for (int i = 1; i <= n; ++i) {
-                ValorClave v;
-                campo.leer(*o, i, v);
-                t.etiqueta(campo.clave);
-                t.valor(campo.clave, v);
-            }
-        }
-    }
-    t.etiqueta(K_VISIBLE);
-    t.entero(o->visible);
+    if (o->propiedades) t.propiedades(*o, propiedadesDeTipo(o->tipo), Escritura::Bloque);
+    t.propiedades(*o, propiedadesGenerales(), Escritura::Cierre);
     return std::move(t.texto);
 }
 

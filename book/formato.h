@@ -1,6 +1,7 @@
 // The book file format, as data shared by the reader and the writer: the tag table, what
-// value lines follow each key and where the reader applies it, which kind-block fields
-// each object kind stores (in the order the writer emits them), and the value encodings.
+// value lines follow each key and where the reader applies it, and the value encodings.
+// Which properties each object kind stores, and in which order, is told by the property
+// descriptors (descripcion_propiedad.h).
 //
 // A file is lines ended by LF. Section tags (entries 0..6) open sections; keys (7..65) are
 // followed by their value lines. A line is a tag only when it equals an entry exactly.
@@ -8,12 +9,9 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "book/registros.h"
-
-class RegistroLibro;
 
 constexpr int NUM_ETIQUETAS = 66;
 constexpr int NUM_SECCIONES = 7;  // entries 0..6 are section tags
@@ -105,25 +103,6 @@ struct ValorClave {
     template <class T>
     T como() const;
 };
-
-// One field of a kind block (or of the object, for the hue of images and buttons) that a
-// kind-bound key stores. Single fields have no `contar`; repeated keys ("#punto",
-// "#infcelda", "#dimensionfila", "#dimensioncolumna") give the number of entries and read
-// entry i (1-based), and their setter appends one entry.
-struct CampoTipo {
-    int32_t tipo;
-    int clave;
-    bool escrito;  // false: read for compatibility, never written
-    int (*contar)(const RegistroObjeto &objeto);
-    void (*leer)(const RegistroObjeto &objeto, int i, ValorClave &valor);
-    int (*fijar)(RegistroLibro &libro, RegistroObjeto *objeto, const ValorClave &valor);
-};
-
-// The fields of a kind, in the order the writer emits them (read-only ones included); an
-// empty span for the codes without a block (6, the group, others).
-std::span<const CampoTipo> camposDeTipo(int32_t tipo);
-// The field of a kind stored under a key, or null when that kind does not store it.
-const CampoTipo *buscarCampoTipo(int32_t tipo, int clave);
 
 // ---- Value encodings ----
 

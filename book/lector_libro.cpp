@@ -12,6 +12,7 @@
 
 #include "engine/builtin_table.h"
 #include "book/codificar.h"
+#include "book/descripcion_propiedad.h"
 #include "book/mensajes.h"
 #include "engine/source.h"
 #include "engine/text.h"
@@ -321,18 +322,9 @@ bool LectorLibro::cargarListaPaginas() {
 }
 
 bool LectorLibro::aplicarAObjeto(int clave, const ValorClave &v) {
-    RegistroObjeto *o = objetoActual_;
-    const int32_t e = v.enteros[0];
-    switch (clave) {
-    case K_TIPOOBJETO: return libro_->estTipoObjeto(o, e);
-    case K_BLOQUEADO: return libro_->estBloqueadoObjeto(o, e);
-    case K_CURSOR: return libro_->estCursorObjeto(o, e);
-    case K_VISIBLE: return libro_->estVisibleObjeto(o, e);
-    case K_OPACIDAD: return libro_->estOpacidadObjeto(o, e);
-    case K_ROTACION: return libro_->estRotacionObjeto(o, static_cast<float>(v.real));
-    case K_POSICION: return libro_->estPosicionObjeto(o, e, v.enteros[1]);
-    default: return rechazar();
-    }
+    const DescripcionPropiedad *p = buscarPropiedadGeneral(clave);
+    if (!p) return rechazar();
+    return p->fijar(*libro_, objetoActual_, v) != 0;
 }
 
 bool LectorLibro::procesarClave(int clave) {
@@ -382,7 +374,7 @@ bool LectorLibro::procesarClave(int clave) {
         return rechazar();
     case AmbitoClave::LibroObjeto:
         if (seccion == S_LIBRO) return libro_->estDimensiones(v.enteros[0], v.enteros[1]) != 0;
-        if (seccion == S_OBJETO) return libro_->estDimensionesObjeto(objetoActual_, v.enteros[0], v.enteros[1]) != 0;
+        if (seccion == S_OBJETO) return aplicarAObjeto(clave, v);
         return rechazar();
     case AmbitoClave::PaginaObjeto: return rechazar();  // only action blocks, handled above
     case AmbitoClave::Objeto:
@@ -391,9 +383,9 @@ bool LectorLibro::procesarClave(int clave) {
     case AmbitoClave::Tipo:
     case AmbitoClave::TipoSinPrueba: {
         if (!objetoActual_) return rechazar();
-        const CampoTipo *campo = buscarCampoTipo(objetoActual_->tipo, clave);
-        if (!campo) return d.ambito == AmbitoClave::TipoSinPrueba ? true : rechazar();
-        return campo->fijar(*libro_, objetoActual_, v) != 0;
+        const DescripcionPropiedad *p = buscarPropiedad(objetoActual_->tipo, clave);
+        if (!p) return d.ambito == AmbitoClave::TipoSinPrueba ? true : rechazar();
+        return p->fijar(*libro_, objetoActual_, v) != 0;
     }
     }
     return rechazar();

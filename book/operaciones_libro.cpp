@@ -2,15 +2,12 @@
 // objects, editing action lists, and the default names of new pages and objects.
 #include <cstdio>
 
+#include "book/descripcion_tipo.h"
 #include "book/registro_libro.h"
 
 namespace {
 
 // Word of the default name of a new object, by kind code.
-constexpr const char *kPrefijosObjeto[] = {
-    "imagen", "boton", "etiqueta", "ctexto", "html", "video", "",
-    "poligono", "tabla", "reloj", "lista", "", "texto",
-};
 
 // The first of prefijo1, prefijo2, ... that is not taken.
 template <class Ocupado>
@@ -132,7 +129,8 @@ bool RegistroLibro::existeObjeto(const RegistroPagina *pagina, const char *texto
 }
 
 CadenaC RegistroLibro::obtNombreObjetoNuevo(const RegistroPagina *pagina, int32_t tipo) const {
-    const char *prefijo = (tipo >= TIPO_IMAGEN && tipo <= TIPO_TEXTO) ? kPrefijosObjeto[tipo] : "";
+    const DescripcionTipo *d = buscarDescripcionTipo(tipo);
+    const char *prefijo = d ? d->palabra : "";
     return primerNombreLibre(prefijo, [this, pagina](const char *n) { return existeObjeto(pagina, n); });
 }
 

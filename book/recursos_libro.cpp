@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "book/fichero_atomico.h"
-#include "book/formato.h"
+#include "book/descripcion_propiedad.h"
 #include "book/mensajes.h"
 #include "engine/files.h"
 #include "engine/source.h"
@@ -94,21 +94,21 @@ private:
 // The file fields of an object, in the order every operation visits them: the path-valued
 // keys of its kind in the book format's order (image 1 and 2; button 1 to 3; the HTML page;
 // the video).
-std::vector<const CampoTipo *> camposFichero(const RegistroObjeto *objeto) {
-    std::vector<const CampoTipo *> r;
+std::vector<const DescripcionPropiedad *> camposFichero(const RegistroObjeto *objeto) {
+    std::vector<const DescripcionPropiedad *> r;
     if (!objeto || !objeto->propiedades || objeto->propiedades->tipoBloque != objeto->tipo) return r;
-    for (const CampoTipo &campo : camposDeTipo(objeto->tipo))
-        if (!campo.contar && descripcionesClaves[campo.clave].valor == CodificacionValor::Ruta) r.push_back(&campo);
+    for (const DescripcionPropiedad &campo : propiedadesDeTipo(objeto->tipo))
+        if (!campo.contar && campo.valor == TipoValor::Fichero) r.push_back(&campo);
     return r;
 }
 
-std::string leerCampo(const RegistroObjeto *objeto, const CampoTipo *campo) {
+std::string leerCampo(const RegistroObjeto *objeto, const DescripcionPropiedad *campo) {
     ValorClave v;
     campo->leer(*objeto, 1, v);
     return v.textos[0].c_str();
 }
 
-void fijarCampo(RegistroLibro &libro, RegistroObjeto *objeto, const CampoTipo *campo, const std::string &ruta) {
+void fijarCampo(RegistroLibro &libro, RegistroObjeto *objeto, const DescripcionPropiedad *campo, const std::string &ruta) {
     ValorClave v;
     v.textos[0] = ruta.c_str();
     campo->fijar(libro, objeto, v);
@@ -153,7 +153,7 @@ int bajarElementoLista(ListaTextos &lista, int n) {
 
 int copiarRecursosObjeto(RegistroLibro &libro, RegistroObjeto *objeto, const char *carpetaDestino) {
     const std::string carpeta = carpetaDestino ? carpetaDestino : "";
-    for (const CampoTipo *campo : camposFichero(objeto)) {
+    for (const DescripcionPropiedad *campo : camposFichero(objeto)) {
         const std::string ruta = leerCampo(objeto, campo);
         if (ruta.empty()) continue;
         if (!carpeta.empty()) {
@@ -230,7 +230,7 @@ int copiarFicherosInclude(const RegistroLibro &libro, const char *carpetaDestino
 
 int verificarFicherosObjeto(RegistroLibro &libro, RegistroObjeto *objeto, const char *carpetaDestino, int modo) {
     const std::string carpeta = carpetaDestino ? carpetaDestino : "";
-    for (const CampoTipo *campo : camposFichero(objeto)) {
+    for (const DescripcionPropiedad *campo : camposFichero(objeto)) {
         const std::string ruta = leerCampo(objeto, campo);
         if (ruta.empty()) continue;
         if (!existe(ruta)) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "book/descripcion_tipo.h"
 #include "book/formato.h"
 #include "book/lector_libro.h"
 
@@ -16,6 +17,12 @@ CadenaC minusculas(const char *texto) {
         for (; *p; ++p)
             if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
     return c;
+}
+
+// The size a kind's objects always have (a timer's 32 x 32); 0 for any size.
+int32_t ladoFijo(int32_t tipo) {
+    const DescripcionTipo *d = buscarDescripcionTipo(tipo);
+    return d ? d->lado : 0;
 }
 
 void fijarRuta(CadenaC &campo, const char *ruta) { campo.tomar(normalizarRuta(ruta)); }
@@ -111,9 +118,9 @@ int RegistroLibro::estTipoObjeto(RegistroObjeto *objeto, int32_t tipo) {
     if (!objeto) return 0;
     objeto->tipo = tipo;
     if (auto b = PropiedadesObjeto::crear(tipo)) objeto->propiedades = std::move(b);
-    if (tipo == TIPO_RELOJ) {
-        objeto->ancho = DIMENSION_RELOJ;
-        objeto->alto = DIMENSION_RELOJ;
+    if (const int32_t lado = ladoFijo(tipo)) {
+        objeto->ancho = lado;
+        objeto->alto = lado;
     }
     return 1;
 }
@@ -252,7 +259,7 @@ int RegistroLibro::estPosicionObjeto(RegistroObjeto *objeto, int32_t x, int32_t 
 
 int RegistroLibro::estDimensionesObjeto(RegistroObjeto *objeto, int32_t an, int32_t al) {
     if (!objeto) return 0;
-    if (objeto->tipo == TIPO_RELOJ) return 1;  // a timer is always 32 x 32
+    if (ladoFijo(objeto->tipo)) return 1;  // a timer is always 32 x 32
     objeto->ancho = an;
     objeto->alto = al;
     return 1;

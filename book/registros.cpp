@@ -1,5 +1,7 @@
 #include "book/registros.h"
 
+#include "book/descripcion_tipo.h"
+
 RegistroAccion &RegistroAccion::operator=(const RegistroAccion &o) {
     if (this == &o) return *this;
     fila = o.fila;
@@ -26,20 +28,8 @@ bool RegistroAccion::agregarParametro(const char *texto) {
 }
 
 std::unique_ptr<PropiedadesObjeto> PropiedadesObjeto::crear(int32_t tipo) {
-    switch (tipo) {
-    case TIPO_IMAGEN: return std::make_unique<PropiedadesImagen>();
-    case TIPO_BOTON: return std::make_unique<PropiedadesBoton>();
-    case TIPO_ETIQUETA: return std::make_unique<PropiedadesEtiqueta>();
-    case TIPO_CTEXTO: return std::make_unique<PropiedadesCajaTexto>();
-    case TIPO_HTML: return std::make_unique<PropiedadesHtml>();
-    case TIPO_VIDEO: return std::make_unique<PropiedadesVideo>();
-    case TIPO_POLIGONO: return std::make_unique<PropiedadesPoligono>();
-    case TIPO_TABLA: return std::make_unique<PropiedadesTabla>();
-    case TIPO_RELOJ: return std::make_unique<PropiedadesReloj>();
-    case TIPO_LISTA: return std::make_unique<PropiedadesLista>();
-    case TIPO_TEXTO: return std::make_unique<PropiedadesTexto>();
-    default: return nullptr;  // 6, the group, unknown codes
-    }
+    const DescripcionTipo *d = buscarDescripcionTipo(tipo);
+    return d && d->crearBloque ? d->crearBloque() : nullptr;  // 6, the group, unknown codes
 }
 
 std::unique_ptr<PropiedadesObjeto> PropiedadesTabla::clonar() const {

@@ -282,6 +282,8 @@ struct RegistroObjeto {
         if (tipo != Bloque::kTipo || !propiedades || propiedades->tipoBloque != Bloque::kTipo) return nullptr;
         return static_cast<Bloque *>(propiedades.get());
     }
+    // Whether the object holds the block of its own kind (a broken book may hold none).
+    bool tieneBloque() const { return propiedades && propiedades->tipoBloque == tipo; }
     // Action list of event e (0..57), null outside.
     ListaAcciones *listaAcciones(int e) {
         return (e >= 0 && e < NUM_LISTAS_EVENTOS) ? &acciones[e] : nullptr;

@@ -18,19 +18,19 @@
 namespace {
 
 const TipoObjetoVivo kTipos[] = {
-    {TIPO_IMAGEN, "imagen", 0, imagenDesdeRegistro, vincularBuiltinsImagen},
-    {TIPO_BOTON, "boton", 1, botonDesdeRegistro, vincularBuiltinsBoton},
-    {TIPO_ETIQUETA, "etiqueta", 2, etiquetaDesdeRegistro, vincularBuiltinsEtiqueta},
-    {TIPO_CTEXTO, "ctexto", 3, cajaTextoDesdeRegistro, vincularBuiltinsCajaTexto},
-    {TIPO_HTML, "html", 4, htmlDesdeRegistro, vincularBuiltinsHtml},
-    {TIPO_VIDEO, "video", 5, videoDesdeRegistro, vincularBuiltinsVideo},
-    {TIPO_POLIGONO, "poligono", 7, poligonoDesdeRegistro, vincularBuiltinsPoligono},
-    {TIPO_TABLA, "tabla", 8, tablaDesdeRegistro, vincularBuiltinsTabla},
-    {TIPO_RELOJ, "reloj", 9, relojDesdeRegistro, vincularBuiltinsReloj},
-    {TIPO_LISTA, "lista", 10, listaDesdeRegistro, vincularBuiltinsLista},
+    {TIPO_IMAGEN, imagenDesdeRegistro, vincularBuiltinsImagen},
+    {TIPO_BOTON, botonDesdeRegistro, vincularBuiltinsBoton},
+    {TIPO_ETIQUETA, etiquetaDesdeRegistro, vincularBuiltinsEtiqueta},
+    {TIPO_CTEXTO, cajaTextoDesdeRegistro, vincularBuiltinsCajaTexto},
+    {TIPO_HTML, htmlDesdeRegistro, vincularBuiltinsHtml},
+    {TIPO_VIDEO, videoDesdeRegistro, vincularBuiltinsVideo},
+    {TIPO_POLIGONO, poligonoDesdeRegistro, vincularBuiltinsPoligono},
+    {TIPO_TABLA, tablaDesdeRegistro, vincularBuiltinsTabla},
+    {TIPO_RELOJ, relojDesdeRegistro, vincularBuiltinsReloj},
+    {TIPO_LISTA, listaDesdeRegistro, vincularBuiltinsLista},
     // A group is made by scripts only; a record of one makes nothing.
-    {TIPO_GRUPO, "grupo", 11, nullptr, vincularBuiltinsGrupo},
-    {TIPO_TEXTO, "texto", 12, textoDesdeRegistro, vincularBuiltinsTexto},
+    {TIPO_GRUPO, nullptr, vincularBuiltinsGrupo},
+    {TIPO_TEXTO, textoDesdeRegistro, vincularBuiltinsTexto},
 };
 
 }  // namespace

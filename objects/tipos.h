@@ -1,6 +1,7 @@
-// The one table of object kinds: for each kind code, its Spanish word, the row of its
-// events in the event catalogue, how the page builder makes a live object of it from its
-// record, and the builtin family of its `zs` routines. The page view builds objects through
+// The window side of the object kinds: for each kind code, how the page builder makes a
+// live object of it from its record, and the builtin family of its `zs` routines. What the
+// kind is apart from the toolkit (its word, its events, its block) is its row in
+// book/descripcion_tipo.h, under the same code. The page view builds objects through
 // crearObjetoDeRegistro (set as its factory at start-up) and the programs bind every
 // kind's family through vincularBuiltinsTipos, before the engine starts.
 //
@@ -18,9 +19,7 @@ class Objeto;
 class Proyector;
 
 struct TipoObjetoVivo {
-    int32_t tipo;          // kind code (book/tipo_objeto.h)
-    const char *nombre;    // "boton", "imagen" ...
-    int filaEventos;       // row of the kind in the event catalogue (book/catalogo_eventos.h)
+    int32_t tipo;  // kind code: the key of its row in book/descripcion_tipo.h
     // Creates the kind's object at the creation point, in build mode `modo`, with the
     // kind's stored properties applied; null when the record cannot be built.
     Objeto *(*desdeRegistro)(Proyector &vista, RegistroObjeto &registro, int modo);

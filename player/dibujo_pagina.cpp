@@ -8,6 +8,8 @@
 #include <wx/dcmemory.h>
 
 #include "engine/memory.h"
+#include "book/descripcion_propiedad.h"
+#include "book/descripcion_tipo.h"
 #include "book/registro_libro.h"
 #include "book/rutas.h"
 #include "player/forma.h"
@@ -74,30 +76,36 @@ void dibujarPoligono(wxDC &dc, Proyector &vista, const RegistroObjeto &r, const 
 }
 
 void dibujarObjeto(wxDC &dc, Proyector &vista, const RegistroObjeto &r, const Modo &m) {
-    switch (r.tipo) {
-    case TIPO_IMAGEN:
-        if (auto *p = r.propiedadesDe<PropiedadesImagen>()) dibujarImagen(dc, vista, r, p->imagen1, m);
+    const DescripcionTipo *d = buscarDescripcionTipo(r.tipo);
+    if (!d) return;
+    // Pictures and captions come from the kind's block; a record without one draws none.
+    const bool bloque = r.tieneBloque();
+    auto imagen = [&] { dibujarImagen(dc, vista, r, leerPropiedad(r, K_IMAGEN1).textos[0], m); };
+    auto texto = [&] {
+        dibujarTexto(dc, vista, r, leerPropiedad(r, K_CAPTION).textos[0], leerPropiedad(r, K_FUENTE).fuente,
+                     leerPropiedad(r, K_COLORFUENTE1).colores[0]);
+    };
+    switch (d->dibujo) {
+    case DibujoRegistro::Imagen:
+        if (bloque) imagen();
         break;
-    case TIPO_BOTON:
-        if (auto *p = r.propiedadesDe<PropiedadesBoton>()) {
-            dibujarImagen(dc, vista, r, p->imagen1, m);
-            if (m.conTextoBoton) dibujarTexto(dc, vista, r, p->caption, p->fuente, p->colorFuente1);
-        }
+    case DibujoRegistro::ImagenYTexto:
+        if (bloque) imagen();
+        if (bloque && m.conTextoBoton) texto();
         break;
-    case TIPO_ETIQUETA:
-        if (auto *p = r.propiedadesDe<PropiedadesEtiqueta>()) dibujarTexto(dc, vista, r, p->caption, p->fuente, p->colorFuente1);
+    case DibujoRegistro::Texto:
+        if (bloque) texto();
         break;
-    case TIPO_VIDEO:
+    case DibujoRegistro::Rectangulo:
         if (m.videosYPoligonos) {
             const wxBitmap b = vista.transformarImagen(vista.crearBitmapVacio(r.ancho, r.alto), parametrosDe(r, false));
             if (b.IsOk()) dc.DrawBitmap(b, r.x, r.y, true);
         }
         break;
-    case TIPO_POLIGONO:
+    case DibujoRegistro::Poligono:
         if (auto *p = r.propiedadesDe<PropiedadesPoligono>(); p && m.videosYPoligonos) dibujarPoligono(dc, vista, r, *p);
         break;
-    default:
-        break;
+    case DibujoRegistro::Nada: break;
     }
 }
 

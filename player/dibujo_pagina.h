@@ -2,7 +2,7 @@
 // the old and the new page of a transition, and the look of another page lent to the shown
 // page as its background (estfondopag).
 //
-// What a record draws: an image or a button its first picture (transformed as the live
+// What a record draws, as its kind's row says (book/descripcion_tipo.h): an image or a button its first picture (transformed as the live
 // object would show it) centred on its point, a button and a label their caption as a text
 // shape places it, a video a black picture of its size at its corner, a polygon of two
 // points or more its outline and fill. Other kinds draw nothing.

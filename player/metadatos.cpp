@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
 #include "book/catalogo_eventos.h"
+#include "book/descripcion_tipo.h"
 #include "engine/memory.h"
 #include "engine/symbol.h"
 #include "engine/text.h"
@@ -16,9 +18,15 @@
 
 namespace {
 
-// Rows of the event catalogue that the file lists: every kind's and the page's. Rows 6 and
-// 11 hold no events; the application's row is not listed.
-constexpr int kFilasListadas[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13};
+// Rows of the event catalogue that the file lists: the row of every kind that offers events
+// (a group offers none), in code order, and the page's; the application's is not listed.
+std::vector<int> filasListadas() {
+    std::vector<int> filas;
+    for (const DescripcionTipo &d : descripcionesTipos())
+        if (CatalogoEventos::contarEventos(d.filaEventos) > 0) filas.push_back(d.filaEventos);
+    filas.push_back(FILA_EVENTOS_PAGINA);
+    return filas;
+}
 
 const wSymbol *simbolo(const void *numero) {
     return wSymbolAt(static_cast<int32_t>(wPtrToInt(numero)));
@@ -96,7 +104,7 @@ std::string textoMetadatos() {
     }
 
     std::string filas;
-    for (int fila : kFilasListadas) {
+    for (int fila : filasListadas()) {
         filas += std::to_string(fila);
         for (int k = 1; k <= CatalogoEventos::contarEventos(fila); ++k)
             (filas += '@') += nombresEventos[static_cast<size_t>(CatalogoEventos::evento(fila, k))];

@@ -1,10 +1,13 @@
 // The model builtins on objects: creating them in a page, their common fields, and the
-// properties of each kind. A row of a kind does nothing when the object is of another
+// properties of each kind, these bound from the property descriptors
+// (book/descripcion_propiedad.h). A row of a kind does nothing when the object is of another
 // kind; every row does nothing when the page or the object is missing.
 #include <cstdint>
 #include <string>
-#include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "book/descripcion_propiedad.h"
 #include "player/registro_filas.h"
 
 namespace registro {
@@ -71,74 +74,75 @@ void crearPoligono(Llamada &ll) {
 
 void crearReloj(Llamada &ll) { crear(ll, TIPO_RELOJ, ll.n(0), ll.n(1), 10, 10); }
 
-// ---- Setters of one value ----
+// ---- Properties ----
 
-// The argument a setter takes, by its type: the text after the page and object names,
-// or the first number, colour or font.
-template <class T>
-struct Valor;
-template <>
-struct Valor<const char *> {
-    static const char *de(const Llamada &ll) { return ll.t(2); }
-};
-template <>
-struct Valor<int32_t> {
-    static int32_t de(const Llamada &ll) { return ll.n(0); }
-};
-template <>
-struct Valor<float> {  // rotation and volume: whole degrees and steps
-    static float de(const Llamada &ll) { return static_cast<float>(ll.n(0)); }
-};
-template <>
-struct Valor<RegistroColor> {
-    static RegistroColor de(const Llamada &ll) { return ll.colores[0]; }
-};
-template <>
-struct Valor<const RegistroFuente &> {
-    static const RegistroFuente &de(const Llamada &ll) { return ll.fuentes[0]; }
+// How a property's builtin takes its value after the page and object names: its argument
+// kinds, and the value they make.
+struct ArgumentosValor {
+    const char *argumentos;
+    void (*leer)(const Llamada &ll, ValorClave &v);
 };
 
-template <class V>
-using Setter = int (RegistroLibro::*)(RegistroObjeto *, V);
-
-template <class V>
-constexpr const char *argumentosDe() {
-    if constexpr (std::is_same_v<V, const char *>) return "ttt";
-    else if constexpr (std::is_same_v<V, RegistroColor>) return "ttc";
-    else if constexpr (std::is_same_v<V, const RegistroFuente &>) return "ttf";
-    else return "ttn";
+void unTexto(const Llamada &ll, ValorClave &v) { v.textos[0] = ll.t(2); }
+void unEntero(const Llamada &ll, ValorClave &v) { v.enteros[0] = ll.n(0); }
+// Rotation and volume: whole degrees and steps.
+void unReal(const Llamada &ll, ValorClave &v) { v.real = static_cast<float>(ll.n(0)); }
+void unColor(const Llamada &ll, ValorClave &v) { v.colores[0] = ll.colores[0]; }
+void unaFuente(const Llamada &ll, ValorClave &v) { v.fuente = ll.fuentes[0]; }
+void dosEnteros(const Llamada &ll, ValorClave &v) {
+    v.enteros[0] = ll.n(0);
+    v.enteros[1] = ll.n(1);
+}
+// Font, text colour, background colour, text, column, row.
+void unaCelda(const Llamada &ll, ValorClave &v) {
+    v.fuente = ll.fuentes[0];
+    v.colores[1] = ll.colores[0];
+    v.colores[0] = ll.colores[1];
+    v.textos[0] = ll.t(2);
+    v.enteros[1] = ll.n(0);
+    v.enteros[0] = ll.n(1);
 }
 
-template <class V, Setter<V> S>
-void fijarValor(Llamada &ll) {
-    if (RegistroObjeto *o = ll.objeto()) (ll.libro.*S)(o, Valor<V>::de(ll));
+// By TipoValor.
+constexpr ArgumentosValor kArgumentosValor[] = {
+    {"ttt", unTexto},   {"ttt", unTexto},  {"ttn", unEntero},    {"ttn", unEntero},   {"ttn", unEntero},
+    {"ttn", unReal},    {"ttc", unColor},  {"ttf", unaFuente},   {"ttnn", dosEnteros}, {"ttfcctnn", unaCelda},
+};
+static_assert(std::size(kArgumentosValor) == static_cast<size_t>(TipoValor::Celda) + 1);
+
+const ArgumentosValor &argumentosDe(const DescripcionPropiedad &p) {
+    return kArgumentosValor[static_cast<size_t>(p.valor)];
 }
 
-// A row that stores one value through a model setter: page, object, value.
-template <class V, Setter<V> S>
-constexpr Fila valor(const char *nombre, int32_t tipo) {
-    return {nombre, argumentosDe<V>(), tipo, &fijarValor<V, S>};
-}
-template <Setter<const char *> S>
-constexpr Fila texto(const char *nombre, int32_t tipo) { return valor<const char *, S>(nombre, tipo); }
-template <Setter<int32_t> S>
-constexpr Fila entero(const char *nombre, int32_t tipo) { return valor<int32_t, S>(nombre, tipo); }
-template <Setter<RegistroColor> S>
-constexpr Fila color(const char *nombre, int32_t tipo) { return valor<RegistroColor, S>(nombre, tipo); }
-template <Setter<const RegistroFuente &> S>
-constexpr Fila fuente(const char *nombre, int32_t tipo) { return valor<const RegistroFuente &, S>(nombre, tipo); }
-
-// A row that stores two numbers through a model setter: page, object, a, b.
-template <int (RegistroLibro::*S)(RegistroObjeto *, int32_t, int32_t)>
-void fijarPar(Llamada &ll) {
-    if (RegistroObjeto *o = ll.objeto()) (ll.libro.*S)(o, ll.n(0), ll.n(1));
-}
-template <int (RegistroLibro::*S)(RegistroObjeto *, int32_t, int32_t)>
-constexpr Fila par(const char *nombre, int32_t tipo) {
-    return {nombre, "ttnn", tipo, &fijarPar<S>};
+// The builtin of property I: page, object, value, stored through the property's setter.
+template <size_t I>
+void fijarPropiedad(Llamada &ll) {
+    const DescripcionPropiedad &p = todasLasPropiedades()[I];
+    if (RegistroObjeto *o = ll.objeto()) {
+        ValorClave v;
+        argumentosDe(p).leer(ll, v);
+        p.fijar(ll.libro, o, v);
+    }
 }
 
-// ---- Rows with two or more values ----
+template <size_t I>
+void ejecutarPropiedad() {
+    const DescripcionPropiedad &p = todasLasPropiedades()[I];
+    ejecutarFila(Fila{p.builtin, argumentosDe(p).argumentos, p.tipo, &fijarPropiedad<I>});
+}
+
+// Binds the builtin of every property that has one.
+template <size_t... I>
+void vincularPropiedades(std::index_sequence<I...>) {
+    constexpr wBuiltinRoutine rutinas[] = {&ejecutarPropiedad<I>...};
+    std::vector<wBuiltinBinding> enlaces;
+    for (size_t i = 0; i < sizeof...(I); ++i)
+        if (const char *nombre = todasLasPropiedades()[i].builtin) enlaces.push_back({nombre, rutinas[i]});
+    enlaces.push_back({nullptr, nullptr});
+    wBindBuiltins(enlaces.data());
+}
+
+// ---- Scripts and places ----
 
 void agregarScriptObjeto(Llamada &ll) {
     if (RegistroObjeto *o = ll.objeto()) ll.libro.estScriptObjeto(o, (std::string(o->script.c_str()) + ll.t(2)).c_str());
@@ -149,44 +153,19 @@ void cambiarPosicionObjeto(Llamada &ll) {
     if (origen && destino) ll.libro.cambiarPosicionObjeto(origen, destino, ll.n(0), ll.n(1));
 }
 
-void agregarCelda(Llamada &ll) {
-    RegistroObjeto *o = ll.objeto();
-    if (!o) return;
-    RegistroCelda c;
-    c.fuente = ll.fuentes[0];
-    c.colorFuente = ll.colores[0];
-    c.colorFondo = ll.colores[1];
-    c.texto = ll.t(2);
-    c.columna = ll.n(0);
-    c.fila = ll.n(1);
-    ll.libro.agregarCeldaTabla(o, c);
-}
-
-template <int (RegistroLibro::*Agregar)(RegistroObjeto *, RegistroDimension)>
-void agregarDimension(Llamada &ll) {
-    if (RegistroObjeto *o = ll.objeto()) (ll.libro.*Agregar)(o, RegistroDimension{ll.n(0), ll.n(1)});
-}
-
 using L = RegistroLibro;
 
 constexpr Fila kFilas[] = {
-    // Common fields.
+    // Common fields (the others are properties).
     {"regeliminarobj", "tt", kCualquiera,
      [](Llamada &ll) {
          if (ll.objeto()) ll.libro.eliminarObjeto(ll.pagina(0), ll.t(1));
      }},
-    {"regestnombreobj", "ttt", kCualquiera,
+    {"regestscriptobj", "ttt", kCualquiera,
      [](Llamada &ll) {
-         if (RegistroObjeto *o = ll.objeto()) ll.libro.estNombreObjeto(ll.pagina(0), o, ll.t(2));
+         if (RegistroObjeto *o = ll.objeto()) ll.libro.estScriptObjeto(o, ll.t(2));
      }},
-    texto<&L::estScriptObjeto>("regestscriptobj", kCualquiera),
     {"regagregarscriptobj", "ttt", kCualquiera, agregarScriptObjeto},
-    par<&L::estPosicionObjeto>("regestposicionobj", kCualquiera),
-    par<&L::estDimensionesObjeto>("regestdimensionobj", kCualquiera),
-    entero<&L::estVisibleObjeto>("regestvisibleobj", kCualquiera),
-    entero<&L::estCursorObjeto>("regestpunteroobj", kCualquiera),
-    entero<&L::estOpacidadObjeto>("regestopacidadobj", kCualquiera),
-    valor<float, &L::estRotacionObjeto>("regestrotacionobj", kCualquiera),
     {"regcambiarposobj", "ttnn", kCualquiera, cambiarPosicionObjeto},
 
     // Creation.
@@ -202,45 +181,8 @@ constexpr Fila kFilas[] = {
     {"regcrearobjlista", "ttnnnn", kCualquiera, crearRectangulo<TIPO_LISTA>},
     {"regcrearobjtexto", "ttnnnn", kCualquiera, crearRectangulo<TIPO_TEXTO>},
 
-    // Image.
-    texto<&L::estImagen1Imagen>("regimagenesrimagen1", TIPO_IMAGEN),
-    texto<&L::estImagen2Imagen>("regimagenestimagen2", TIPO_IMAGEN),
-    entero<&L::estTipoImagen>("regimagenesttipo", TIPO_IMAGEN),
-    // Button.
-    texto<&L::estImagen1Boton>("regbotonestimagen1", TIPO_BOTON),
-    texto<&L::estImagen2Boton>("regbotonestimagen2", TIPO_BOTON),
-    texto<&L::estImagen3Boton>("regbotonestimagen3", TIPO_BOTON),
-    texto<&L::estTextoBoton>("regbotonesttexto", TIPO_BOTON),
-    fuente<&L::estFuenteBoton>("regbotonestfuente", TIPO_BOTON),
-    color<&L::estColorFuente1Boton>("regbotonestcolorfuente1", TIPO_BOTON),
-    color<&L::estColorFuente2Boton>("regbotonestcolorfuente2", TIPO_BOTON),
-    color<&L::estColorFuente3Boton>("regbotonestcolorfuente3", TIPO_BOTON),
-    // Label.
-    texto<&L::estTextoEtiqueta>("regetiquetaesttexto", TIPO_ETIQUETA),
-    fuente<&L::estFuenteEtiqueta>("regetiquetaestfuente", TIPO_ETIQUETA),
-    color<&L::estColorFuente1Etiqueta>("regetiquetaestcolorfuente1", TIPO_ETIQUETA),
-    color<&L::estColorFuente2Etiqueta>("regetiquetaestcolorfuente2", TIPO_ETIQUETA),
-    color<&L::estColorFuente3Etiqueta>("regetiquetaestcolorfuente3", TIPO_ETIQUETA),
-    // Text box.
-    texto<&L::estTextoCajaTexto>("regctextoesttexto", TIPO_CTEXTO),
-    entero<&L::estLargoCajaTexto>("regctextoestlargo", TIPO_CTEXTO),
-    entero<&L::estMarcoVisibleCajaTexto>("regctextoestmarcovisible", TIPO_CTEXTO),
-    fuente<&L::estFuenteCajaTexto>("regctextoestfuente", TIPO_CTEXTO),
-    color<&L::estColorFuenteCajaTexto>("regctextoestcolorfuente", TIPO_CTEXTO),
-    color<&L::estColorMarcoCajaTexto>("regctextoestcolorlinea", TIPO_CTEXTO),
-    // HTML and video.
-    texto<&L::estPaginaHtml>("reghtmlestpagina", TIPO_HTML),
-    texto<&L::estFicheroVideo>("regvideoestvideo", TIPO_VIDEO),
-    entero<&L::estEstiloVideo>("regvideoestestilo", TIPO_VIDEO),
-    valor<float, &L::estVolumenVideo>("regvideoestvolumen", TIPO_VIDEO),
-    // Polygon.
-    entero<&L::estEstiloPoligono>("regpoligonoestestilo", TIPO_POLIGONO),
-    entero<&L::estEntramadoPoligono>("regpoligonoestentramado", TIPO_POLIGONO),
-    entero<&L::estEstiloLineaPoligono>("regpoligonoestestilolinea", TIPO_POLIGONO),
-    entero<&L::estGrosorPoligono>("regpoligonoestgrosor", TIPO_POLIGONO),
-    color<&L::estColorFondoPoligono>("regpoligonoestcolorfondo", TIPO_POLIGONO),
-    color<&L::estColorLineaPoligono>("regpoligonoestcolorlinea", TIPO_POLIGONO),
-    par<&L::agregarPuntoPoligono>("regpoligonoaddpunto", TIPO_POLIGONO),
+    // The properties' own builtins come from their descriptors (vincularPropiedades).
+    // Polygon points and the table's size.
     {"regpoligonoestpunto", "ttnnn", TIPO_POLIGONO,
      [](Llamada &ll) {
          if (RegistroObjeto *o = ll.objeto()) ll.libro.estPuntoPoligono(o, ll.n(1), ll.n(2), ll.n(0));
@@ -249,34 +191,17 @@ constexpr Fila kFilas[] = {
      [](Llamada &ll) {
          if (RegistroObjeto *o = ll.objeto()) ll.libro.eliminarPuntoPoligono(o, ll.n(0));
      }},
-    // Table.
-    par<&L::estFilasColumnasTabla>("regtablaestfilcol", TIPO_TABLA),
-    entero<&L::estEditableTabla>("regtablaesteditable", TIPO_TABLA),
-    entero<&L::estFilasTabla>("regtablaagregarinfofilas", TIPO_TABLA),
-    entero<&L::estColumnasTabla>("regtablaagregarinfocolumnas", TIPO_TABLA),
-    fuente<&L::estFuenteTabla>("regtablaestfuente", TIPO_TABLA),
-    color<&L::estColorLineaTabla>("regtablaestcolorlinea", TIPO_TABLA),
-    color<&L::estColorFuenteTabla>("regtablaestcolorfuente", TIPO_TABLA),
-    color<&L::estColorFondoTabla>("regtablaestcolorfondo", TIPO_TABLA),
-    {"regtablaestdimfila", "ttnn", TIPO_TABLA, agregarDimension<&L::agregarDimensionFilaTabla>},
-    {"regtablaestdimcolumna", "ttnn", TIPO_TABLA, agregarDimension<&L::agregarDimensionColumnaTabla>},
-    // page, object, font, text colour, background colour, text, column, row
-    {"regtablaadicionainformacion", "ttfcctnn", TIPO_TABLA, agregarCelda},
-    // Timer, list, rich text.
-    entero<&L::estIntervaloReloj>("regtimerestintervalo", TIPO_RELOJ),
-    texto<&L::estElementosLista>("reglistaestelementos", TIPO_LISTA),
-    texto<&L::estTooltipLista>("reglistaesttooltip", TIPO_LISTA),
-    fuente<&L::estFuenteLista>("reglistaestfuente", TIPO_LISTA),
-    color<&L::estColorFondoLista>("reglistaestcolorfondo", TIPO_LISTA),
-    texto<&L::estTextoTexto>("regtextoesttexto", TIPO_TEXTO),
-    entero<&L::estEditableTexto>("regtextoesteditable", TIPO_TEXTO),
-    fuente<&L::estFuenteTexto>("regtextoestfuente", TIPO_TEXTO),
-    color<&L::estColorFuenteTexto>("regtextoestcolorfuente", TIPO_TEXTO),
-    color<&L::estColorFondoTexto>("regtextoestcolorfondo", TIPO_TEXTO),
+    {"regtablaestfilcol", "ttnn", TIPO_TABLA,
+     [](Llamada &ll) {
+         if (RegistroObjeto *o = ll.objeto()) ll.libro.estFilasColumnasTabla(o, ll.n(0), ll.n(1));
+     }},
 };
 
 }  // namespace
 
-void vincularFilasObjeto() { vincularFilas<kFilas>(); }
+void vincularFilasObjeto() {
+    vincularFilas<kFilas>();
+    vincularPropiedades(std::make_index_sequence<NUM_PROPIEDADES>());
+}
 
 }  // namespace registro

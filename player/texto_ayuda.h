@@ -1,6 +1,7 @@
 // The help database of the script language: one text that the runtime writes at the end of
 // "datamet" and the script editor reads for its routine help. Both programs hold the same
-// bytes because both take them from here.
+// bytes because both take them from here. The text is written in texto_ayuda.txt (UTF-8),
+// which the build puts inside the programs; it reaches them as CP1252.
 //
 // The text is 75 entries, each ending with a line end, separated by a single "%" (none
 // before the first entry, none after the last, no other "%" in the text). An entry's first

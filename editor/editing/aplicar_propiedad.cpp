@@ -1,22 +1,17 @@
 #include "editor/editing/aplicar_propiedad.h"
 
+#include <optional>
+#include <vector>
+
 #include "editor/editing/reglas_propiedad.h"
 #include "editor/editing/tablas_propiedades.h"
 
 namespace {
 
-const FilaTabla *buscarFila(std::span<const FilaTabla> filas, std::string_view clave) {
+std::optional<FilaTabla> buscarFila(const std::vector<FilaTabla> &filas, std::string_view clave) {
     for (const FilaTabla &f : filas)
-        if (clave == f.clave) return &f;
-    return nullptr;
-}
-
-// A table's width or height set through the grid drops its custom row and column sizes.
-void soltarDimensiones(RegistroObjeto *objeto) {
-    if (auto *t = objeto->propiedadesDe<PropiedadesTabla>()) {
-        t->dimensionesFilas.vaciar();
-        t->dimensionesColumnas.vaciar();
-    }
+        if (clave == f.clave()) return f;
+    return std::nullopt;
 }
 
 bool aplicarPunto(RegistroLibro &libro, RegistroObjeto *objeto, std::string_view clave, const LectorFila &leer) {
@@ -82,23 +77,21 @@ ResultadoAplicar aplicarPropiedadObjeto(RegistroLibro &libro, RegistroPagina *pa
                                         std::string_view clave, const ValorFila &valor, const LectorFila &leer) {
     ResultadoAplicar r;
     if (!objeto) return r;
-    const FilaTabla *f = buscarFila(filasGenerales(), clave);
-    if (!f && objeto->propiedades && objeto->propiedades->tipoBloque == objeto->tipo)
-        f = buscarFila(filasDeTipo(objeto->tipo), clave);
+    std::optional<FilaTabla> f = buscarFila(filasGenerales(), clave);
+    if (!f && objeto->tieneBloque()) f = buscarFila(filasDeTipo(objeto->tipo), clave);
     if (!f) {
         if (!aplicarPunto(libro, objeto, clave, leer)) aplicarCelda(libro, objeto, clave, valor);
         return r;
     }
-    r.mensaje = comprobarPropiedad(f->regla, valor.texto, valor.entero);
+    r.mensaje = comprobarPropiedad(f->propiedad->regla, valor.texto, valor.entero);
     if (r.mensaje) return r;
-    if (clave == "NOMBRE") {
+    if (f->propiedad->clave == K_NOMBRE) {
         const std::string nombre = nombreMinusculas(valor.texto);
         if (libro.existeObjeto(pagina, nombre.c_str())) return r;
         libro.estNombreObjeto(pagina, objeto, nombre.c_str());
         r.renombrado = true;
         return r;
     }
-    if (clave == "W" || clave == "H") soltarDimensiones(objeto);
     f->aplicar(libro, objeto, valor);
     return r;
 }

@@ -1,6 +1,6 @@
 // The rows of the property grid as data: which rows the current selection shows, in which
 // order, under which keys and labels, of which type and with which value read from the book
-// model. One table per kind drives the filling; the grid window (ventana_propiedades.cpp)
+// model. The kinds' rows and the property descriptors drive the filling; the grid window (ventana_propiedades.cpp)
 // only turns each row into a toolkit property. Window-free.
 //
 //     for (const FilaPropiedad &f : filasPropiedades(libro, pagina, objeto, true, false)) ...
@@ -10,21 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "book/descripcion_propiedad.h"
 #include "book/registro_libro.h"
 
 enum class TipoFila { Categoria, Texto, Entero, Booleano, Enumeracion, Color, Fuente, Fichero };
 
-// One choice of an enumeration row: the script constant's name and its value.
-struct Eleccion {
-    const char *etiqueta;
-    int valor;
-};
-struct Enumeracion {
-    const char *nombre;
-    std::span<const Eleccion> elecciones;
-};
-// The seven enumerations, found by the key of the row that uses them; null for another key.
-const Enumeracion *enumeracionDeClave(std::string_view clave);
 
 // The value of a row, and of a change the author made to it: the field the type reads.
 struct ValorFila {
@@ -39,7 +29,7 @@ struct FilaPropiedad {
     std::string etiqueta;  // CP1252
     TipoFila tipo = TipoFila::Categoria;
     ValorFila valor;
-    const Enumeracion *enumeracion = nullptr;
+    const Enumeracion *enumeracion = nullptr;  // the choices of an enumeration row
 };
 
 // The kind's name in the title category ("Botón" ...); "" for kinds without one (6, 11).

@@ -5,21 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "book/descripcion_propiedad.h"
+#include "book/descripcion_tipo.h"
 #include "editor/editing/exportacion.h"
 #include "engine/text.h"
 
 namespace {
-
-struct CategoriaTipo {
-    int32_t tipo;
-    const char *categoria;
-};
-const CategoriaTipo kCategorias[] = {
-    {TIPO_IMAGEN, "Imágenes"_cp}, {TIPO_BOTON, "Botones"},     {TIPO_ETIQUETA, "Etiquetas"},
-    {TIPO_CTEXTO, "Cajas de texto"}, {TIPO_HTML, "HTML"},      {TIPO_VIDEO, "Videos"},
-    {TIPO_POLIGONO, "Polígonos"_cp}, {TIPO_TABLA, "Tablas"},   {TIPO_RELOJ, "Relojes"},
-    {TIPO_LISTA, "Listas"},       {TIPO_TEXTO, "Textos"},
-};
 
 // Lines of a description made on Windows hold backslashes.
 std::string normalizada(std::string ruta) {
@@ -30,13 +21,13 @@ std::string normalizada(std::string ruta) {
 }  // namespace
 
 const char *categoriaGaleria(int32_t tipo) {
-    for (const CategoriaTipo &c : kCategorias)
-        if (c.tipo == tipo) return c.categoria;
-    return "Otros objetos";
+    const DescripcionTipo *d = buscarDescripcionTipo(tipo);
+    return d && d->categoriaGaleria ? d->categoriaGaleria : "Otros objetos";
 }
 
 std::string descripcionObjetoGaleria(const std::string &item, int32_t tipo, const char *imagen1) {
-    const bool conImagen = tipo == TIPO_IMAGEN || tipo == TIPO_BOTON;
+    // A kind that stores a first picture shows it.
+    const bool conImagen = buscarPropiedad(tipo, K_IMAGEN1) != nullptr;
     const std::string vista = conImagen ? "/" + item + "/" + ficheroDeRuta(imagen1 ? imagen1 : "") : "  ";
     return std::string(categoriaGaleria(tipo)) + "\n" + item + "\n" + vista + "\n/" + item + "/" + item + "\nobj\n";
 }

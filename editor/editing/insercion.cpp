@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "book/descripcion_propiedad.h"
+#include "book/descripcion_tipo.h"
 #include "editor/editing/reglas_propiedad.h"
 #include "engine/text.h"
 
@@ -9,79 +11,72 @@ namespace {
 
 constexpr int kLadoMinimo = 50;
 
-enum class Lugar { Centro, Esquina, Origen };
-
-// What an inserted object of a kind gets beyond the model's defaults.
-struct AjusteTipo {
-    int32_t tipo;
-    Lugar lugar;
-    void (*ajustar)(RegistroLibro &l, RegistroObjeto *o, RectLienzo r, const OpcionesInsercion &op);
-};
-
 bool existeFichero(const std::string &ruta) {
     std::error_code ec;
     return std::filesystem::is_regular_file(ruta, ec);
 }
 
-// The image dialog: a chosen file is image 1 and, when the author says so, gives its size
-// (a file that does not read as an image keeps the dragged size); Cancel leaves no image.
-template <int (RegistroLibro::*fijar)(RegistroObjeto *, const char *)>
-void elegirImagen(RegistroLibro &l, RegistroObjeto *o, const OpcionesInsercion &op) {
+// Stores a value in the property of the object's kind under the tag, through its descriptor.
+void fijar(RegistroLibro &l, RegistroObjeto *o, int clave, const ValorClave &v) {
+    if (const DescripcionPropiedad *p = buscarPropiedad(o->tipo, clave)) p->fijar(l, o, v);
+}
+void fijarTexto(RegistroLibro &l, RegistroObjeto *o, int clave, const char *texto) {
+    ValorClave v;
+    v.textos[0] = texto;
+    fijar(l, o, clave, v);
+}
+
+// The image dialog: a chosen file is the picture and, when the author says so, gives its size
+// (a file that does not read as an image keeps the dragged size); Cancel leaves no picture.
+void elegirImagen(RegistroLibro &l, RegistroObjeto *o, int clave, const OpcionesInsercion &op) {
     const std::optional<std::string> ruta = op.elegirImagen ? op.elegirImagen() : std::nullopt;
     if (!ruta) {
-        (l.*fijar)(o, "");
+        fijarTexto(l, o, clave, "");
         return;
     }
-    (l.*fijar)(o, ruta->c_str());
+    fijarTexto(l, o, clave, ruta->c_str());
     if (!op.preguntarDimensiones || !op.preguntarDimensiones()) return;
     if (const std::optional<PuntoLienzo> t = op.medirImagen ? op.medirImagen(*ruta) : std::nullopt)
         l.estDimensionesObjeto(o, t->x, t->y);
 }
 
-const AjusteTipo kAjustes[] = {
-    {TIPO_IMAGEN, Lugar::Centro,
-     [](RegistroLibro &l, RegistroObjeto *o, RectLienzo, const OpcionesInsercion &op) {
-         elegirImagen<&RegistroLibro::estImagen1Imagen>(l, o, op);
-     }},
-    {TIPO_BOTON, Lugar::Centro,
-     [](RegistroLibro &l, RegistroObjeto *o, RectLienzo, const OpcionesInsercion &op) {
-         const std::string uno = op.carpetaAplicacion + "recursos/botondefecto1.png",
-                           dos = op.carpetaAplicacion + "recursos/botondefecto2.png";
-         if (existeFichero(uno)) {
-             l.estImagen1Boton(o, uno.c_str());
-             if (existeFichero(dos)) l.estImagen2Boton(o, dos.c_str());
-         } else {
-             elegirImagen<&RegistroLibro::estImagen1Boton>(l, o, op);
-         }
-         l.estTextoBoton(o, o->nombre.c_str());
-     }},
-    {TIPO_ETIQUETA, Lugar::Centro,
-     [](RegistroLibro &l, RegistroObjeto *o, RectLienzo, const OpcionesInsercion &) {
-         l.estTextoEtiqueta(o, o->nombre.c_str());
-     }},
-    {TIPO_CTEXTO, Lugar::Esquina,
-     [](RegistroLibro &l, RegistroObjeto *o, RectLienzo r, const OpcionesInsercion &) {
-         l.estTextoCajaTexto(o, o->nombre.c_str());
-         l.estLargoCajaTexto(o, r.ancho);
-     }},
-    {TIPO_HTML, Lugar::Esquina, nullptr},
-    {TIPO_VIDEO, Lugar::Esquina, nullptr},
-    {TIPO_TABLA, Lugar::Esquina, nullptr},
-    {TIPO_LISTA, Lugar::Esquina, nullptr},
-    // The model keeps a timer at 32 x 32 whatever size it is given.
-    {TIPO_RELOJ, Lugar::Esquina, nullptr},
-    {TIPO_POLIGONO, Lugar::Origen,
-     [](RegistroLibro &l, RegistroObjeto *o, RectLienzo r, const OpcionesInsercion &) {
-         l.agregarPuntoPoligono(o, r.x, r.y);
-         l.agregarPuntoPoligono(o, r.x + r.ancho, r.y);
-         l.agregarPuntoPoligono(o, r.x + r.ancho, r.y + r.alto);
-         l.agregarPuntoPoligono(o, r.x, r.y + r.alto);
-     }},
-    {TIPO_TEXTO, Lugar::Esquina,
-     [](RegistroLibro &l, RegistroObjeto *o, RectLienzo, const OpcionesInsercion &) {
-         l.estTextoTexto(o, o->nombre.c_str());
-     }},
-};
+// The picture of a kind that takes one: its default pictures when the first is there,
+// else the one the author chooses.
+void ponerImagen(RegistroLibro &l, RegistroObjeto *o, const InsercionTipo &in, const OpcionesInsercion &op) {
+    const auto defecto = [&](int n) {
+        return in.imagenesDefecto[n] ? op.carpetaAplicacion + "recursos/" + in.imagenesDefecto[n] : std::string();
+    };
+    const std::string uno = defecto(0), dos = defecto(1);
+    if (uno.empty() || !existeFichero(uno)) {
+        elegirImagen(l, o, in.claveImagen, op);
+        return;
+    }
+    fijarTexto(l, o, in.clavesDefecto[0], uno.c_str());
+    if (!dos.empty() && existeFichero(dos)) fijarTexto(l, o, in.clavesDefecto[1], dos.c_str());
+}
+
+// What an inserted object of a kind gets beyond the model's defaults, as its row says.
+void ajustar(RegistroLibro &l, RegistroObjeto *o, const InsercionTipo &in, RectLienzo r,
+             const OpcionesInsercion &op) {
+    if (in.claveImagen) ponerImagen(l, o, in, op);
+    if (in.claveNombre) fijarTexto(l, o, in.claveNombre, o->nombre.c_str());
+    if (in.claveAncho) {
+        ValorClave v;
+        v.enteros[0] = r.ancho;
+        fijar(l, o, in.claveAncho, v);
+    }
+    if (in.lugar == LugarInsercion::Origen) {
+        // The rectangle's corners, clockwise from its top left one.
+        const int32_t esquinas[4][2] = {
+            {r.x, r.y}, {r.x + r.ancho, r.y}, {r.x + r.ancho, r.y + r.alto}, {r.x, r.y + r.alto}};
+        for (const auto &e : esquinas) {
+            ValorClave v;
+            v.enteros[0] = e[0];
+            v.enteros[1] = e[1];
+            fijar(l, o, K_PUNTO, v);
+        }
+    }
+}
 
 }  // namespace
 
@@ -105,18 +100,18 @@ ResultadoInsercion insertarObjetoEnPagina(RegistroLibro &libro, RegistroPagina *
     libro.estNombreObjeto(pagina, o, nombre.c_str());
     libro.estTipoObjeto(o, tipo);
     resultado.objeto = o;
-    for (const AjusteTipo &a : kAjustes) {
-        if (a.tipo != tipo) continue;
-        int x = r.x, y = r.y;
-        if (a.lugar == Lugar::Centro) {
-            x = r.x + r.ancho / 2;
-            y = r.y + r.alto / 2;
-        } else if (a.lugar == Lugar::Origen) {
-            x = y = 0;
-        }
-        libro.iniciarObjeto(o, x, y, r.ancho, r.alto);
-        if (a.ajustar) a.ajustar(libro, o, r, opciones);
+    const DescripcionTipo *d = buscarDescripcionTipo(tipo);
+    if (!d || d->insercion.lugar == LugarInsercion::Ninguno) return resultado;
+    int x = r.x, y = r.y;
+    if (d->insercion.lugar == LugarInsercion::Centro) {
+        x = r.x + r.ancho / 2;
+        y = r.y + r.alto / 2;
+    } else if (d->insercion.lugar == LugarInsercion::Origen) {
+        x = y = 0;
     }
+    // The model keeps a timer at 32 x 32 whatever size it is given.
+    libro.iniciarObjeto(o, x, y, r.ancho, r.alto);
+    ajustar(libro, o, d->insercion, r, opciones);
     return resultado;
 }
 

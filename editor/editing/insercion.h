@@ -1,5 +1,5 @@
 // Object commands without windows: inserting an object of a kind into a rectangle of a page
-// with the kind's settings (one table), and the places the stacking commands move an object
+// with the kind's settings (its row, book/descripcion_tipo.h), and the places the stacking commands move an object
 // to. The prompts an insertion may need (the image file, the dimension question, the
 // image's size) are asked through the functions the caller gives.
 //

@@ -11,13 +11,12 @@ target_link_libraries(tarvo_editor_publicacion PUBLIC tarvo_book tarvo_engine)
 # The window side: the runtime as a child process, the bind dialog, and the main window's
 # handlers of these commands, which join the main window's library.
 if(TARVO_GUI)
-  find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base)
   add_library(tarvo_editor_publicacion_wx STATIC
     ${CMAKE_CURRENT_LIST_DIR}/proceso_runtime.cpp ${CMAKE_CURRENT_LIST_DIR}/ventana_exportar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ventana_script_principal.cpp)
   target_include_directories(tarvo_editor_publicacion_wx PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(tarvo_editor_publicacion_wx PUBLIC tarvo_editor_publicacion tarvo_editor_script_wx
-                        tarvo_texto_wx tarvo_wx ${wxWidgets_LIBRARIES})
+                        tarvo_texto_wx tarvo_wx tarvo_wx_base)
   target_sources(tarvo_editor_shell PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ventana_publicacion.cpp)
   target_link_libraries(tarvo_editor_shell PUBLIC tarvo_editor_publicacion_wx)
   # The script editor's header reaches the styled text control's, whose default window

@@ -1,6 +1,7 @@
 #include "editor/script/metadatos_editor.h"
 
-#include "book/tipo_objeto.h"
+#include "book/catalogo_eventos.h"
+#include "book/descripcion_tipo.h"
 
 const char *const ficherosImagenesCompletar[NUM_IMAGENES_COMPLETAR] = {
     "recursos/zs",    "recursos/met",   "recursos/const",  "recursos/evt",      "recursos/pag",   "recursos/boton",
@@ -28,6 +29,21 @@ std::vector<std::string_view> lineasDe(std::string_view texto) {
     }
     return lineas;
 }
+
+// The event lines read, counted from the separator after the classes, and the list each
+// fills; lines 2 and 3 (buttons, labels) are not read. A kind's row names its line.
+struct LineaEventos {
+    size_t linea;
+    std::string MetadatosEditor::*lista;
+};
+constexpr LineaEventos kLineasEventos[] = {
+    {1, &MetadatosEditor::eventosImagen},    {4, &MetadatosEditor::eventosCajaTexto},
+    {5, &MetadatosEditor::eventosHtml},      {6, &MetadatosEditor::eventosVideo},
+    {7, &MetadatosEditor::eventosPoligono},  {8, &MetadatosEditor::eventosTabla},
+    {9, &MetadatosEditor::eventosReloj},     {10, &MetadatosEditor::eventosLista},
+    {11, &MetadatosEditor::eventosTexto},    {12, &MetadatosEditor::eventosPagina},
+};
+constexpr size_t kLineaEventosPagina = 12;
 
 bool esSeparador(std::string_view linea) { return recortarDerecha(linea) == "#"; }
 
@@ -84,11 +100,7 @@ void leerMetadatos(std::string_view texto, MetadatosEditor &m) {
     size_t h = 6;
     while (h < lineas.size() && !esSeparador(lineas[h])) leerClase(lineas[h++], m);
 
-    m.eventosImagen = leerFilaEventos(linea(h + 1), m);
-    std::string *const siguientes[] = {&m.eventosCajaTexto, &m.eventosHtml,  &m.eventosVideo,
-                                       &m.eventosPoligono,  &m.eventosTabla, &m.eventosReloj,
-                                       &m.eventosLista,     &m.eventosTexto, &m.eventosPagina};
-    for (size_t k = 0; k < std::size(siguientes); ++k) *siguientes[k] = leerFilaEventos(linea(h + 4 + k), m);
+    for (const LineaEventos &l : kLineasEventos) m.*l.lista = leerFilaEventos(linea(h + l.linea), m);
 
     m.eventosAplicacion = eventosAplicacionFijos;
     for (std::string_view e : palabrasDe(eventosAplicacionFijos)) ((m.palabrasEventos += ' ') += e) += "?4";
@@ -119,21 +131,12 @@ void MetadatosEditor::completarTipos() {
 }
 
 const std::string *MetadatosEditor::eventosDe(int32_t tipo) const {
-    switch (tipo) {
-    case TIPO_IMAGEN:
-    case TIPO_BOTON:
-    case TIPO_ETIQUETA: return &eventosImagen;
-    case TIPO_CTEXTO: return &eventosCajaTexto;
-    case TIPO_HTML: return &eventosHtml;
-    case TIPO_VIDEO: return &eventosVideo;
-    case TIPO_POLIGONO: return &eventosPoligono;
-    case TIPO_TABLA: return &eventosTabla;
-    case TIPO_RELOJ: return &eventosReloj;
-    case TIPO_LISTA: return &eventosLista;
-    case TIPO_TEXTO: return &eventosTexto;
-    case 13: return &eventosPagina;
-    default: return nullptr;
-    }
+    size_t linea = 0;
+    if (tipo == FILA_EVENTOS_PAGINA) linea = kLineaEventosPagina;
+    else if (const DescripcionTipo *d = buscarDescripcionTipo(tipo)) linea = static_cast<size_t>(d->lineaMetadatos);
+    for (const LineaEventos &l : kLineasEventos)
+        if (l.linea == linea) return &(this->*l.lista);
+    return nullptr;
 }
 
 std::string MetadatosEditor::conjuntoPalabras(int n) const {

@@ -1,9 +1,10 @@
 #include "editor/shell/reglas_explorador.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "book/registro_libro.h"
-#include "book/tipo_objeto.h"
+#include "book/descripcion_tipo.h"
 
 std::string claveLibro() { return "root"; }
 std::string clavePagina(int p) { return std::to_string(p) + "_"; }
@@ -28,22 +29,11 @@ const char *const kIconosExplorador[NUM_ICONOS_EXPLORADOR] = {
     "recursos/html",  "recursos/cajat", "recursos/timer",
 };
 
-namespace {
-
-struct IconoTipo {
-    int tipo;
-    int icono;
-};
-const IconoTipo kIconosTipo[] = {
-    {TIPO_BOTON, 2},    {TIPO_ETIQUETA, 3}, {TIPO_IMAGEN, 4}, {TIPO_VIDEO, 5}, {TIPO_TEXTO, 6},  {TIPO_TABLA, 7},
-    {TIPO_POLIGONO, 8}, {TIPO_LISTA, 9},    {TIPO_HTML, 10},  {TIPO_CTEXTO, 11}, {TIPO_RELOJ, 12},
-};
-
-}  // namespace
-
 int iconoTipo(int tipo) {
-    for (const IconoTipo &i : kIconosTipo)
-        if (i.tipo == tipo) return i.icono;
+    // The kind's own picture, among the tree's.
+    const DescripcionTipo *d = buscarDescripcionTipo(tipo);
+    for (int i = 2; d && d->icono && i < NUM_ICONOS_EXPLORADOR; ++i)
+        if (std::strcmp(kIconosExplorador[i], d->icono) == 0) return i;
     return 0;
 }
 

@@ -1,18 +1,14 @@
 #include "tests/comportamiento_wx/ventanas.h"
 
-#include <chrono>
-#include <thread>
-
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/evtloop.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/uiaction.h>
 
 #include "book/formato.h"
 #include "player/texto_wx.h"
+#include "tests/support/toolkit.h"
 
 #ifndef TARVO_EDITOR_DIR
 #error "TARVO_EDITOR_DIR names the editor's folder of the build"
@@ -20,33 +16,10 @@
 
 namespace {
 
-// The toolkit lives as long as the test binary; a toolkit assertion fails the test.
+// The toolkit lives as long as the test binary.
 class Entorno : public ::testing::Environment {
 public:
-    void SetUp() override {
-        static int argc = 1;
-        static char nombre[] = "test_comportamiento_wx";
-        static char *argv[] = {nombre, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        // An active loop, so that pending toolkit events can be dispatched between steps.
-        bucle_ = new wxGUIEventLoop;
-        wxEventLoopBase::SetActive(bucle_);
-        wxSetAssertHandler([](const wxString &fichero, int linea, const wxString &, const wxString &cond, const wxString &msg) {
-            ADD_FAILURE() << "toolkit assertion " << fichero.utf8_str() << ":" << linea << " " << cond.utf8_str() << " "
-                          << msg.utf8_str();
-        });
-    }
-    void TearDown() override {
-        wxEventLoopBase::SetActive(nullptr);
-        delete bucle_;
-        wxTheApp->OnExit();
-        wxEntryCleanup();
-    }
-
-private:
-    wxGUIEventLoop *bucle_ = nullptr;
+    void SetUp() override { ASSERT_TRUE(iniciarToolkit("test_comportamiento_wx")) << "no display"; }
 };
 
 const auto *entorno = ::testing::AddGlobalTestEnvironment(new Entorno);
@@ -70,17 +43,6 @@ void Contestador::esperarMensaje() {
         mensajes.push_back(std::string(d->GetTitle().utf8_str()) + "|" + (m ? m->GetMessage().utf8_str().data() : ""));
         return wxID_OK;
     });
-}
-
-void procesar(int ms) {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        wxEventLoopBase *bucle = wxEventLoopBase::GetActive();
-        wxTheApp->ProcessPendingEvents();
-        while (bucle->Pending()) bucle->Dispatch();
-        bucle->ProcessIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while (std::chrono::steady_clock::now() < fin);
 }
 
 void clic(wxWindow *ventana) {

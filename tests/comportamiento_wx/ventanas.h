@@ -15,6 +15,7 @@
 #include "editor/behaviour/editor_iconico.h"
 #include "tests/comportamiento/libro_prueba.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/toolkit.h"
 
 class wxListCtrl;
 
@@ -40,7 +41,7 @@ private:
 };
 
 // Lets the toolkit handle what is pending for about `ms` milliseconds.
-void procesar(int ms = 100);
+inline void procesar(int ms = 100) { procesarToolkit(ms); }
 // A real click (XTest) in the middle of a window, or on a row of a list.
 void clic(wxWindow *ventana);
 void clicFila(wxListCtrl *lista, long fila);

@@ -13,12 +13,12 @@
 #include "editor/shell/explorador.h"
 #include "editor/shell/ventana_principal.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/toolkit.h"
 
-// Starts the toolkit the first time (an assertion of the toolkit fails the running test);
-// false when there is no display.
-bool iniciarToolkit();
+// Starts the toolkit the first time (tests/support/toolkit.h); false when there is no display.
+inline bool iniciarToolkit() { return iniciarToolkit("test_editor"); }
 // Lets the toolkit handle what is pending for about `ms` milliseconds.
-void procesar(int ms = 100);
+inline void procesar(int ms = 100) { procesarToolkit(ms); }
 
 class wxToolBar;
 

@@ -5,14 +5,6 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-void procesarEventos(int ms) {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while (std::chrono::steady_clock::now() < fin);
-}
-
 bool colorCercano(const wxColour &a, const wxColour &b, int tolerancia) {
     return std::abs(a.Red() - b.Red()) <= tolerancia && std::abs(a.Green() - b.Green()) <= tolerancia &&
            std::abs(a.Blue() - b.Blue()) <= tolerancia;

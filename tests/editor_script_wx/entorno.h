@@ -20,18 +20,10 @@
 #include "editor/script/ventana_editor.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/process.h"
+#include "tests/support/toolkit.h"
 
 // Lets the toolkit handle what is pending for about `ms` milliseconds.
-void procesarEventos(int ms = 50);
-// Waits (handling events) until the condition holds, at most `ms` milliseconds.
-template <class F>
-bool esperarQue(F condicion, int ms = 3000) {
-    for (int t = 0; t < ms; t += 20) {
-        if (condicion()) return true;
-        procesarEventos(20);
-    }
-    return condicion();
-}
+inline void procesarEventos(int ms = 50) { procesarToolkit(ms); }
 // The colour of a screen pixel.
 wxColour pixelPantalla(wxPoint p);
 // True when two colours differ by at most `tolerancia` in every channel.

@@ -1,27 +1,13 @@
-// The toolkit is started once for the whole binary; a toolkit assertion fails the test
-// that raised it.
+// The toolkit is started once for the whole binary (tests/support/toolkit.h); a modal
+// dialog that no test expects fails the test that opened it.
 #include <gtest/gtest.h>
 
-#include <clocale>
-
-#include <wx/app.h>
-#include <wx/image.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 
+#include "tests/support/toolkit.h"
+
 namespace {
-
-class AplicacionPrueba : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-void alAfirmar(const wxString &fichero, int linea, const wxString &funcion, const wxString &condicion,
-               const wxString &mensaje) {
-    ADD_FAILURE() << "toolkit assertion " << fichero.utf8_str().data() << ":" << linea << " in "
-                  << funcion.utf8_str().data() << ": " << condicion.utf8_str().data() << " "
-                  << mensaje.utf8_str().data();
-}
 
 // A modal dialog that no test expects ends at once with Cancel and fails the test, instead
 // of waiting for an answer that never comes.
@@ -38,16 +24,10 @@ protected:
 
 int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new AplicacionPrueba());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    std::setlocale(LC_NUMERIC, "C");
-    wxInitAllImageHandlers();
-    wxSetAssertHandler(alAfirmar);
+    if (!iniciarToolkit("test_editor_script_wx")) return 1;
     DialogoInesperado inesperado;
     inesperado.Register();
-    int r = RUN_ALL_TESTS();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
+    const int r = RUN_ALL_TESTS();
+    inesperado.Unregister();
     return r;
 }

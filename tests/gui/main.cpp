@@ -6,7 +6,6 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 #include "engine/error.h"
 #include "engine/source.h"
@@ -18,6 +17,7 @@
 #include "runtime/shell/despachador.h"
 #include "runtime/shell/familias.h"
 #include "tests/gui/entorno.h"
+#include "tests/support/toolkit.h"
 
 bool hayToolkit = false;
 
@@ -74,13 +74,6 @@ const char *const kPrograma[] = {
 
 }  // namespace
 
-// A toolkit assertion fails the test that caused it.
-static void afirmacionToolkit(const wxString &fichero, int linea, const wxString &funcion, const wxString &condicion,
-                       const wxString &mensaje) {
-    ADD_FAILURE() << "wx assertion: " << fichero.utf8_str() << ":" << linea << " " << funcion.utf8_str() << ": "
-                  << condicion.utf8_str() << " " << mensaje.utf8_str();
-}
-
 void ConVista::SetUp() {
     if (!hayToolkit) GTEST_SKIP() << "no display";
     marco = new wxFrame(nullptr, wxID_ANY, wxString());
@@ -98,11 +91,10 @@ void ConVista::TearDown() {
 int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const bool listar = ::testing::GTEST_FLAG(list_tests);
-    if (!listar && std::getenv("DISPLAY")) wxApp::SetInstance(new wxApp);
-    if (!listar && std::getenv("DISPLAY") && wxEntryStart(argc, argv)) {
+    if (!listar && std::getenv("DISPLAY") && iniciarToolkit("test_gui")) {
         hayToolkit = true;
         instalarAvisosToolkit();
-        wxSetAssertHandler(afirmacionToolkit);
+        afirmacionesFallanPrueba();
         iniciarReproductor();
         for (const FamiliaBuiltins *f = familiasRuntime; *f; ++f) (*f)();
         wErrorGuard([] {
@@ -113,7 +105,5 @@ int main(int argc, char **argv) {
             wCompileAndRun();
         });
     }
-    const int r = RUN_ALL_TESTS();
-    if (hayToolkit) wxEntryCleanup();
-    return r;
+    return RUN_ALL_TESTS();
 }
