@@ -69,8 +69,18 @@ inline bool isPageNamespace(const char *nameSpace) {
     return nameSpace[0] != '\0' && std::strcmp(nameSpace, "global") != 0;
 }
 
-inline int pageChainOf(uint32_t h, const char *page) {
-    return static_cast<int>((h ^ (hashName(page) * 0x85EBCA77u + 1u)) % wSymbolChains);
+inline uint32_t pageSeed(const char *page) { return hashName(page) * 0x85EBCA77u + 1u; }
+
+inline int pageChainOf(uint32_t h, const char *page) { return static_cast<int>((h ^ pageSeed(page)) % wSymbolChains); }
+
+// What look-ups need of the current namespace, kept by wSymbolSetPage: whether it is a
+// page's own, and its seed.
+bool currentIsPage = false;
+uint32_t currentPageSeed = 0;
+
+void notePage() {
+    currentIsPage = wCurrentPage && isPageNamespace(wCurrentPage);
+    currentPageSeed = currentIsPage ? pageSeed(wCurrentPage) : 0;
 }
 
 inline bool sameName(const wSymbol *s, const char *name, uint32_t h) {
@@ -147,6 +157,7 @@ void wSymbolInit() {
     std::memset(chainTail, 0, sizeof chainTail);
     wMemFree(wCurrentPage);
     wCurrentPage = wCStrDup("");
+    notePage();
     wCurrentClass = 0;
     wSymbol *g = createSymbol("_global", 1, W_KIND_FUNCTION);
     g->children = wPtrArrayNew(8);
@@ -174,6 +185,7 @@ void wSymbolReset() {
     if (wValueHook.routineFind == wSymbolFindRoutine) wValueHook.routineFind = nullptr;
     if (wValueHook.routineName == wSymbolRoutineName) wValueHook.routineName = nullptr;
     wCurrentPage = static_cast<char *>(wMemFree(wCurrentPage));
+    notePage();
     wGlobalScope = wCurrentScope = wCurrentClass = 0;
 }
 
@@ -203,6 +215,7 @@ void wSymbolSetPage(const char *name) {
     char *copy = wCStrDup(name ? name : "");
     wMemFree(wCurrentPage);
     wCurrentPage = copy;
+    notePage();
 }
 
 // ---- look-up ----
@@ -251,8 +264,7 @@ wSymbol *wSymbolFind(const char *name, int32_t scope) {
         wSymbol *s = findInChain(chain, name, h, scope, fallback);
         if (s && (!found || s->number < found->number)) found = s;
     };
-    const char *page = currentPage();
-    const int ownPage = isPageNamespace(page) ? pageChainOf(h, page) : shared;
+    const int ownPage = currentIsPage ? static_cast<int>((h ^ currentPageSeed) % wSymbolChains) : shared;
     if (ownPage != shared) walk(ownPage);
     const int own = chainOf(h, scope);
     if (own != shared && own != ownPage) walk(own);
