@@ -1,6 +1,7 @@
 // The editor: builds, edits and saves books in its main window (editor [libro.qbk]).
 #include <cstdio>
 
+#include "editor/common/estado_editor.h"
 #include "editor/shell/aplicacion.h"
 #include "editor/shell/arranque.h"
 #include "engine/text.h"

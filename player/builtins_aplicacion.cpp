@@ -51,14 +51,14 @@ std::string rutaNormalizada(const std::string &ruta) {
 void bExistePagina() {
     const int n = wStackPopInt();
     wStackDropArgs();
-    wStackPushNumber(proyectorActual ? static_cast<float>(proyectorActual->navegador().existePagina(n)) : 0);
+    wStackPushNumber(proyectorActual ? static_cast<float>(proyectorActual->sesion().navegador().existePagina(n)) : 0);
 }
 
 // The number of the page of that exact name, -1 when none.
 void bObtPosicionPagina() {
     const std::string nombre = popTexto();
     wStackDropArgs();
-    wStackPushNumber(proyectorActual ? static_cast<float>(proyectorActual->libro().buscarPagina(nombre.c_str())) : -1);
+    wStackPushNumber(proyectorActual ? static_cast<float>(proyectorActual->sesion().libro().buscarPagina(nombre.c_str())) : -1);
 }
 
 // In a plain script the page of that name becomes the namespace that look-ups by name see;
@@ -163,7 +163,7 @@ void bPantallaCompleta() {
         marco()->ShowFullScreen(true, wxFULLSCREEN_ALL);
     } else {
         DimensionesLibro d{800, 600};
-        if (proyectorActual) d = proyectorActual->libro().obtDimensiones();
+        if (proyectorActual) d = proyectorActual->sesion().libro().obtDimensiones();
         dimensionar(wxSize(d.ancho, d.alto), wxSize(d.ancho, d.alto), true);
     }
     marco()->Show();

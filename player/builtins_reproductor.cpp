@@ -41,7 +41,7 @@ void bNavegar() {
     const int pagina = wStackPopInt();
     wStackDropArgs();
     paginaCambiada = 1;
-    const int r = proyectorActual ? proyectorActual->navegador().irAPagina(pagina, 1, e.efecto, e.velocidad) : 0;
+    const int r = proyectorActual ? proyectorActual->sesion().navegador().irAPagina(pagina, 1, e.efecto, e.velocidad) : 0;
     empujarResultado(r);
 }
 
@@ -53,8 +53,8 @@ void bNavegarAPagina() {
     paginaCambiada = 1;
     int r = 0;
     if (proyectorActual) {
-        const int n = proyectorActual->libro().buscarPagina(nombre.c_str());
-        if (n > 0) r = proyectorActual->navegador().irAPagina(n, 1, e.efecto, e.velocidad);
+        const int n = proyectorActual->sesion().libro().buscarPagina(nombre.c_str());
+        if (n > 0) r = proyectorActual->sesion().navegador().irAPagina(n, 1, e.efecto, e.velocidad);
     }
     empujarResultado(r);
 }
@@ -66,7 +66,7 @@ void bNavegarVecina() {
     const Efecto e = popEfecto(a.count, 0);
     wStackDropArgs();
     paginaCambiada = 1;
-    empujarResultado(proyectorActual ? (proyectorActual->navegador().*ir)(1, e.efecto, e.velocidad) : 0);
+    empujarResultado(proyectorActual ? (proyectorActual->sesion().navegador().*ir)(1, e.efecto, e.velocidad) : 0);
 }
 
 void bLimpiaProyector() {
@@ -106,8 +106,8 @@ void bEstFondoPag() {
 void bSetBackPage() {
     Proyector *v = proyectorActual;
     if (!v) return;
-    v->transicionSuelta(dibujarPaginaEnBitmap(*v, v->libro().obtPagina(1)),
-                        dibujarPaginaEnBitmap(*v, v->libro().obtPagina(2)));
+    v->transicionSuelta(dibujarPaginaEnBitmap(*v, v->sesion().libro().obtPagina(1)),
+                        dibujarPaginaEnBitmap(*v, v->sesion().libro().obtPagina(2)));
 }
 
 void bAplicacionSalir() { pedirSalida(); }

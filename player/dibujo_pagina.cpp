@@ -156,8 +156,8 @@ void prestarFondoDePagina(Proyector &vista, const char *nombre) {
         wxMemoryDC dc(b);
         blanco(dc, s);
         vista.pintarRectangulo(0, 0, s.x, s.y, dc);
-        const int n = vista.libro().buscarPagina(nombre ? nombre : "");
-        if (const RegistroPagina *p = n > 0 ? vista.libro().obtPagina(n) : nullptr) {
+        const int n = vista.sesion().libro().buscarPagina(nombre ? nombre : "");
+        if (const RegistroPagina *p = n > 0 ? vista.sesion().libro().obtPagina(n) : nullptr) {
             dibujarFondo(dc, vista, *p);
             dibujarObjetos(dc, vista, *p, kFondoPrestado);
         }

@@ -8,8 +8,6 @@
 #include <string>
 
 #include "book/mensajes.h"
-#include "book/registro_libro.h"
-#include "book/texto_programa.h"
 #include "engine/error.h"
 #include "engine/host.h"
 #include "engine/memory.h"
@@ -19,6 +17,7 @@
 #include "player/metadatos.h"
 #include "player/options.h"
 #include "player/registro_builtins.h"
+#include "player/sesion.h"
 
 char **argumentosRuntime = nullptr;
 
@@ -37,8 +36,8 @@ namespace {
 // engine line by line under the file name "LIBRO", each line with its origin for the
 // editor's reports.
 void cargarLibro(const EntornoRuntime &entorno) {
-    if (!entorno.libro->abrir(wScriptFileName ? wScriptFileName : "", !wIdeMode)) cargaFallida(entorno);
-    TextoPrograma &programa = *entorno.programa;
+    if (!entorno.sesion->libro().abrir(wScriptFileName ? wScriptFileName : "", !wIdeMode)) cargaFallida(entorno);
+    TextoPrograma &programa = entorno.sesion->textoPrograma();
     programa.generar();
     programa.entregarAlMotor();
 }
@@ -87,11 +86,11 @@ int ejecutarRuntime(int argc, char **argv, const EntornoRuntime &entorno) {
     char **args = argumentosCp1252(argc, argv);
     bool carpetaEntrada = false;
     prepararRuntime(argc, args, &carpetaEntrada);
-    if (modoMetadatos || (modoProyecto && !(entorno.libro && entorno.programa))) return 0;
-    if (entorno.libro) {
+    if (modoMetadatos || (modoProyecto && !entorno.sesion)) return 0;
+    if (entorno.sesion) {
         // The model builtins act on the book the program plays; its reports (a failed
         // read first of all, before "Carga fallida") go to standard error.
-        vincularBuiltinsRegistro(*entorno.libro);
+        vincularBuiltinsRegistro(entorno.sesion->libro());
         conectarReceptorMensajes([caja = entorno.errorLibro](ClaseMensaje clase, const char *texto) {
             escribirMensajeLibro(clase, texto);
             if (caja && clase != ClaseMensaje::ErrorLectura) caja(texto);

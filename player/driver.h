@@ -7,15 +7,13 @@
 //     EntornoRuntime e;
 //     e.familias = familias;        // bound before the engine starts
 //     e.registrar = registrarApiScript;  // right after it starts
-//     e.libro = &vista.libro();     // book mode reads into the page view's model
-//     e.programa = &vista.textoPrograma();
+//     e.sesion = &sesion;           // book mode reads into the session's model
 //     e.cargaFallida = mostrarCaja;
 //     e.errorLibro = mostrarError;  // boxes of the model builtins' reports
 //     ejecutarRuntime(argc, argv, e);
 #pragma once
 
-class RegistroLibro;
-class TextoPrograma;
+class Sesion;
 
 // A builtin family: binds its routines to their rows of the builtin table.
 using FamiliaBuiltins = void (*)();
@@ -29,10 +27,9 @@ struct EntornoRuntime {
     // classes): called once, right after the engine starts, before anything is loaded.
     // Null: nothing.
     void (*registrar)() = nullptr;
-    // Book mode reads the book into this model and generates its program into this text;
-    // without them a book is not this program's road.
-    RegistroLibro *libro = nullptr;
-    TextoPrograma *programa = nullptr;
+    // Book mode reads the book into this session's model and generates its program into
+    // the session's program text; without a session a book is not this program's road.
+    Sesion *sesion = nullptr;
     // Shows that the book could not be loaded (the runtime's box). The driver has written
     // "Carga fallida" on standard error before, and ends the process with 1 after it.
     void (*cargaFallida)() = nullptr;

@@ -12,8 +12,8 @@
 
 Proyector *proyectorActual = nullptr;
 
-Proyector::Proyector(wxWindow *padre, wxWindowID id, const wxPoint &pos, const wxSize &size)
-    : wxScrolledCanvas(padre, id, pos, size, wxBORDER_NONE, wxASCII_STR("panel")) {
+Proyector::Proyector(wxWindow *padre, Sesion &sesion, wxWindowID id, const wxPoint &pos, const wxSize &size)
+    : wxScrolledCanvas(padre, id, pos, size, wxBORDER_NONE, wxASCII_STR("panel")), sesion_(sesion) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(*wxWHITE);
     crearFondoBlanco(size.x, size.y);
@@ -27,9 +27,7 @@ Proyector::Proyector(wxWindow *padre, wxWindowID id, const wxPoint &pos, const w
     wObjectDisposeHook = [](wObject *o) {
         if (proyectorActual) proyectorActual->olvidarDueno(o);
     };
-    libro_ = std::make_unique<RegistroLibro>();
-    navegador_ = std::make_unique<Navegador>(*libro_, *this);
-    textoPrograma_ = std::make_unique<TextoPrograma>(libro_.get());
+    sesion_.conectarVista(*this);
     transicion_ = std::make_unique<Ptransicion>(*this);
     Bind(wxEVT_PAINT, &Proyector::alPintar, this);
     // The thirteen mouse events go to the runtime's handler, or in the editor build to the
@@ -79,6 +77,7 @@ Proyector::~Proyector() {
     transicionSuelta_.reset();
     objetos_.clear();
     formas_.clear();
+    sesion_.desconectarVista(*this);
     if (proyectorActual == this) {
         proyectorActual = nullptr;
         wObjectDisposeHook = nullptr;

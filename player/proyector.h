@@ -1,7 +1,9 @@
 // The page view: the window in which a page is shown, the player's page in the runtime and
-// the page canvas in the editor; one per program (`proyectorActual`). It owns the book
-// model, the navigator and the generated program text; it keeps the live objects of the
-// page and their shapes, and the page background.
+// the page canvas in the editor; one per program (`proyectorActual`). It keeps the live
+// objects of the page and their shapes, and the page background. The open book is not
+// its own: the book model, the navigator and the generated program text belong to the
+// session (player/sesion.h) that the program owns and hands to the view when it makes it;
+// the view is the one the session's navigator moves while the view lives.
 //
 // Drawing happens only in the paint handler: for the region to repaint it composes the
 // background, then the visible shapes of the live objects in list order, off screen, and
@@ -31,12 +33,11 @@
 #include <wx/button.h>
 #include <wx/scrolwin.h>
 
-#include "book/registro_libro.h"
-#include "book/texto_programa.h"
 #include "player/eventos.h"
 #include "player/imagenes.h"
 #include "player/medidor_texto.h"
 #include "player/navegador.h"
+#include "player/sesion.h"
 
 class DragShape;
 class Objeto;
@@ -93,12 +94,12 @@ struct EstadoForma {
 
 class Proyector : public wxScrolledCanvas, public VistaPaginas {
 public:
-    Proyector(wxWindow *padre, wxWindowID id, const wxPoint &pos, const wxSize &size);
+    // The view of `sesion`, which must outlive it.
+    Proyector(wxWindow *padre, Sesion &sesion, wxWindowID id, const wxPoint &pos, const wxSize &size);
     ~Proyector() override;
 
-    RegistroLibro &libro() { return *libro_; }
-    Navegador &navegador() { return *navegador_; }
-    TextoPrograma &textoPrograma() { return *textoPrograma_; }
+    // The open book: its model, navigator and program text.
+    Sesion &sesion() { return sesion_; }
     MedidorTexto &medidor() { return medidor_; }
     void estDespachador(DespachadorEventos d) { despachador_ = d; }
     void estFabricaObjetos(FabricaObjetos f) { fabrica_ = f; }
@@ -274,9 +275,7 @@ private:
     // at the same address never becomes their owner.
     void olvidarDueno(const wObject *dueno);
 
-    std::unique_ptr<RegistroLibro> libro_;
-    std::unique_ptr<Navegador> navegador_;
-    std::unique_ptr<TextoPrograma> textoPrograma_;
+    Sesion &sesion_;
     DespachadorEventos despachador_ = nullptr;
     FabricaObjetos fabrica_ = nullptr;
     wxButton *botonFoco_ = nullptr;

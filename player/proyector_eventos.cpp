@@ -126,7 +126,7 @@ void Proyector::procesarRatonObjeto(DragShape *forma, const wxMouseEvent &e, uin
 }
 
 void Proyector::procesarRatonPagina(const wxMouseEvent &e, uint64_t limpiezasAntes) {
-    const intptr_t pagina = modoProyecto ? libro_->buscarPagina(wCurrentPage ? wCurrentPage : "") : 0;
+    const intptr_t pagina = modoProyecto ? sesion_.libro().buscarPagina(wCurrentPage ? wCurrentPage : "") : 0;
     const Secuencia s = secuenciaDe(e);
     for (int i = 0; i < s.n; ++i) {
         const Raton &r = *s.ratones[i];
@@ -183,7 +183,7 @@ void Proyector::arrastrar(DragShape *forma, const wxMouseEvent &e) {
 void Proyector::eventoTecla(wxKeyEvent &e, int codigoPagina, int codigoAplicacion) {
     DatosEvento d;
     d.tecla = e.GetKeyCode();
-    if (modoProyecto) dispararEvento(libro_->buscarPagina(wCurrentPage ? wCurrentPage : ""), codigoPagina, &d);
+    if (modoProyecto) dispararEvento(sesion_.libro().buscarPagina(wCurrentPage ? wCurrentPage : ""), codigoPagina, &d);
     else dispararEvento(0, codigoAplicacion, &d);
 }
 

@@ -1,6 +1,6 @@
 // The model builtins ("reg" rows of the builtin table): scripts build and change the
 // stored book, read and write book files and collect a book's resources. They act on the
-// records of one book model that the host hands over (the page view's model in the
+// records of one book model that the host hands over (its session's model in the
 // runtime, a model of its own in the console host), never on live objects: the player
 // shows a change when it next builds a page from the records.
 //

@@ -104,7 +104,7 @@ void Ptransicion::terminar() {
     // another transition gives that one its own.
     std::unique_ptr<DatosEvento> entrada = std::move(entrada_);
     const int destino = paginaDestino_;
-    vista_.navegador().terminarTransicion(destino, entrada.get());
+    vista_.sesion().navegador().terminarTransicion(destino, entrada.get());
     // The page shows (a transition started meanwhile shows the page it leaves, its
     // background, until its first tick).
     cuadro_ = nullptr;

@@ -24,10 +24,10 @@
 
 #include "bench/medida.h"
 #include "book/mensajes.h"
+#include "editor/common/estado_editor.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/edicion.h"
 #include "editor/editing/exportacion.h"
-#include "editor/shell/estado_editor.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "player/objeto.h"
 
@@ -69,7 +69,7 @@ int main(int argc, char **argv) {
     v->Show();
     procesar();
 
-    RegistroLibro &l = v->lienzo->libro();
+    RegistroLibro &l = v->sesion.libro();
     l.estNombre("banco");
     l.estDimensiones(800, 600);
     RegistroPagina *p = l.agregarPagina();

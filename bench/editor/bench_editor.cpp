@@ -25,8 +25,8 @@
 #include <wx/image.h>
 
 #include "bench/medida.h"
-#include "editor/shell/estado_editor.h"
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/estado_editor.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "player/proyector.h"
 

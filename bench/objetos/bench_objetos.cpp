@@ -153,9 +153,9 @@ public:
         escribirImagen(carpeta_ + "/pequena.png", 32, 24);
         escribirImagen(carpeta_ + "/grande.png", 400, 300);
         auto *marco = new wxFrame(nullptr, wxID_ANY, wxString(), wxPoint(0, 0), wxSize(20, 20), wxBORDER_NONE);
-        vista_ = new Proyector(marco, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+        vista_ = new Proyector(marco, sesion_, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
         vista_->estFabricaObjetos(crearObjetoDeRegistro);
-        escribirLibro(vista_->libro(), carpeta_ + "/pequena.png", carpeta_ + "/grande.png");
+        escribirLibro(sesion_.libro(), carpeta_ + "/pequena.png", carpeta_ + "/grande.png");
         marco->Show();
         marco->SetSize(800, 600);
         CallAfter([this] { medirYSalir(); });
@@ -175,7 +175,7 @@ public:
     }
 
 private:
-    void ir(int pagina) { vista_->navegador().irAPagina(pagina, 1, 0, 1); }
+    void ir(int pagina) { sesion_.navegador().irAPagina(pagina, 1, 0, 1); }
 
     void medirYSalir() {
         std::vector<Medida> medidas;
@@ -300,6 +300,7 @@ private:
         ExitMainLoop();
     }
 
+    Sesion sesion_;  // the book the view shows; the toolkit deletes the view first
     Proyector *vista_ = nullptr;
     std::string carpeta_;
     int rondas_ = 20;

@@ -74,7 +74,7 @@ public:
         instalarAvisosToolkit();
         iniciarReproductor();
         marco_ = new wxFrame(nullptr, wxID_ANY, wxString(), wxPoint(0, 0), wxSize(20, 20), wxBORDER_NONE);
-        vista_ = new Proyector(marco_, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+        vista_ = new Proyector(marco_, sesion_, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
         vista_->estFabricaObjetos(crearObjetoDeRegistro);
         vista_->estDespachador(despacharEvento);
         marco_->Show();
@@ -121,6 +121,7 @@ private:
     }
 
     wxFrame *marco_ = nullptr;
+    Sesion sesion_;  // the book the view shows; the toolkit deletes the view first
     Proyector *vista_ = nullptr;
 };
 

@@ -95,9 +95,11 @@ int main() {
         const double pro = ms(t);
         t = Reloj::now();
         int mensajes = 0;
-        const bool hecho = encuadernar(
-            libro, {raiz.string(), "atado", SISTEMA_LINUX}, (raiz / "aplicacion").string() + "/",
-            [&](const std::string &) { ++mensajes; }, [](const char *m) { std::fprintf(stderr, "%s\n", m); });
+        const AvisosEncuadernado avisos{[&](const std::string &) { ++mensajes; },
+                                        [](const std::string &m) { std::fprintf(stderr, "%s\n", m.c_str()); },
+                                        [](const char *m) { std::fprintf(stderr, "%s\n", m); }};
+        const bool hecho = encuadernar(libro, {raiz.string(), "atado", SISTEMA_LINUX},
+                                       (raiz / "aplicacion").string() + "/", avisos);
         const double todo = ms(t);
         std::printf("bind of 200 pages, 2000 objects, 300 resources: %.1f ms in all (%s, %d messages); "
                     "\"pro\" alone %.1f ms, so copies and folders %.1f ms\n",

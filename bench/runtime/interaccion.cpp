@@ -52,14 +52,14 @@ public:
         instalarAvisosToolkit();
         iniciarReproductor();
         auto *marco = new wxFrame(nullptr, wxID_ANY, wxString(), wxPoint(0, 0), wxSize(20, 20), wxBORDER_NONE);
-        vista_ = new Proyector(marco, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+        vista_ = new Proyector(marco, sesion_, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
         new wxButton(marco, wxID_ANY, wxString(), wxPoint(-100, 100));
         vista_->estFabricaObjetos(crearObjetoDeRegistro);
         modoProyecto = 1;
         construirLibro();
         marco->Show();
         marco->SetSize(800, 600);
-        vista_->navegador().irAPagina(1, 1, 0, 1);
+        sesion_.navegador().irAPagina(1, 1, 0, 1);
         CallAfter([this] { medirYSalir(); });
         return true;
     }
@@ -74,7 +74,7 @@ private:
             for (int x = 0; x < 20; ++x) imagen.SetAlpha(x, y, 0);
         fichero_ = wxFileName::CreateTempFileName(wxASCII_STR("interaccion"));
         imagen.SaveFile(fichero_, wxBITMAP_TYPE_PNG);
-        RegistroLibro &libro = vista_->libro();
+        RegistroLibro &libro = sesion_.libro();
         for (int p = 0; p < 2; ++p) {
             RegistroPagina *pagina = libro.agregarPagina();
             libro.estNombrePagina(pagina, p == 0 ? "uno" : "dos");
@@ -90,7 +90,7 @@ private:
     }
 
     void medirYSalir() {
-        RegistroLibro &libro = vista_->libro();
+        RegistroLibro &libro = sesion_.libro();
         std::printf("measure (medians)                               value\n");
 
         // Drawing a page of 200 objects from its records (done twice before each transition).
@@ -158,6 +158,7 @@ private:
         ExitMainLoop();
     }
 
+    Sesion sesion_;  // the book the view shows; the toolkit deletes the view first
     Proyector *vista_ = nullptr;
     wxString fichero_;
 };

@@ -45,12 +45,12 @@ public:
         instalarAvisosToolkit();
         iniciarReproductor();
         auto *marco = new wxFrame(nullptr, wxID_ANY, wxString(), wxPoint(0, 0), wxSize(20, 20), wxBORDER_NONE);
-        vista_ = new Proyector(marco, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+        vista_ = new Proyector(marco, sesion_, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
         new wxButton(marco, wxID_ANY, wxString(), wxPoint(-100, 100));
         vista_->estFabricaObjetos(crearObjetoDeRegistro);
         modoProyecto = 1;
-        if (!vista_->libro().abrir(argv[1].utf8_str(), false)) return false;
-        vista_->navegador().irAPagina(1, 1, 0, 1);
+        if (!sesion_.libro().abrir(argv[1].utf8_str(), false)) return false;
+        sesion_.navegador().irAPagina(1, 1, 0, 1);
         marco->Show();
         marco->SetSize(800, 600);
         CallAfter([this] { medirYSalir(); });
@@ -71,6 +71,7 @@ private:
         ExitMainLoop();
     }
 
+    Sesion sesion_;  // the book the view shows; the toolkit deletes the view first
     Proyector *vista_ = nullptr;
 };
 

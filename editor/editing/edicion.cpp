@@ -8,9 +8,7 @@
 
 #include "book/formato.h"
 #include "book/mensajes.h"
-#include "editor/shell/explorador.h"
-#include "editor/shell/ids_comandos.h"
-#include "editor/shell/ventana_principal.h"
+#include "editor/common/ids_comandos.h"
 #include "engine/text.h"
 #include "player/objeto.h"
 
@@ -54,37 +52,39 @@ const ComandoEdicion *buscar(int id) {
 
 }  // namespace
 
-Edicion::Edicion(VentanaPrincipal &v) : preguntas(crearPreguntasToolkit(&v)), v_(v) {
-    v_.lienzo->estEdicion(this);
-    wxPropertyGrid *rejilla = v_.rejillaPropiedades;
-    rejilla->Bind(wxEVT_PG_CHANGED, &Edicion::alCambiarPropiedad, this);
+Edicion::Edicion(AnfitrionEdicion &anfitrion)
+    : preguntas(crearPreguntasToolkit(&anfitrion.ventana())), anfitrion_(anfitrion), estado_(anfitrion.estadoEditor()),
+      sesion_(anfitrion.sesionLibro()), lienzo_(anfitrion.proyector()), rejilla_(anfitrion.rejilla()) {
+    lienzo_.estEdicion(this);
+    rejilla_.Bind(wxEVT_PG_CHANGED, &Edicion::alCambiarPropiedad, this);
     // On this toolkit key-downs reach the grid's in-place editors, not the grid: each
     // editor's key-down is bound when the grid makes it, and the grid's own as well.
-    rejilla->Bind(wxEVT_PG_SELECTED, &Edicion::alCrearEditorPropiedad, this);
-    rejilla->Bind(wxEVT_KEY_DOWN, &Edicion::alPulsarTeclaPropiedades, this);
-    if (wxWindow *dentro = rejilla->GetPanel()) dentro->Bind(wxEVT_KEY_DOWN, &Edicion::alPulsarTeclaPropiedades, this);
+    rejilla_.Bind(wxEVT_PG_SELECTED, &Edicion::alCrearEditorPropiedad, this);
+    rejilla_.Bind(wxEVT_KEY_DOWN, &Edicion::alPulsarTeclaPropiedades, this);
+    if (wxWindow *dentro = rejilla_.GetPanel()) dentro->Bind(wxEVT_KEY_DOWN, &Edicion::alPulsarTeclaPropiedades, this);
     // What the table and text controls on the canvas send up.
-    v_.Bind(wxEVT_GRID_SELECT_CELL, &Edicion::alSeleccionarCelda, this);
-    v_.Bind(wxEVT_GRID_COL_SIZE, &Edicion::alCambiarTamanoFilaColumna, this);
-    v_.Bind(wxEVT_GRID_ROW_SIZE, &Edicion::alCambiarTamanoFilaColumna, this);
-    v_.Bind(wxEVT_GRID_CELL_LEFT_CLICK, &Edicion::alPulsarCelda, this);
-    v_.Bind(wxEVT_GRID_CELL_CHANGED, &Edicion::alCambiarCelda, this);
-    v_.Bind(wxEVT_TEXT, &Edicion::alCambiarTextoObjeto, this);
+    wxWindow &ventana = anfitrion_.ventana();
+    ventana.Bind(wxEVT_GRID_SELECT_CELL, &Edicion::alSeleccionarCelda, this);
+    ventana.Bind(wxEVT_GRID_COL_SIZE, &Edicion::alCambiarTamanoFilaColumna, this);
+    ventana.Bind(wxEVT_GRID_ROW_SIZE, &Edicion::alCambiarTamanoFilaColumna, this);
+    ventana.Bind(wxEVT_GRID_CELL_LEFT_CLICK, &Edicion::alPulsarCelda, this);
+    ventana.Bind(wxEVT_GRID_CELL_CHANGED, &Edicion::alCambiarCelda, this);
+    ventana.Bind(wxEVT_TEXT, &Edicion::alCambiarTextoObjeto, this);
 }
 
 Edicion::~Edicion() {
-    if (v_.lienzo) v_.lienzo->estEdicion(nullptr);
-    delete v_.estado.objetoCopiado;
-    v_.estado.objetoCopiado = nullptr;
+    lienzo_.estEdicion(nullptr);
+    delete estado_.objetoCopiado;
+    estado_.objetoCopiado = nullptr;
 }
 
-RegistroLibro &Edicion::libro() { return v_.lienzo->libro(); }
+RegistroLibro &Edicion::libro() { return sesion_.libro(); }
 
 bool Edicion::esComando(int id) { return buscar(id) != nullptr; }
 
 void Edicion::ejecutar(int id) {
     // Without an open book there is nothing to edit, send or insert into.
-    if (!v_.estado.libroAbierto) return;
+    if (!estado_.libroAbierto) return;
     if (const ComandoEdicion *c = buscar(id)) c->ejecutar(*this);
 }
 
@@ -92,78 +92,49 @@ void Edicion::ejecutar(int id) {
 
 Objeto *Edicion::objetoDeRegistro(const RegistroObjeto *registro) const {
     if (!registro) return nullptr;
-    for (int n = 1; n <= v_.lienzo->obtNumObjetos(); ++n) {
-        Objeto *o = v_.lienzo->obtObjeto(n);
+    for (int n = 1; n <= lienzo_.obtNumObjetos(); ++n) {
+        Objeto *o = lienzo_.obtObjeto(n);
         if (o && o->vivo && o->registro == registro) return o;
     }
     return nullptr;
 }
 
-void Edicion::seguirSeleccion() { objetoSeleccionado = objetoDeRegistro(v_.estado.objetoActual); }
+void Edicion::seguirSeleccion() { objetoSeleccionado = objetoDeRegistro(estado_.objetoActual); }
 
 void Edicion::mostrarPagina() {
-    RegistroPagina *p = v_.estado.paginaActual;
+    RegistroPagina *p = estado_.paginaActual;
     const int n = p ? libro().buscarPagina(p->nombre.c_str()) : -1;
     if (n < 1) {
-        v_.lienzo->Hide();
+        lienzo_.Hide();
         objetoSeleccionado = nullptr;
         return;
     }
-    v_.lienzo->Show();
-    v_.lienzo->navegador().irAPagina(n, 0, 0, 0);
+    lienzo_.Show();
+    sesion_.navegador().irAPagina(n, 0, 0, 0);
     seguirSeleccion();
     pintarConSeleccion();
 }
 
-void Edicion::pintarConSeleccion() { v_.lienzo->Refresh(); }
+void Edicion::pintarConSeleccion() { lienzo_.Refresh(); }
 
-void Edicion::estadoPagina() {
-    v_.actualizarMenus(ESTADO_PAGINA);
-    v_.actualizarHerramientas(HERRAMIENTAS_PAGINA);
-}
+void Edicion::estadoPagina() { anfitrion_.actualizarMenusYHerramientas(ESTADO_PAGINA, HERRAMIENTAS_PAGINA); }
 
 void Edicion::soltarSeleccion() {
-    v_.estado.objetoActual = nullptr;
+    estado_.objetoActual = nullptr;
     objetoSeleccionado = nullptr;
     formaPulsada = nullptr;
     arrastre.reiniciar();
     // The script and behaviour editors let go of a record the model may have dropped.
-    v_.actualizarEditorScript();
-    v_.actualizarEditorIconico();
+    anfitrion_.actualizarEditorScript();
+    anfitrion_.actualizarEditorIconico();
+}
+
+void Edicion::recargarExplorador() {
+    anfitrion_.cargarExplorador();
+    anfitrion_.seleccionarEnExplorador();
 }
 
 bool Edicion::guardarLibro() {
-    v_.ejecutarComando(ID_GUARDAR);
-    return v_.estado.modificado == 0 && !v_.estado.carpetaLibroAbierto.empty();
-}
-
-// ---- The main window's editing members ----
-
-void VentanaPrincipal::crearEdicion() {
-    edicion = std::make_unique<Edicion>(*this);
-    EnganchesEdicion &e = edicion->enganches;
-    e.mostrarMenuPagina = [this] { explorador->mostrarMenuPagina(lienzo); };
-    // A gallery page comes in as an imported page, into a book that has a folder.
-    e.importarPagina = [this](const std::string &fichero) {
-        if (estado.carpetaLibroAbierto.empty()) ejecutarComando(ID_GUARDAR_COMO);
-        if (estado.carpetaLibroAbierto.empty()) return;
-        tomarInstantanea();
-        importarPaginaDeFichero(fichero);
-    };
-}
-
-void VentanaPrincipal::editar(wxCommandEvent &evento) {
-    if (edicion) edicion->ejecutar(evento.GetId());
-}
-
-void VentanaPrincipal::cargarPropiedades() {
-    if (edicion) edicion->cargarPropiedades();
-}
-
-int VentanaPrincipal::validarPropiedad(const char *clase, const char *texto, long long valor) {
-    return edicion ? edicion->validarPropiedad(clase, texto ? texto : "", valor) : 1;
-}
-
-int VentanaPrincipal::crearObjetoEnRectangulo(int x, int y, int ancho, int alto) {
-    return edicion ? edicion->crearObjetoEnRectangulo({x, y, ancho, alto}) : 0;
+    anfitrion_.guardar();
+    return estado_.modificado == 0 && !estado_.carpetaLibroAbierto.empty();
 }

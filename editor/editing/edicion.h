@@ -1,8 +1,9 @@
 // Editing a book from the main window: the property grid (fill, validate, apply), the
 // canvas's mouse and keys, the page and object commands, object export and import and the
-// resource gallery. One Edicion belongs to the main window (VentanaPrincipal::edicion); it
-// changes the book only through the model's setters and operations and then shows the
-// result (the page again through the navigator, the grid, the explorer through its hook).
+// resource gallery. One Edicion belongs to the editor's main window, which it knows only as
+// its host (anfitrion_edicion.h); it changes the book only through the model's setters and
+// operations and then shows the result (the page again through the navigator, the grid,
+// the host's panes).
 //
 // Files: edicion.cpp (construction, the command table, refreshes, saving),
 // edicion_propiedades.cpp (the grid), edicion_paginas.cpp (page commands),
@@ -10,38 +11,40 @@
 // its frames, the table and text controls' events), edicion_ficheros.cpp (export, import,
 // sending to the gallery), galeria_recursos.cpp (the gallery dialog).
 //
-//     v.edicion->ejecutar(ID_AGREGAR_PAGINA);
+//     auto edicion = std::make_unique<Edicion>(anfitrion);   // the host's canvas and grid ready
+//     edicion->ejecutar(ID_AGREGAR_PAGINA);
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "editor/common/estado_editor.h"
+#include "editor/editing/anfitrion_edicion.h"
 #include "editor/editing/arrastre.h"
-#include "editor/editing/enganches.h"
 #include "editor/editing/preguntas.h"
 #include "player/proyector.h"
 
 class DragShape;
 class Objeto;
-class VentanaPrincipal;
 class wxCommandEvent;
 class wxGridEvent;
 class wxGridSizeEvent;
+class wxPropertyGrid;
 class wxPropertyGridEvent;
 struct FilaPropiedad;
 struct ValorFila;
 
 class Edicion : public EdicionLienzo {
 public:
-    explicit Edicion(VentanaPrincipal &v);
+    explicit Edicion(AnfitrionEdicion &anfitrion);
     ~Edicion() override;
     Edicion(const Edicion &) = delete;
     Edicion &operator=(const Edicion &) = delete;
 
-    // The prompts and boxes (a test puts its own answers here) and the shell's hooks.
+    // The prompts and boxes (a test puts its own answers here).
     std::unique_ptr<Preguntas> preguntas;
-    EnganchesEdicion enganches;
 
     // ---- Canvas state ----
     MaquinaArrastre arrastre;
@@ -99,6 +102,8 @@ public:
     bool exportarObjeto(std::string &ruta, std::string &carpeta, bool galeria);
     void importarObjetoDeFichero();
     void importarObjeto(const std::string &ruta);
+    // A gallery page into the open book, through the host's page import.
+    void importarPagina(const std::string &fichero);
     void mostrarGaleria();
     void enviarObjetoAGaleria();
     void enviarPaginaAGaleria();
@@ -130,9 +135,10 @@ private:
     wxRect rectSeleccion() const;
     wxRect rectMarco(const RectLienzo &r) const;
     void mostrarError(const char *mensaje) { preguntas->error(mensaje); }
-    void hook(const std::function<void()> &f) { if (f) f(); }
     // After a command that dropped records the holders of the current object follow.
     void soltarSeleccion();
+    // The explorer rebuilt from the book, with the node of the selection selected.
+    void recargarExplorador();
     // The default name of a new page, after the name rule and the clash check (their boxes).
     std::optional<std::string> nombrePaginaNueva();
     // What follows a change that replaced the current object's record (a polygon point
@@ -167,5 +173,10 @@ private:
     Objeto *seleccionarTablaEditada();
     void moverSeleccion(int dx, int dy);
 
-    VentanaPrincipal &v_;
+    AnfitrionEdicion &anfitrion_;
+    // What the host lends for the editing's whole life.
+    EstadoEditor &estado_;
+    Sesion &sesion_;
+    Proyector &lienzo_;
+    wxPropertyGrid &rejilla_;
 };

@@ -5,14 +5,13 @@
 
 #include "book/mensajes.h"
 #include "book/recursos_libro.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/aplicar_propiedad.h"
 #include "editor/editing/edicion.h"
 #include "editor/editing/exportacion.h"
 #include "editor/editing/galeria.h"
 #include "editor/editing/galeria_recursos.h"
 #include "editor/editing/reglas_propiedad.h"
-#include "editor/shell/ids_comandos.h"
-#include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +54,7 @@ std::string carpetaGaleria() { return ::carpetaAplicacion + "galeria"; }
 // ---- Export and import ----
 
 void Edicion::exportarObjetoActual() {
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!o) {
         mostrarError("Error de escritura en fichero del objeto exportado");
         return;
@@ -67,8 +66,8 @@ void Edicion::exportarObjetoActual() {
 }
 
 bool Edicion::exportarObjeto(std::string &ruta, std::string &carpeta, bool galeria) {
-    RegistroPagina *p = v_.estado.paginaActual;
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroPagina *p = estado_.paginaActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!p || !o) return false;
     std::string item;
     if (galeria) {
@@ -91,11 +90,11 @@ void Edicion::importarObjetoDeFichero() {
     const std::optional<std::string> ruta = preguntas->ficheroAbrir("Importar objeto");
     if (!ruta) return;
     importarObjeto(*ruta);
-    v_.estModificado(true);
+    anfitrion_.libroCambiado(Cambio::dePagina(estado_.paginaActual));
 }
 
 void Edicion::importarObjeto(const std::string &ruta) {
-    RegistroPagina *p = v_.estado.paginaActual;
+    RegistroPagina *p = estado_.paginaActual;
     if (!p) return;
     std::string nombre = nombreMinusculas(ficheroDeRuta(ruta));
     // A file name the name rule refuses (one with an extension ...) is asked again like a
@@ -113,10 +112,12 @@ void Edicion::importarObjeto(const std::string &ruta) {
     if (!::importarObjetoDeFichero(libro(), p, ruta, nombre)) return;
     mostrarPagina();
     cargarPropiedades();
-    v_.actualizarEditorIconico();
-    v_.cargarExplorador();
+    anfitrion_.actualizarEditorIconico();
+    anfitrion_.cargarExplorador();
     estadoPagina();
 }
+
+void Edicion::importarPagina(const std::string &fichero) { anfitrion_.importarPaginaGaleria(fichero); }
 
 // ---- The gallery ----
 
@@ -125,7 +126,7 @@ void Edicion::mostrarGaleria() {
         mostrarError("No existe la Galería de Recursos"_cp);
         return;
     }
-    GaleriaRecursos galeria(&v_, *this, carpetaGaleria());
+    GaleriaRecursos galeria(&anfitrion_.ventana(), *this, carpetaGaleria());
     galeria.CentreOnParent(wxBOTH);
     galeria.ShowModal();
 }
@@ -146,7 +147,7 @@ std::string Edicion::obtNombreGaleria(const std::string &nombre, std::string &ru
 }
 
 void Edicion::enviarObjetoAGaleria() {
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!o) {
         mostrarError("Seleccione un objeto");
         return;
@@ -156,11 +157,11 @@ void Edicion::enviarObjetoAGaleria() {
 }
 
 void Edicion::enviarPaginaAGaleria() {
-    RegistroPagina *p = v_.estado.paginaActual;
+    RegistroPagina *p = estado_.paginaActual;
     if (!p) return;
     // Resource management first (it saves a never-saved book), so that the page's files
     // lie in the book folder's "datos" when the page is copied.
-    v_.ejecutarComando(ID_GESTIONAR_RECURSOS);
+    anfitrion_.reunirRecursos();
     guardarLibro();
     if (carpetaLibro.empty()) return;
     const std::string pagina = p->nombre.c_str();
@@ -186,23 +187,22 @@ void Edicion::enviarPaginaAGaleria() {
     }
     // Copying pointed the objects at bare file names: the saved book is read again, and the
     // selection is found again by name (cleared when gone).
-    const std::string objeto = v_.estado.objetoActual ? v_.estado.objetoActual->nombre.c_str() : "";
+    const std::string objeto = estado_.objetoActual ? estado_.objetoActual->nombre.c_str() : "";
     const std::string rutaLibroGuardado = carpetaLibro + libro().nombre.c_str() + ".qbk";
     soltarSeleccion();
-    v_.estado.paginaActual = nullptr;
+    estado_.paginaActual = nullptr;
     libro().limpiar();
     libro().abrir(rutaLibroGuardado.c_str(), false);
     const int n = libro().buscarPagina(pagina.c_str());
-    v_.estado.paginaActual = n > 0 ? libro().obtPagina(n) : nullptr;
-    if (RegistroPagina *q = v_.estado.paginaActual) {
+    estado_.paginaActual = n > 0 ? libro().obtPagina(n) : nullptr;
+    if (RegistroPagina *q = estado_.paginaActual) {
         const int m = objeto.empty() ? -1 : libro().buscarObjeto(q, objeto.c_str());
-        v_.estado.objetoActual = m > 0 ? libro().obtObjeto(q, m) : nullptr;
+        estado_.objetoActual = m > 0 ? libro().obtObjeto(q, m) : nullptr;
     }
     mostrarPagina();
-    v_.actualizarEditorScript();
-    v_.actualizarEditorIconico();
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
+    anfitrion_.actualizarEditorScript();
+    anfitrion_.actualizarEditorIconico();
+    recargarExplorador();
     cargarPropiedades();
     if (!escribirNuevo(ruta + ".ini", descripcionPaginaGaleria(ficheroDeRuta(item), pagina))) mostrarError(kErrorIni);
 }

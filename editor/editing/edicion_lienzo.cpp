@@ -9,10 +9,9 @@
 #include <wx/graphics.h>
 #include <wx/grid.h>
 
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/aplicar_propiedad.h"
 #include "editor/editing/edicion.h"
-#include "editor/shell/ids_comandos.h"
-#include "editor/shell/ventana_principal.h"
 #include "objects/tabla.h"
 #include "objects/texto.h"
 #include "player/forma.h"
@@ -43,8 +42,8 @@ bool alAlcance(const Objeto *o) { return o && o->vivo && o->arrastrable && !(o->
 
 DragShape *Edicion::formaEnPunto(wxPoint p) const {
     // The topmost visible shape of an unlocked object whose picture is not transparent there.
-    for (int n = v_.lienzo->obtNumObjetos(); n >= 1; --n) {
-        Objeto *o = v_.lienzo->obtObjeto(n);
+    for (int n = lienzo_.obtNumObjetos(); n >= 1; --n) {
+        Objeto *o = lienzo_.obtObjeto(n);
         if (!alAlcance(o)) continue;
         const auto &partes = o->grupo->partes();
         for (auto parte = partes.rbegin(); parte != partes.rend(); ++parte) {
@@ -54,14 +53,14 @@ DragShape *Edicion::formaEnPunto(wxPoint p) const {
     }
     // Inside the selection frame, off every shape: the selected object all the same, so that
     // a press there keeps it (and may drag it) instead of clearing the selection.
-    if (!v_.estado.objetoActual || !alAlcance(objetoSeleccionado) || !rectSeleccion().Contains(p)) return nullptr;
+    if (!estado_.objetoActual || !alAlcance(objetoSeleccionado) || !rectSeleccion().Contains(p)) return nullptr;
     for (const ParteGrupo &parte : objetoSeleccionado->grupo->partes())
         if (DragShape *f = parte.forma()) return f;
     return nullptr;
 }
 
 int Edicion::puntoBajoRaton(int x, int y) const {
-    const RegistroObjeto *o = v_.estado.objetoActual;
+    const RegistroObjeto *o = estado_.objetoActual;
     const auto *p = o ? o->propiedadesDe<PropiedadesPoligono>() : nullptr;
     if (!p) return 0;
     const wxPoint origen = objetoSeleccionado ? objetoSeleccionado->grupo->obtPosicion() : wxPoint(o->x, o->y);
@@ -75,19 +74,18 @@ int Edicion::puntoBajoRaton(int x, int y) const {
 
 void Edicion::seleccionar(Objeto *o) {
     objetoSeleccionado = o;
-    v_.estado.objetoActual = o ? o->registro : nullptr;
+    estado_.objetoActual = o ? o->registro : nullptr;
     pintarConSeleccion();
-    v_.seleccionarEnExplorador();
-    v_.actualizarEditorScript();
-    v_.actualizarEditorIconico();
-    v_.actualizarMenus(o ? ESTADO_OBJETO : ESTADO_PAGINA);
-    v_.actualizarHerramientas(o ? HERRAMIENTAS_OBJETO : HERRAMIENTAS_PAGINA);
+    anfitrion_.seleccionarEnExplorador();
+    anfitrion_.actualizarEditorScript();
+    anfitrion_.actualizarEditorIconico();
+    anfitrion_.actualizarMenusYHerramientas(o ? ESTADO_OBJETO : ESTADO_PAGINA, o ? HERRAMIENTAS_OBJETO : HERRAMIENTAS_PAGINA);
 }
 
 wxRect Edicion::rectMarco(const RectLienzo &r) const { return wxRect(r.x, r.y, r.ancho + 1, r.alto + 1).Inflate(2); }
 
 wxRect Edicion::rectSeleccion() const {
-    const RegistroObjeto *o = v_.estado.objetoActual;
+    const RegistroObjeto *o = estado_.objetoActual;
     if (!o) return {};
     // The object as the canvas paints it: shapes and windows lie where each kind puts them
     // about the stored position (a picture centred on it, a table's corner at it).
@@ -98,8 +96,7 @@ wxRect Edicion::rectSeleccion() const {
 
 void Edicion::alRaton(wxMouseEvent &evento) {
     evento.Skip();
-    EstadoEditor &estado = v_.estado;
-    if (!estado.libroAbierto || !estado.paginaActual) return;
+    if (!estado_.libroAbierto || !estado_.paginaActual) return;
     const int x = evento.GetX(), y = evento.GetY();
     posicionRaton = {x, y};
     EntradaRaton e;
@@ -107,39 +104,39 @@ void Edicion::alRaton(wxMouseEvent &evento) {
     e.x = x;
     e.y = y;
     e.arrastrando = evento.Dragging();
-    if (e.clase == ClaseRaton::PulsarIzquierdo || e.clase == ClaseRaton::PulsarDerecho) v_.lienzo->darFocoEditor();
+    if (e.clase == ClaseRaton::PulsarIzquierdo || e.clase == ClaseRaton::PulsarDerecho) lienzo_.darFocoEditor();
     // A left press ends a text box's in-place editing.
-    if (e.clase == ClaseRaton::PulsarIzquierdo && v_.lienzo->objetoEditando != -1)
-        if (Objeto *t = v_.lienzo->obtObjeto(v_.lienzo->objetoEditando)) t->finalizarEdicion();
+    if (e.clase == ClaseRaton::PulsarIzquierdo && lienzo_.objetoEditando != -1)
+        if (Objeto *t = lienzo_.obtObjeto(lienzo_.objetoEditando)) t->finalizarEdicion();
     DragShape *forma = formaEnPunto(wxPoint(x, y));
     Objeto *dueno = forma ? forma->propietario : nullptr;
-    v_.lienzo->estObjetoBajoRaton(dueno ? dueno->indice : -1);
+    lienzo_.estObjetoBajoRaton(dueno ? dueno->indice : -1);
     e.hayForma = dueno != nullptr;
     if (dueno) e.origenForma = {dueno->grupo->obtPosicion().x, dueno->grupo->obtPosicion().y};
-    e.hayObjetoActual = estado.objetoActual != nullptr;
+    e.hayObjetoActual = estado_.objetoActual != nullptr;
     e.puntoAgarrado = puntoBajoRaton(x, y);
-    e.tipoPendiente = estado.tipoAInsertar != TIPO_SIN_DEFINIR;
+    e.tipoPendiente = estado_.tipoAInsertar != TIPO_SIN_DEFINIR;
 
     const EfectosRaton r = arrastre.procesar(e);
     // A press on an object may start a drag: the book as it was is an undo step (kept only
     // if the drag changes something).
-    if (r.tomarForma) v_.tomarInstantanea();
-    if (r.refrescarTodo) v_.lienzo->Refresh();
+    if (r.tomarForma) anfitrion_.tomarInstantanea();
+    if (r.refrescarTodo) lienzo_.Refresh();
     if (r.seleccionar) seleccionar(dueno);
     if (r.deseleccionar) seleccionar(nullptr);
     if (r.cargarPropiedades) cargarPropiedades();
-    if (r.moverPunto && estado.objetoActual) {
+    if (r.moverPunto && estado_.objetoActual) {
         const wxPoint origen = objetoSeleccionado ? objetoSeleccionado->grupo->obtPosicion()
-                                                  : wxPoint(estado.objetoActual->x, estado.objetoActual->y);
-        libro().estPuntoPoligono(estado.objetoActual, x - origen.x, y - origen.y, arrastre.puntoAgarrado);
-        v_.estModificado(true);
+                                                  : wxPoint(estado_.objetoActual->x, estado_.objetoActual->y);
+        libro().estPuntoPoligono(estado_.objetoActual, x - origen.x, y - origen.y, arrastre.puntoAgarrado);
+        anfitrion_.libroCambiado(Cambio::deObjeto(estado_.paginaActual, estado_.objetoActual));
         // The polygon is built again from its record with the point moved.
         mostrarPagina();
     }
     if (r.tomarForma) formaPulsada = forma;
     if (r.moverObjeto && formaPulsada && formaPulsada->propietario) {
         Objeto *o = formaPulsada->propietario;
-        v_.lienzo->moverObjeto(o, r.nuevaPosicion.x, r.nuevaPosicion.y);
+        lienzo_.moverObjeto(o, r.nuevaPosicion.x, r.nuevaPosicion.y);
         if (RegistroObjeto *registro = o->registro) {
             libro().estPosicionObjeto(registro, r.nuevaPosicion.x, r.nuevaPosicion.y);
             if (auto *p = registro->propiedadesDe<PropiedadesPoligono>()) {
@@ -147,22 +144,22 @@ void Edicion::alRaton(wxMouseEvent &evento) {
                 p->rectangulo = {g.x + r.nuevaPosicion.x, g.y + r.nuevaPosicion.y, g.width, g.height};
             }
         }
-        v_.estModificado(true);
+        anfitrion_.libroCambiado(Cambio::deObjeto(estado_.paginaActual, o->registro));
     }
     if (r.dibujarSeleccion) pintarConSeleccion();
-    if (r.recargarTrasArrastre && estado.enterPulsado == 1) cargarPropiedades();
-    if (r.borrarMarco && !r.marcoBorrado.vacio()) v_.lienzo->RefreshRect(rectMarco(r.marcoBorrado));
-    if (r.dibujarMarco) v_.lienzo->RefreshRect(rectMarco(arrastre.ultimoMarco));
+    if (r.recargarTrasArrastre && estado_.enterPulsado == 1) cargarPropiedades();
+    if (r.borrarMarco && !r.marcoBorrado.vacio()) lienzo_.RefreshRect(rectMarco(r.marcoBorrado));
+    if (r.dibujarMarco) lienzo_.RefreshRect(rectMarco(arrastre.ultimoMarco));
     if (r.insertar) crearObjetoEnRectangulo(r.rectInsercion);
     // The menus pop up modally and may run a command that rebuilds the page: last.
-    if (r.menuObjeto) v_.mostrarMenuContextual(v_.lienzo);
-    if (r.menuPagina) hook(enganches.mostrarMenuPagina);
+    if (r.menuObjeto) anfitrion_.mostrarMenuObjeto();
+    if (r.menuPagina) anfitrion_.mostrarMenuPagina();
 }
 
 void Edicion::pintarEncima(wxDC &dc) {
     // Frames of exact colour, one pixel wide: no smoothing of their lines.
     if (wxGraphicsContext *gc = dc.GetGraphicsContext()) gc->SetAntialiasMode(wxANTIALIAS_NONE);
-    if (v_.estado.objetoActual && objetoSeleccionado) {
+    if (estado_.objetoActual && objetoSeleccionado) {
         dc.SetPen(wxPen(kColorSeleccion, 1, wxPENSTYLE_DOT));
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.DrawRectangle(rectSeleccion());
@@ -186,26 +183,26 @@ void Edicion::alLimpiar() {
 // events then go on up to the main window, whose handlers follow.
 
 void Edicion::alPulsarPanel(Objeto &objeto) {
-    RegistroPagina *p = v_.estado.paginaActual;
-    if (!v_.estado.libroAbierto || !p) return;
+    RegistroPagina *p = estado_.paginaActual;
+    if (!estado_.libroAbierto || !p) return;
     const int n = libro().buscarObjeto(p, objeto.nombre.c_str());
     if (n < 1 || libro().obtObjeto(p, n) != objeto.registro) return;
-    if (objeto.registro != v_.estado.objetoActual || &objeto != objetoSeleccionado) seleccionar(&objeto);
+    if (objeto.registro != estado_.objetoActual || &objeto != objetoSeleccionado) seleccionar(&objeto);
     cargarPropiedades();
 }
 
 void Edicion::alEditarPanel(Objeto &objeto) {
-    if (!v_.estado.libroAbierto) return;
+    if (!estado_.libroAbierto) return;
     if (objeto.tipo == TIPO_TABLA) nombreTablaEditada = objeto.nombre;
     // Text typed into a multi-line text goes to that object's own record, current or not:
     // the keyboard can reach its control without selecting the object, and that typing
     // would otherwise be lost on save while the book says it is modified.
     if (objeto.tipo == TIPO_TEXTO) guardarTextoEditado(objeto);
-    v_.estModificado(true);
+    anfitrion_.libroCambiado(Cambio::deObjeto(estado_.paginaActual, objeto.registro));
 }
 
 void Edicion::guardarTextoEditado(Objeto &objeto) {
-    RegistroPagina *p = v_.estado.paginaActual;
+    RegistroPagina *p = estado_.paginaActual;
     auto *texto = dynamic_cast<PTexto *>(&objeto);
     RegistroObjeto *o = objeto.registro;
     const auto *datos = o ? o->propiedadesDe<PropiedadesTexto>() : nullptr;
@@ -217,17 +214,17 @@ void Edicion::guardarTextoEditado(Objeto &objeto) {
 }
 
 Objeto *Edicion::seleccionarTablaEditada() {
-    RegistroPagina *p = v_.estado.paginaActual;
+    RegistroPagina *p = estado_.paginaActual;
     const int n = p ? libro().buscarObjeto(p, nombreTablaEditada.c_str()) : -1;
     RegistroObjeto *registro = n > 0 ? libro().obtObjeto(p, n) : nullptr;
     Objeto *vivo = objetoDeRegistro(registro);
-    if (!vivo || registro != v_.estado.objetoActual || vivo != objetoSeleccionado) seleccionar(vivo);
+    if (!vivo || registro != estado_.objetoActual || vivo != objetoSeleccionado) seleccionar(vivo);
     return vivo;
 }
 
 void Edicion::alSeleccionarCelda(wxGridEvent &evento) {
     evento.Skip();
-    if (auto *t = v_.estado.objetoActual ? v_.estado.objetoActual->propiedadesDe<PropiedadesTabla>() : nullptr) {
+    if (auto *t = estado_.objetoActual ? estado_.objetoActual->propiedadesDe<PropiedadesTabla>() : nullptr) {
         t->filaActual = evento.GetRow();
         t->columnaActual = evento.GetCol();
         cargarPropiedades();
@@ -237,9 +234,9 @@ void Edicion::alSeleccionarCelda(wxGridEvent &evento) {
 // Rows and columns alike: the table's size lists are taken again from its grid, one entry
 // for each row and each column of the record, numbered from 0. The event stops here.
 void Edicion::alCambiarTamanoFilaColumna(wxGridSizeEvent &) {
-    if (!v_.estado.libroAbierto) return;
+    if (!estado_.libroAbierto) return;
     auto *tabla = dynamic_cast<PTabla *>(seleccionarTablaEditada());
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroObjeto *o = estado_.objetoActual;
     auto *t = o ? o->propiedadesDe<PropiedadesTabla>() : nullptr;
     if (!t || !tabla) return;
     t->dimensionesFilas.vaciar();
@@ -247,8 +244,8 @@ void Edicion::alCambiarTamanoFilaColumna(wxGridSizeEvent &) {
     for (int i = 0; i < t->filas; ++i) libro().agregarDimensionFilaTabla(o, {i, tabla->obtDimensionFila(i)});
     for (int i = 0; i < t->columnas; ++i) libro().agregarDimensionColumnaTabla(o, {i, tabla->obtDimensionColumna(i)});
     cargarPropiedades();
-    v_.actualizarEditorIconico();
-    v_.seleccionarEnExplorador();
+    anfitrion_.actualizarEditorIconico();
+    anfitrion_.seleccionarEnExplorador();
 }
 
 void Edicion::alPulsarCelda(wxGridEvent &evento) {
@@ -261,16 +258,16 @@ void Edicion::alPulsarCelda(wxGridEvent &evento) {
             (rejilla->CanDragGridRowEdges() && rejilla->YToEdgeOfRow(p.y) >= 0))
             evento.Skip();
     }
-    if (!v_.estado.libroAbierto) return;
+    if (!estado_.libroAbierto) return;
     seleccionarTablaEditada();
     cargarPropiedades();
-    v_.actualizarEditorIconico();
-    v_.seleccionarEnExplorador();
+    anfitrion_.actualizarEditorIconico();
+    anfitrion_.seleccionarEnExplorador();
 }
 
 void Edicion::alCambiarCelda(wxGridEvent &evento) {
     evento.Skip();
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!o || !o->propiedadesDe<PropiedadesTabla>()) return;
     auto *tabla = dynamic_cast<PTabla *>(objetoDeRegistro(o));
     if (!tabla) return;
@@ -279,9 +276,9 @@ void Edicion::alCambiarCelda(wxGridEvent &evento) {
     RegistroCelda celda = celdaActualTabla(libro(), o, fila, columna);
     celda.texto = tabla->obtValorCelda(fila, columna).c_str();
     libro().estCeldaTabla(o, celda);
-    v_.estModificado(true);
+    anfitrion_.libroCambiado(Cambio::deObjeto(estado_.paginaActual, o));
     cargarPropiedades();
-    v_.actualizarEditorIconico();
+    anfitrion_.actualizarEditorIconico();
 }
 
 // Every text event that reaches the main window, whatever control sent it, copies the
@@ -289,7 +286,7 @@ void Edicion::alCambiarCelda(wxGridEvent &evento) {
 // routine fills that control (the text is then its record's, or about to change).
 void Edicion::alCambiarTextoObjeto(wxCommandEvent &evento) {
     evento.Skip();
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroObjeto *o = estado_.objetoActual;
     const auto *p = o ? o->propiedadesDe<PropiedadesTexto>() : nullptr;
     auto *texto = p ? dynamic_cast<PTexto *>(objetoDeRegistro(o)) : nullptr;
     if (!texto || texto->cambiandoTexto()) return;

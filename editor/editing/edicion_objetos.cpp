@@ -2,12 +2,10 @@
 // clipboard, stacking order, polygon points, and the canvas's keys.
 #include <wx/image.h>
 
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/aplicar_propiedad.h"
 #include "editor/editing/edicion.h"
 #include "editor/editing/insercion.h"
-#include "editor/shell/barras.h"
-#include "editor/shell/ids_comandos.h"
-#include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
 #include "player/imagenes.h"
 #include "player/objeto.h"
@@ -20,12 +18,10 @@ const char *const kObjetoExiste = "Ya existe un objeto con este nombre en la pá
 }  // namespace
 
 int Edicion::crearObjetoEnRectangulo(RectLienzo r) {
-    EstadoEditor &estado = v_.estado;
-    if (estado.tipoAInsertar == TIPO_SIN_DEFINIR) return 0;
-    const int32_t tipo = estado.tipoAInsertar;
-    estado.tipoAInsertar = TIPO_SIN_DEFINIR;
-    v_.actualizarMenus(ESTADO_OBJETO);
-    v_.actualizarHerramientas(HERRAMIENTAS_PAGINA);
+    if (estado_.tipoAInsertar == TIPO_SIN_DEFINIR) return 0;
+    const int32_t tipo = estado_.tipoAInsertar;
+    estado_.tipoAInsertar = TIPO_SIN_DEFINIR;
+    anfitrion_.actualizarMenusYHerramientas(ESTADO_OBJETO, HERRAMIENTAS_PAGINA);
     OpcionesInsercion op;
     op.carpetaAplicacion = ::carpetaAplicacion;
     op.elegirImagen = [this] { return preguntas->ficheroAbrir("Seleccione el fichero de imagen"); };
@@ -38,85 +34,80 @@ int Edicion::crearObjetoEnRectangulo(RectLienzo r) {
         if (!leerImagen(ruta, imagen)) return std::nullopt;
         return PuntoLienzo{imagen.GetWidth(), imagen.GetHeight()};
     };
-    const ResultadoInsercion hecho = insertarObjetoEnPagina(libro(), estado.paginaActual, tipo, rectMinimoInsercion(r), op);
+    const ResultadoInsercion hecho = insertarObjetoEnPagina(libro(), estado_.paginaActual, tipo, rectMinimoInsercion(r), op);
     if (hecho.mensaje) mostrarError(hecho.mensaje);
     if (hecho.objeto) {
-        v_.estModificado(true);
-        estado.objetoActual = hecho.objeto;
+        anfitrion_.libroCambiado(Cambio::dePagina(estado_.paginaActual));
+        estado_.objetoActual = hecho.objeto;
         mostrarPagina();
     }
     cargarPropiedades();
-    v_.actualizarEditorIconico();
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
+    anfitrion_.actualizarEditorIconico();
+    recargarExplorador();
     pintarConSeleccion();
     // The toggled tools of the object toolbar are released.
-    if (v_.barraObjetos) v_.barraObjetos->soltar(v_.barraObjetos->pulsadas());
+    anfitrion_.soltarHerramientasObjeto();
     return 1;
 }
 
 void Edicion::eliminarObjeto() {
-    RegistroPagina *p = v_.estado.paginaActual;
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroPagina *p = estado_.paginaActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!p || !o) return;
     if (!preguntas->aceptar("¿Desea eliminar el objeto?"_cp, "Eliminar objeto")) return;
     libro().eliminarObjeto(p, o->nombre.c_str());
     soltarSeleccion();
     mostrarPagina();
-    v_.estModificado(true);
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
+    anfitrion_.libroCambiado(Cambio::dePagina(p));
+    recargarExplorador();
     cargarPropiedades();
-    v_.actualizarEditorVariables();
+    anfitrion_.actualizarEditorVariables();
     pintarConSeleccion();
     estadoPagina();
 }
 
 void Edicion::eliminarSeleccion() {
-    if (v_.estado.objetoActual) {
+    if (estado_.objetoActual) {
         eliminarObjeto();
         estadoPagina();
-    } else if (v_.estado.paginaActual) {
+    } else if (estado_.paginaActual) {
         eliminarPagina();
-        v_.actualizarMenus(ESTADO_LIBRO);
-        v_.actualizarHerramientas(HERRAMIENTAS_LIBRO);
+        anfitrion_.actualizarMenusYHerramientas(ESTADO_LIBRO, HERRAMIENTAS_LIBRO);
     }
 }
 
 void Edicion::copiarObjeto() {
-    RegistroPagina *p = v_.estado.paginaActual;
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroPagina *p = estado_.paginaActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!p || !o) return;
     std::unique_ptr<RegistroObjeto> copia = libro().copiarObjeto(p, p->objetos.posicion(o));
     if (!copia) return;
-    delete v_.estado.objetoCopiado;
-    v_.estado.objetoCopiado = copia.release();
-    v_.estado.objetoActual = nullptr;
+    delete estado_.objetoCopiado;
+    estado_.objetoCopiado = copia.release();
+    estado_.objetoActual = nullptr;
     objetoSeleccionado = nullptr;
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
+    recargarExplorador();
     pintarConSeleccion();
     estadoPagina();
 }
 
 void Edicion::cortarObjeto() {
-    RegistroPagina *p = v_.estado.paginaActual;
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroPagina *p = estado_.paginaActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!p || !o) return;
     const std::string nombre = o->nombre.c_str();
     copiarObjeto();
     libro().eliminarObjeto(p, nombre.c_str());
-    v_.estModificado(true);
+    anfitrion_.libroCambiado(Cambio::dePagina(p));
     soltarSeleccion();
     mostrarPagina();
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
+    recargarExplorador();
     estadoPagina();
 }
 
 void Edicion::pegarObjeto() {
-    RegistroPagina *p = v_.estado.paginaActual;
-    RegistroObjeto *copia = v_.estado.objetoCopiado;
+    RegistroPagina *p = estado_.paginaActual;
+    RegistroObjeto *copia = estado_.objetoCopiado;
     if (!p || !copia) return;
     if (libro().existeObjeto(p, copia->nombre.c_str())) {
         const std::optional<std::string> nombre = preguntas->texto("Nombre: ", "Nombre del nuevo objeto", copia->nombre.c_str());
@@ -129,19 +120,19 @@ void Edicion::pegarObjeto() {
         copia->nombre = minusculas.c_str();
     }
     // The clipboard's record itself goes to the page, which owns it from now on.
-    v_.estado.objetoCopiado = nullptr;
+    estado_.objetoCopiado = nullptr;
     libro().agregarCopiaObjeto(p, std::unique_ptr<RegistroObjeto>(copia));
     soltarSeleccion();
-    v_.cargarExplorador();
+    anfitrion_.cargarExplorador();
     cargarPropiedades();
     mostrarPagina();
-    v_.estModificado(true);
+    anfitrion_.libroCambiado(Cambio::dePagina(p));
     estadoPagina();
 }
 
 void Edicion::apilar(int comando) {
-    RegistroPagina *p = v_.estado.paginaActual;
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroPagina *p = estado_.paginaActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!p || !o) return;
     const int a = p->objetos.posicion(o), n = p->objetos.cantidad();
     const std::optional<int> b = posicionApilado(comando, a, n);
@@ -152,7 +143,7 @@ void Edicion::apilar(int comando) {
 }
 
 void Edicion::agregarPunto() {
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!o || !o->propiedadesDe<PropiedadesPoligono>()) return;
     // Cancel at either prompt ends the command with nothing changed.
     const std::optional<long> x = preguntas->numero("Introduzca el valor de la componente x del punto", "X",
@@ -166,7 +157,7 @@ void Edicion::agregarPunto() {
 }
 
 void Edicion::eliminarPunto() {
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!o || !o->propiedadesDe<PropiedadesPoligono>()) return;
     const std::optional<long> n = preguntas->numero("Introduzca el punto a eliminar", "Punto", "Eliminar un punto", 1, 1, 100);
     if (!n) return;
@@ -175,25 +166,24 @@ void Edicion::eliminarPunto() {
 }
 
 void Edicion::trasReemplazarObjeto() {
-    v_.estModificado(true);
+    anfitrion_.libroCambiado(Cambio::dePagina(estado_.paginaActual));
     soltarSeleccion();
     mostrarPagina();
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
+    recargarExplorador();
     cargarPropiedades();
-    v_.actualizarEditorVariables();
+    anfitrion_.actualizarEditorVariables();
     estadoPagina();
 }
 
 // ---- Keys on the canvas ----
 
 void Edicion::moverSeleccion(int dx, int dy) {
-    RegistroObjeto *o = v_.estado.objetoActual;
+    RegistroObjeto *o = estado_.objetoActual;
     if (!o) return;
     libro().estPosicionObjeto(o, o->x + dx, o->y + dy);
-    if (objetoSeleccionado) v_.lienzo->moverObjeto(objetoSeleccionado, o->x, o->y);
+    if (objetoSeleccionado) lienzo_.moverObjeto(objetoSeleccionado, o->x, o->y);
     pintarConSeleccion();
-    v_.estModificado(true);
+    anfitrion_.libroCambiado(Cambio::deObjeto(estado_.paginaActual, o));
 }
 
 void Edicion::alTecla(wxKeyEvent &evento) {

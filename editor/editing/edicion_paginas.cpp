@@ -2,10 +2,9 @@
 #include <unistd.h>
 
 #include "book/mensajes.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/aplicar_propiedad.h"
 #include "editor/editing/edicion.h"
-#include "editor/shell/ids_comandos.h"
-#include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
 
 namespace {
@@ -37,7 +36,7 @@ void Edicion::agregarPagina() {
 void Edicion::insertarPagina() {
     const std::optional<std::string> nombre = nombrePaginaNueva();
     if (!nombre) return;
-    const int actual = v_.estado.paginaActual ? libro().buscarPagina(v_.estado.paginaActual->nombre.c_str()) : -1;
+    const int actual = estado_.paginaActual ? libro().buscarPagina(estado_.paginaActual->nombre.c_str()) : -1;
     RegistroPagina *p = libro().obtCantidadPaginas() == 0 ? libro().agregarPagina()
                                                           : libro().insertarPagina(actual > 0 ? actual : 1);
     mostrarPaginaNueva(p, *nombre);
@@ -45,20 +44,19 @@ void Edicion::insertarPagina() {
 
 void Edicion::mostrarPaginaNueva(RegistroPagina *p, const std::string &nombre) {
     libro().estNombrePagina(p, nombre.c_str());
-    v_.estado.paginaActual = p;
+    estado_.paginaActual = p;
     soltarSeleccion();
     mostrarPagina();
-    v_.estModificado(true);
+    anfitrion_.libroCambiado(Cambio::deLibro());
     cargarPropiedades();
-    v_.actualizarEditorIconico();
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
-    v_.actualizarEditorVariables();
+    anfitrion_.actualizarEditorIconico();
+    recargarExplorador();
+    anfitrion_.actualizarEditorVariables();
     estadoPagina();
 }
 
 void Edicion::duplicarPagina() {
-    RegistroPagina *p = v_.estado.paginaActual;
+    RegistroPagina *p = estado_.paginaActual;
     if (!p) return;
     const std::optional<std::string> nombre = preguntas->texto("Nombre de la nueva página: "_cp, "Duplicar página"_cp, "");
     if (!nombre || !validarPropiedad("nombre", *nombre, 0)) return;
@@ -68,22 +66,22 @@ void Edicion::duplicarPagina() {
         return;
     }
     libro().duplicarPagina(minusculas.c_str(), p);
-    v_.estModificado(true);
+    anfitrion_.libroCambiado(Cambio::deLibro());
     cargarPropiedades();
-    v_.actualizarEditorIconico();
-    v_.cargarExplorador();
+    anfitrion_.actualizarEditorIconico();
+    anfitrion_.cargarExplorador();
     estadoPagina();
 }
 
 void Edicion::eliminarPagina() {
     if (!preguntas->aceptar("¿Desea eliminar la página actual del proyecto?"_cp, "Eliminar página"_cp)) return;
-    RegistroPagina *p = v_.estado.paginaActual;
+    RegistroPagina *p = estado_.paginaActual;
     if (!p) return;
     const bool borrar =
         preguntas->aceptar("¿Desea eliminar definitivamente el fichero de la página actual?"_cp, "Eliminar fichero de página"_cp);
     const std::string nombre = p->nombre.c_str();
     libro().eliminarPagina(nombre.c_str());
-    v_.estModificado(true);
+    anfitrion_.libroCambiado(Cambio::deLibro());
     soltarSeleccion();
     seleccionarLibro();
     // The page file goes only once the book that no longer lists it is saved: a failed save
@@ -95,33 +93,32 @@ void Edicion::renombrar() {
     const std::optional<std::string> nombre = preguntas->texto("Nuevo nombre", "Renombrar", "");
     if (!nombre || !validarPropiedad("nombre", *nombre, 0)) return;
     const std::string minusculas = nombreMinusculas(*nombre);
-    RegistroPagina *p = v_.estado.paginaActual;
-    if (p && v_.estado.objetoActual) {
+    RegistroPagina *p = estado_.paginaActual;
+    if (p && estado_.objetoActual) {
         if (libro().existeObjeto(p, minusculas.c_str())) {
             mostrarError("Ya existe un objeto con este nombre en la página actual"_cp);
         } else {
-            libro().estNombreObjeto(p, v_.estado.objetoActual, minusculas.c_str());
-            v_.estModificado(true);
+            libro().estNombreObjeto(p, estado_.objetoActual, minusculas.c_str());
+            anfitrion_.libroCambiado(Cambio::deObjeto(p, estado_.objetoActual));
         }
     } else if (p) {
         if (libro().existePagina(minusculas.c_str()))
             mostrarError("Ya existe una página con este nombre"_cp);
         else
             renombrarFichero(p->nombre.c_str(), [&] { libro().estNombrePagina(p, minusculas.c_str()); });
-    } else if (v_.estado.libroAbierto) {
+    } else if (estado_.libroAbierto) {
         const std::string viejo = std::string(libro().nombre.c_str()) + ".qbk";
         renombrarFichero(viejo == minusculas + ".qbk" ? std::string() : viejo,
                          [&] { libro().estNombre(minusculas.c_str()); });
     }
     cargarPropiedades();
-    v_.actualizarEditorIconico();
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
+    anfitrion_.actualizarEditorIconico();
+    recargarExplorador();
 }
 
 void Edicion::seleccionarLibro() {
     objetoSeleccionado = nullptr;
     // The tree may name a page that is gone.
-    v_.cargarExplorador();
-    v_.seleccionarLibro();
+    anfitrion_.cargarExplorador();
+    anfitrion_.seleccionarLibro();
 }

@@ -12,7 +12,6 @@
 #include "editor/editing/edicion.h"
 #include "editor/editing/filas_propiedades.h"
 #include "editor/editing/reglas_propiedad.h"
-#include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
@@ -74,16 +73,15 @@ wxPGProperty *propiedadDeFila(const FilaPropiedad &f) {
 }  // namespace
 
 void Edicion::cargarPropiedades() {
-    wxPropertyGrid *rejilla = v_.rejillaPropiedades;
-    rejilla->Clear();
-    const bool celda = v_.lienzo->objetoBajoRaton() != -1 && v_.lienzo->obtObjeto(v_.lienzo->objetoBajoRaton());
-    for (const FilaPropiedad &f : filasPropiedades(libro(), v_.estado.paginaActual, v_.estado.objetoActual,
-                                                   v_.estado.libroAbierto == 1, celda)) {
+    rejilla_.Clear();
+    const bool celda = lienzo_.objetoBajoRaton() != -1 && lienzo_.obtObjeto(lienzo_.objetoBajoRaton());
+    for (const FilaPropiedad &f : filasPropiedades(libro(), estado_.paginaActual, estado_.objetoActual,
+                                                   estado_.libroAbierto == 1, celda)) {
         wxPGProperty *p = propiedadDeFila(f);
-        rejilla->Append(p);
-        if (f.tipo == TipoFila::Booleano) rejilla->SetPropertyAttribute(p, wxPG_BOOL_USE_CHECKBOX, true);
+        rejilla_.Append(p);
+        if (f.tipo == TipoFila::Booleano) rejilla_.SetPropertyAttribute(p, wxPG_BOOL_USE_CHECKBOX, true);
     }
-    rejilla->Refresh();
+    rejilla_.Refresh();
 }
 
 int Edicion::validarPropiedad(const char *clase, const std::string &texto, long long valor) {
@@ -99,9 +97,8 @@ int Edicion::validarPropiedad(const char *clase, const std::string &texto, long 
 void Edicion::alCrearEditorPropiedad(wxPropertyGridEvent &evento) {
     evento.Skip();
     // The in-place editor exists once the selection is handled.
-    v_.CallAfter([this] {
-        wxPropertyGrid *rejilla = v_.rejillaPropiedades;
-        for (wxWindow *w : {rejilla->GetEditorControl(), rejilla->GetEditorControlSecondary()}) {
+    anfitrion_.ventana().CallAfter([this] {
+        for (wxWindow *w : {rejilla_.GetEditorControl(), rejilla_.GetEditorControlSecondary()}) {
             if (!w) continue;
             w->Unbind(wxEVT_KEY_DOWN, &Edicion::alPulsarTeclaPropiedades, this);
             w->Bind(wxEVT_KEY_DOWN, &Edicion::alPulsarTeclaPropiedades, this);
@@ -111,16 +108,15 @@ void Edicion::alCrearEditorPropiedad(wxPropertyGridEvent &evento) {
 
 void Edicion::alPulsarTeclaPropiedades(wxKeyEvent &evento) {
     const int codigo = evento.GetKeyCode();
-    v_.estado.enterPulsado = codigo == WXK_RETURN || codigo == WXK_NUMPAD_ENTER ? 1 : 0;
+    estado_.enterPulsado = codigo == WXK_RETURN || codigo == WXK_NUMPAD_ENTER ? 1 : 0;
     // The editor still needs the key to do its work.
     evento.Skip();
 }
 
 void Edicion::alCambiarPropiedad(wxPropertyGridEvent &evento) {
     wxPGProperty *p = evento.GetProperty();
-    EstadoEditor &estado = v_.estado;
-    if (p && estado.enterPulsado == 1 && estado.libroAbierto) {
-        v_.tomarInstantanea();
+    if (p && estado_.enterPulsado == 1 && estado_.libroAbierto) {
+        anfitrion_.tomarInstantanea();
         const std::string clave = deWx(p->GetName());
         const wxVariant variante = p->GetValue();
         ValorFila valor;
@@ -143,47 +139,48 @@ void Edicion::alCambiarPropiedad(wxPropertyGridEvent &evento) {
             wxFont f;
             f << variante;
             RegistroFuente antes;
-            if (estado.objetoActual)
-                for (const FilaPropiedad &fila : filasPropiedades(libro(), estado.paginaActual, estado.objetoActual, true, true))
+            if (estado_.objetoActual)
+                for (const FilaPropiedad &fila : filasPropiedades(libro(), estado_.paginaActual, estado_.objetoActual, true, true))
                     if (fila.clave == clave) antes = fila.valor.fuente;
             valor.fuente = fuenteDeWx(f, antes);
         }
 
-        if (RegistroObjeto *o = estado.objetoActual) {
-            wxPropertyGrid *rejilla = v_.rejillaPropiedades;
+        Cambio cambio = Cambio::deLibro();
+        if (RegistroObjeto *o = estado_.objetoActual) {
+            cambio = Cambio::deObjeto(estado_.paginaActual, o);
+            wxPropertyGrid *rejilla = &rejilla_;
             const ResultadoAplicar r =
-                aplicarPropiedadObjeto(libro(), estado.paginaActual, o, clave, valor, [rejilla](const std::string &k) {
+                aplicarPropiedadObjeto(libro(), estado_.paginaActual, o, clave, valor, [rejilla](const std::string &k) {
                     wxPGProperty *otra = rejilla->GetPropertyByName(aWx(k));
                     return otra ? static_cast<long long>(otra->GetValue().GetLong()) : 0LL;
                 });
             if (r.mensaje) mostrarError(r.mensaje);
             if (r.renombrado) {
-                v_.cargarExplorador();
-                v_.seleccionarEnExplorador();
+                recargarExplorador();
             }
             mostrarPagina();
-        } else if (estado.paginaActual) {
+        } else if (estado_.paginaActual) {
+            cambio = Cambio::dePagina(estado_.paginaActual);
             aplicarPagina(clave, valor);
         } else {
             aplicarLibro(clave, valor);
-            v_.cargarExplorador();
+            anfitrion_.cargarExplorador();
         }
-        v_.estModificado(true);
+        anfitrion_.libroCambiado(cambio);
     }
-    estado.enterPulsado = 1;
+    estado_.enterPulsado = 1;
 }
 
 void Edicion::renombrarFichero(const std::string &viejo, const std::function<void()> &renombrarEnModelo) {
     renombrarEnModelo();
-    v_.cargarExplorador();
-    v_.seleccionarEnExplorador();
+    recargarExplorador();
     // The file under the old name goes only once the book is saved under the new one: a
     // failed save keeps it (the save reports the failure; the book stays modified).
     if (guardarLibro() && !viejo.empty()) ::unlink(wCp1252ToUtf8(carpetaLibro + viejo).c_str());
 }
 
 void Edicion::aplicarPagina(const std::string &clave, const ValorFila &valor) {
-    RegistroPagina *p = v_.estado.paginaActual;
+    RegistroPagina *p = estado_.paginaActual;
     if (clave == "NOMBREPAGINA") {
         const std::string nombre = nombreMinusculas(valor.texto);
         if (!validarPropiedad("nombre", valor.texto, 0) || libro().existePagina(nombre.c_str())) return;
@@ -210,9 +207,9 @@ void Edicion::aplicarLibro(const std::string &clave, const ValorFila &valor) {
         else
             l.estDimensiones(l.ancho, n);
         const DimensionesLibro d = l.obtDimensiones();
-        v_.lienzo->SetSize(wxSize(d.ancho, d.alto));
-        v_.estado.anchoPagina = d.ancho;
-        v_.estado.altoPagina = d.alto;
-        v_.centrarProyector();
+        lienzo_.SetSize(wxSize(d.ancho, d.alto));
+        estado_.anchoPagina = d.ancho;
+        estado_.altoPagina = d.alto;
+        anfitrion_.centrarProyector();
     }
 }

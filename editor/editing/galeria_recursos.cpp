@@ -124,7 +124,7 @@ void GaleriaRecursos::elegirElemento(int i) {
 
 void GaleriaRecursos::alPulsarInsertar(wxCommandEvent &) {
     if (!rutaPagina.empty()) {
-        if (edicion_.enganches.importarPagina) edicion_.enganches.importarPagina(rutaPagina);
+        edicion_.importarPagina(rutaPagina);
     } else if (!rutaObjeto.empty()) {
         edicion_.importarObjeto(rutaObjeto);
     }

@@ -1,7 +1,7 @@
 // The one check of names and numbers that the property grid and every naming command
 // (books, pages, objects, gallery items) use: a rule class and its rules, each with the
-// message the author sees when the value breaks it. Window-free; the main window shows the
-// message in a box titled "Error" (VentanaPrincipal::validarPropiedad).
+// message the author sees when the value breaks it. Window-free; the editing shows the
+// message in a box titled "Error" (Edicion::validarPropiedad).
 //
 //     if (const char *m = comprobarPropiedad("hw", "", 10001)) mostrar(m);  // "El rango válido ..."
 #pragma once

@@ -43,13 +43,6 @@ void cargarScriptObjetoEn(VentanaParaEditor *w, RegistroPagina *pagina, Registro
     w->cargarScript(AMBITO_OBJETO, pagina, objeto);
 }
 
-void cargarScriptSeleccionEn(VentanaParaEditor *w, RegistroPagina *pagina, RegistroObjeto *objeto) {
-    if (objeto)
-        w->cargarScript(AMBITO_OBJETO, pagina, objeto);
-    else if (pagina)
-        w->cargarScript(AMBITO_PAGINA, pagina);
-}
-
 void vaciarVentanaScript(VentanaParaEditor *w) {
     if (!w) return;
     w->control()->estTextoCp("");

@@ -24,8 +24,6 @@ void mostrarVentanaScriptSinCentrar(VentanaParaEditor *w);
 void cargarScriptLibroEn(VentanaParaEditor *w);
 void cargarScriptPaginaEn(VentanaParaEditor *w, RegistroPagina *pagina);
 void cargarScriptObjetoEn(VentanaParaEditor *w, RegistroPagina *pagina, RegistroObjeto *objeto);
-// The current object's script, else the current page's, loaded without a new title.
-void cargarScriptSeleccionEn(VentanaParaEditor *w, RegistroPagina *pagina, RegistroObjeto *objeto);
 // Empties its text (nothing left to keep) and hides it: the book it edited is closed.
 void vaciarVentanaScript(VentanaParaEditor *w);
 // Its pending text into the book, when it is shown.

@@ -10,8 +10,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "editor/common/estado_editor.h"
 #include "editor/shell/barras.h"
-#include "editor/shell/estado_editor.h"
 #include "engine/host.h"
 #include "engine/text.h"
 #include "player/texto_wx.h"

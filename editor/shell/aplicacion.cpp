@@ -14,8 +14,8 @@
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
 
+#include "editor/common/estado_editor.h"
 #include "editor/shell/arranque.h"
-#include "editor/shell/estado_editor.h"
 #include "editor/shell/gestor_ventanas.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/host.h"

@@ -1,7 +1,5 @@
 #include "editor/shell/arranque.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 
@@ -29,11 +27,6 @@ std::string conBarraFinal(std::string carpeta) {
 }
 
 }  // namespace
-
-std::string carpetaActual() {
-    char actual[4096];
-    return getcwd(actual, sizeof actual) ? wUtf8ToCp1252(actual) : std::string(".");
-}
 
 void escribirTextoVersion() {
     if (textoVersion[0] != '\0') return;

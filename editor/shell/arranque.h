@@ -8,9 +8,6 @@
 
 #include <string>
 
-// The process's current folder (CP1252).
-std::string carpetaActual();
-
 // Fills the engine's version text (textoVersion) when it is still empty. The date text
 // stays empty in the editor.
 void escribirTextoVersion();

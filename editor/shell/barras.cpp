@@ -5,7 +5,7 @@
 #include <wx/log.h>
 
 #include "editor/behaviour/imagenes_editor.h"
-#include "editor/shell/estado_editor.h"
+#include "editor/common/estado_editor.h"
 #include "player/texto_wx.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "book/registro_libro.h"
 #include "editor/behaviour/editor_iconico.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/edicion.h"
 #include "editor/shell/barras.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/reglas_explorador.h"
 #include "editor/shell/tablas_menus.h"
 #include "editor/shell/ventana_principal.h"
@@ -90,7 +90,7 @@ void VentanaPrincipal::cargarExplorador() {
     t.DeleteAllItems();
     t.nodos.clear();
     if (!estado.libroAbierto) return;
-    const RegistroLibro &libro = lienzo->libro();
+    const RegistroLibro &libro = sesion.libro();
     const wxTreeItemId raiz = t.AddRoot(aWx(libro.nombre.c_str()), 0, 0, new MiTreeItemData(claveLibro()));
     const int paginas = libro.obtCantidadPaginas();
     t.nodos.resize(static_cast<size_t>(paginas) + 1);
@@ -119,7 +119,7 @@ void VentanaPrincipal::cargarExplorador() {
 void VentanaPrincipal::seleccionarEnExplorador() {
     ExploradorLibro &t = *explorador;
     if (!t.GetRootItem().IsOk()) return;
-    const RegistroLibro &libro = lienzo->libro();
+    const RegistroLibro &libro = sesion.libro();
     wxTreeItemId nodo = t.GetRootItem();
     const int p = estado.paginaActual ? libro.buscarPagina(estado.paginaActual->nombre.c_str()) : -1;
     if (p > 0 && static_cast<size_t>(p) < t.nodos.size()) {
@@ -141,7 +141,7 @@ void VentanaPrincipal::alSeleccionarNodo(wxTreeEvent &evento) {
         return;
     }
     const ClaveNodo c = leerClave(explorador->claveDe(evento.GetItem()));
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     if (c.libro) {
         actualizarMenus(ESTADO_LIBRO);
         actualizarHerramientas(HERRAMIENTAS_LIBRO);
@@ -164,7 +164,7 @@ void VentanaPrincipal::alSeleccionarNodo(wxTreeEvent &evento) {
         }
         actualizarHerramientas(HERRAMIENTAS_PAGINA);
         actualizarEditorScript();
-        if (c.pagina != anterior) lienzo->navegador().irAPagina(c.pagina, 0, 0, 0);
+        if (c.pagina != anterior) sesion.navegador().irAPagina(c.pagina, 0, 0, 0);
     } else {
         lienzo->Refresh();
         return;
@@ -197,12 +197,14 @@ void VentanaPrincipal::alSoltarNodo(wxTreeEvent &evento) {
     const std::string etiquetaDestino = deWx(explorador->GetItemText(destino));
     const std::string etiquetaPadre = padre.IsOk() ? deWx(explorador->GetItemText(padre)) : std::string();
     tomarInstantanea();
-    const ResultadoSoltar r = soltarNodo(lienzo->libro(), Soltado{arrastrada, claveDestino, etiquetaDestino, etiquetaPadre},
+    const ResultadoSoltar r = soltarNodo(sesion.libro(), Soltado{arrastrada, claveDestino, etiquetaDestino, etiquetaPadre},
                                          estado.paginaActual, estado.objetoActual);
     if (r.modificado) estModificado(true);
     estado.paginaActual = r.paginaActual;
     estado.objetoActual = r.objetoActual;
-    CallAfter([this] { mostrarPaginaActual(); });
+    // Pages or objects moved (or, on a drop that moved nothing, the book is as it was): the
+    // views show the book as it is now.
+    sesion.cambios().comunicar(Cambio::deLibro());
 }
 
 void VentanaPrincipal::mostrarPaginaActual() {

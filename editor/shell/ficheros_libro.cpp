@@ -9,16 +9,16 @@
 
 #include <wx/msgdlg.h>
 
+#include "book/formato.h"
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
-#include "book/formato.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/copia_runtime.h"
 #include "editor/editing/exportacion.h"
 #include "editor/editing/reglas_propiedad.h"
-#include "editor/editing/ventana_script_principal.h"
+#include "editor/editing/publicacion_libro.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/guardado.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/files.h"
 #include "engine/text.h"
@@ -57,7 +57,7 @@ void VentanaPrincipal::nuevoLibro(wxCommandEvent &) {
     if (!nombre) return;
     estado.objetoCopiado = nullptr;
     if (!validarNombre(*nombre)) return;
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     estado.anchoPagina = 800;
     estado.altoPagina = 600;
     libro.estNombre(nombre->c_str());
@@ -69,7 +69,7 @@ void VentanaPrincipal::nuevoLibro(wxCommandEvent &) {
     libro.estNombrePagina(libro.agregarPagina(), "nuevapag");
     estado.paginaActual = libro.obtPagina(1);
     estado.objetoActual = nullptr;
-    lienzo->navegador().irAPagina(1, 0, 0, 0);
+    sesion.navegador().irAPagina(1, 0, 0, 0);
     editarPaginaActual();
     estModificado(true);
 }
@@ -140,7 +140,7 @@ void VentanaPrincipal::borrarRecientes(wxCommandEvent &) { quitarMenuRecientes(r
 
 int VentanaPrincipal::cargarLibro(const std::string &rutaDada) {
     const std::string ruta = rutaAbsoluta(rutaDada);
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     libro.limpiar();
     // The reader works in the book's folder: relative paths of the book name its files.
     carpetaLibro = conSeparador(carpetaDeRuta(ruta));
@@ -164,7 +164,7 @@ int VentanaPrincipal::cargarLibro(const std::string &rutaDada) {
     SetTitle(aWx(ruta));
     rutaLibro = ruta;
     estado.carpetaLibroAbierto = conSeparador(carpetaDeRuta(ruta));
-    copiarRuntime();
+    publicacion->copiarRuntime();
     estado.libroAbierto = 1;
     // The canvas is bounded as the runtime's page is; the record keeps its size.
     const DimensionesLibro d = libro.obtDimensiones();
@@ -177,13 +177,21 @@ int VentanaPrincipal::cargarLibro(const std::string &rutaDada) {
     return 1;
 }
 
+void VentanaPrincipal::releerLibro(const std::string &ruta) {
+    // No window keeps a record of the old book.
+    RegistroLibro &libro = sesion.libro();
+    libro.limpiar();
+    libro.abrir(ruta.c_str(), false);
+    mostrarLibroCargado(libro.obtCantidadPaginas() > 0 ? 1 : 0);
+}
+
 void VentanaPrincipal::mostrarLibroCargado(int n) {
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     estado.objetoActual = nullptr;
     estado.paginaActual = n > 0 ? libro.obtPagina(n) : nullptr;
     refrescarVentanasRecursos();
     if (estado.paginaActual) {
-        lienzo->navegador().irAPagina(n, 0, 0, 0);
+        sesion.navegador().irAPagina(n, 0, 0, 0);
         editarPaginaActual();
         return;
     }
@@ -205,7 +213,7 @@ void VentanaPrincipal::guardarLibro(wxCommandEvent &evento) {
         guardarLibroComo(evento);
         return;
     }
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     // The writer reports its own failure; the book stays modified then.
     if (libro.guardar((estado.carpetaLibroAbierto + ficheroLibro(libro)).c_str(), FORMA_CARPETA, false))
         estModificado(false);
@@ -217,7 +225,7 @@ void VentanaPrincipal::guardarLibroComo(wxCommandEvent &) {
     const std::string elegida = dialogos().elegirCarpeta(this, "Guardar proyecto");
     if (elegida.empty()) return;
     const std::string carpeta = conSeparador(elegida);
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     const std::string ocupado = conflictoGuardarComo(carpeta, libro);
     if (!ocupado.empty()) {
         mostrarError("No se pudo crear el fichero\n" + ocupado);
@@ -233,7 +241,7 @@ void VentanaPrincipal::guardarLibroComo(wxCommandEvent &) {
     estModificado(false);
     if (nuevaCarpeta) {
         instantaneas.estCarpeta(carpeta);
-        copiarRuntime();
+        publicacion->copiarRuntime();
     }
 }
 
@@ -257,8 +265,8 @@ void VentanaPrincipal::cerrarLibro(wxCommandEvent &) {
 }
 
 void VentanaPrincipal::limpiarEditor() {
-    if (estado.libroAbierto) eliminarCopiaRuntime(carpetaLibroAbierto());
-    lienzo->libro().limpiar();
+    if (estado.libroAbierto) eliminarCopiaRuntime(estado.carpetaLibroAbierto);
+    sesion.libro().limpiar();
     lienzo->limpiar(true);
     estado.objetoActual = nullptr;
     estado.paginaActual = nullptr;
@@ -279,7 +287,7 @@ void VentanaPrincipal::limpiarEditor() {
     actualizarHerramientas(HERRAMIENTAS_SIN_LIBRO);
     estModificado(false);
     // The script editor forgets the closed book's text; its temporary copy goes.
-    vaciarVentanaScript(editorScript);
+    publicacion->vaciarEditorScript();
     actualizarEditorVariables();
     SetTitle(wxASCII_STR("Tarvo"));
     std::error_code ec;
@@ -292,7 +300,7 @@ void VentanaPrincipal::tomarInstantanea(int grupo) {
     if (!estado.libroAbierto) return;
     if (grupo != 0 && grupo == grupoInstantanea_) return;
     grupoInstantanea_ = grupo;
-    const RegistroLibro &libro = lienzo->libro();
+    const RegistroLibro &libro = sesion.libro();
     instantaneas.tomar([&libro](const std::string &ruta) { return libro.guardar(ruta.c_str(), FORMA_INSTANTANEA, false); });
 }
 
@@ -302,7 +310,7 @@ void VentanaPrincipal::rehacer(wxCommandEvent &) { pasoInstantanea(false); }
 
 void VentanaPrincipal::pasoInstantanea(bool atras) {
     if (!estado.libroAbierto) return;
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     const int numero = estado.paginaActual ? std::max(0, libro.buscarPagina(estado.paginaActual->nombre.c_str())) : 0;
     auto escribir = [&libro](const std::string &ruta) { return libro.guardar(ruta.c_str(), FORMA_INSTANTANEA, false); };
     // A snapshot replaces the book only when it reads cleanly into a book of its own.

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "book/tipo_objeto.h"
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/tablas_barras.h"
 #include "editor/shell/tablas_menus.h"
 

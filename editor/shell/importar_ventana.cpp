@@ -10,11 +10,11 @@
 #include "book/formato.h"
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/copia_runtime.h"
 #include "editor/editing/exportacion.h"
 #include "editor/editing/reglas_propiedad.h"
 #include "editor/shell/guardado.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/importacion.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/files.h"
@@ -55,7 +55,7 @@ bool VentanaPrincipal::importarPaginaDeFichero(const std::string &ruta) {
 }
 
 bool VentanaPrincipal::guardarYRecargar() {
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     const std::string fichero = estado.carpetaLibroAbierto + ficheroLibro(libro);
     if (!libro.guardar(fichero.c_str(), FORMA_CARPETA, false)) return false;
     libro.limpiar();
@@ -64,7 +64,7 @@ bool VentanaPrincipal::guardarYRecargar() {
     // Every record is new: the imported page, the last one, is the selection.
     estado.objetoActual = nullptr;
     estado.paginaActual = libro.obtPagina(libro.obtCantidadPaginas());
-    if (estado.paginaActual) lienzo->navegador().irAPagina(libro.obtCantidadPaginas(), 0, 0, 0);
+    if (estado.paginaActual) sesion.navegador().irAPagina(libro.obtCantidadPaginas(), 0, 0, 0);
     return leido;
 }
 
@@ -76,7 +76,7 @@ int VentanaPrincipal::importarPagina(const std::string &ruta) {
     }
     // Only a page file comes in: anything else would empty the book at the reload.
     if (!esFicheroPagina(ruta)) return 0;
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     std::string nombre = nombrePaginaDeFichero(ruta);
     bool pedir = false;
     if (libro.existePagina(nombre.c_str())) {

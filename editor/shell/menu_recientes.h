@@ -11,7 +11,7 @@
 #include <string>
 
 #include "book/libros_recientes.h"
-#include "editor/shell/ids_comandos.h"  // ID_PRIMER_LIBRO_RECIENTE (4 to 8), ID_BORRAR_RECIENTES (9)
+#include "editor/common/ids_comandos.h"  // ID_PRIMER_LIBRO_RECIENTE (4 to 8), ID_BORRAR_RECIENTES (9)
 
 class wxMenu;
 class wxMenuItem;

@@ -2,13 +2,13 @@
 // (command 17, recursos.h).
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/recursos.h"
 #include "editor/shell/ventana_principal.h"
 #include "editor/shell/ventana_recursos.h"
 #include "engine/text.h"
-#include "player/proyector.h"
 #include "player/navegador.h"
+#include "player/proyector.h"
 
 void VentanaPrincipal::crearVentanasRecursos() {
     ventanaRecursos = new Ventana_Recursos(this);
@@ -38,18 +38,16 @@ void VentanaPrincipal::gestionarRecursos(wxCommandEvent &) {
     if (!estado.libroAbierto) return;
     if (estado.carpetaLibroAbierto.empty()) ejecutarComando(ID_GUARDAR_COMO);
     if (estado.carpetaLibroAbierto.empty()) return;
-    RegistroLibro &libro = lienzo->libro();
+    RegistroLibro &libro = sesion.libro();
     // The model resolves relative paths against the book library's folder, which it enters
     // while it runs and leaves on every path.
     carpetaLibro = estado.carpetaLibroAbierto;
     if (!gestionarRecursosLibro(libro)) {
         mostrarError("Ha ocurrido un error durante la gestión de los recursos"_cp);
     } else {
-        // The canvas loads its pictures again from their new paths.
-        if (estado.paginaActual) {
-            const int n = libro.buscarPagina(estado.paginaActual->nombre.c_str());
-            if (n > 0) lienzo->navegador().irAPagina(n, 0, 0, 0);
-        }
+        // Every page's paths changed: the canvas loads its pictures again from the new ones.
+        for (int n = 1; n <= libro.obtCantidadPaginas(); ++n)
+            sesion.cambios().comunicar(Cambio::dePagina(libro.obtPagina(n)));
         estModificado(true);
         cargarPropiedades();
     }

@@ -4,7 +4,7 @@
 // toolbar's tools 86 to 97) go to the object toolbar's handler.
 #include <algorithm>
 
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/text.h"
 
@@ -29,9 +29,9 @@ const FilaComando kComandos[] = {
     {ID_RECURSOS_CODIGO, &V::mostrarRecursosCodigo, "recursos de código"_cp},
     {ID_RECURSOS_DATOS, &V::mostrarRecursosDatos, "recursos de datos"},
     {ID_VARIABLES_LIBRO, &V::mostrarVariablesLibro, "variables del libro"},
-    {ID_SCRIPT_LIBRO, &V::mostrarScriptLibro, "script del libro"},
+    {ID_SCRIPT_LIBRO, &V::publicar, "script del libro"},
     {ID_GESTIONAR_RECURSOS, &V::gestionarRecursos, "reunir los recursos del libro"},
-    {ID_ENCUADERNAR, &V::alEncuadernar, "encuadernar el libro"},
+    {ID_ENCUADERNAR, &V::publicar, "encuadernar el libro"},
     {ID_SALIR, &V::salir, "salir del editor"},
     // "&Página"
     {ID_AGREGAR_PAGINA, &V::editar, "agregar una página"_cp},
@@ -40,7 +40,7 @@ const FilaComando kComandos[] = {
     {ID_IMPORTAR_OBJETO, &V::editar, "importar un objeto"},
     {ID_ELIMINAR_PAGINA, &V::editar, "eliminar la página"_cp},
     {ID_VARIABLES_PAGINA, &V::mostrarVariablesPagina, "variables de la página"_cp},
-    {ID_SCRIPT_PAGINA, &V::mostrarScriptPagina, "script de la página"_cp},
+    {ID_SCRIPT_PAGINA, &V::publicar, "script de la página"_cp},
     {ID_COMPORTAMIENTO_PAGINA, &V::mostrarComportamientoPagina, "comportamiento de la página"_cp},
     // "&Objeto" and the context menu
     {ID_RENOMBRAR, &V::editar, "renombrar"},
@@ -52,7 +52,7 @@ const FilaComando kComandos[] = {
     {ID_ENVIAR_ATRAS, &V::editar, "enviar el objeto atrás"_cp},
     {ID_ENVIAR_ADELANTE, &V::editar, "enviar el objeto adelante"},
     {ID_ENVIAR_AL_FONDO, &V::editar, "enviar el objeto al fondo"},
-    {ID_SCRIPT_OBJETO, &V::mostrarScriptObjeto, "script del objeto"},
+    {ID_SCRIPT_OBJETO, &V::publicar, "script del objeto"},
     {ID_COMPORTAMIENTO_OBJETO, &V::mostrarComportamientoObjeto, "comportamiento del objeto"},
     {ID_ENVIAR_A_GALERIA, &V::editar, "enviar el objeto a la galería"_cp},
     {ID_PAGINA_A_GALERIA, &V::editar, "enviar la página a la galería"_cp},
@@ -85,8 +85,8 @@ const FilaComando kComandos[] = {
     {ID_EXPLORADOR, &V::alternarPanel, "mostrar u ocultar el explorador"},
     {ID_MENSAJES, &V::alternarPanel, "mostrar u ocultar los mensajes"},
     // "&Aplicación"
-    {ID_EJECUTAR, &V::alEjecutar, "ejecutar el libro"},
-    {ID_EJECUTAR_PAGINA, &V::alEjecutarPaginaActual, "ejecutar desde la página actual"_cp},
+    {ID_EJECUTAR, &V::publicar, "ejecutar el libro"},
+    {ID_EJECUTAR_PAGINA, &V::publicar, "ejecutar desde la página actual"_cp},
     // "A&yuda"
     {ID_MANUAL, &V::mostrarManual, "manual de referencia"},
     {ID_ACERCA_DE, &V::mostrarAcercaDe, "acerca de"},

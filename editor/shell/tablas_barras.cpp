@@ -1,7 +1,7 @@
 #include "editor/shell/tablas_barras.h"
 
 #include "book/tipo_objeto.h"
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "engine/text.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "editor/shell/tablas_menus.h"
 
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "engine/text.h"
 
 namespace {

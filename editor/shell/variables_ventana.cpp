@@ -1,7 +1,7 @@
 // VentanaPrincipal: its variables editor (editor_variables.h) and the book as the selection.
 #include "editor/behaviour/editor_iconico.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/editor_variables.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "player/proyector.h"
 
@@ -20,7 +20,7 @@ void VentanaPrincipal::actualizarEditorVariables() {
     }
     const int ambito = estado.paginaActual ? 1 : 0;
     if (editorVariables->IsShown())
-        editorVariables->estTitulo(ambito ? estado.paginaActual->nombre.c_str() : lienzo->libro().nombre.c_str());
+        editorVariables->estTitulo(ambito ? estado.paginaActual->nombre.c_str() : sesion.libro().nombre.c_str());
     editorVariables->cargarVariables(ambito, 1);
     editorVariables->habilitarControles();
 }

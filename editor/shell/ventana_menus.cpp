@@ -6,9 +6,10 @@
 #include <wx/textentry.h>
 
 #include "book/registros.h"
+#include "editor/common/ids_comandos.h"
+#include "editor/editing/publicacion_libro.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/habilitacion.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/tablas_menus.h"
 #include "editor/shell/ventana_principal.h"
 #include "player/texto_wx.h"
@@ -89,8 +90,7 @@ void VentanaPrincipal::crearMenus() {
     recientes.borrar = recientes.submenu->FindItem(ID_BORRAR_RECIENTES);
     recientes.fichero = ::carpetaAplicacion + "reciente.log";
     crearMenuRecientes(recientes);
-    menuAyudantes = submenuDe(submenus, ID_SUBMENU_AYUDANTES);
-    crearMenuAyudantes();
+    publicacion->crearMenuAyudantes(submenuDe(submenus, ID_SUBMENU_AYUDANTES));
 
     for (size_t i = 0; i < menus.size(); ++i) {
         const TablaMenu &tabla = menusBarra()[i];
@@ -159,8 +159,8 @@ void VentanaPrincipal::alComando(wxCommandEvent &evento) {
         (this->*fila->manejador)(evento);
         return;
     }
-    if (esAyudante(id)) {
-        ejecutarAyudante(id);
+    if (publicacion && publicacion->esAyudante(id)) {
+        publicacion->ejecutarAyudante(id);
         return;
     }
     // Every command without a row of its own: the object toolbar's tools above all.

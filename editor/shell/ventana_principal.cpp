@@ -12,13 +12,13 @@
 #include <wx/treectrl.h>
 
 #include "editor/behaviour/editor_iconico.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/copia_runtime.h"
-#include "editor/editing/proceso_runtime.h"
 #include "editor/editing/edicion.h"
+#include "editor/editing/publicacion_libro.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/disposicion.h"
 #include "editor/shell/explorador.h"
-#include "editor/shell/ids_comandos.h"
 #include "engine/host.h"
 #include "objects/tipos.h"
 #include "player/proyector.h"
@@ -88,6 +88,7 @@ wxAuiPaneInfo infoPanel(const PanelPrincipal &p) {
 VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posicion, const wxSize &tamano, long estilo)
     : wxFrame(nullptr, wxID_ANY, titulo, posicion, tamano, estilo, wxASCII_STR("frame")) {
     ::ventanaPrincipal = this;
+    publicacion = std::make_unique<PublicacionLibro>(*this);
     crearMenus();
     crearBarraHerramientas();
     actualizarHerramientas(HERRAMIENTAS_SIN_LIBRO);
@@ -106,6 +107,7 @@ VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posici
     dialogos_ = std::make_unique<Dialogos>();
     receptorAnterior_ = conectarReceptorMensajes(
         [this](ClaseMensaje clase, const char *texto) { alMensajeLibro(clase, texto); });
+    sesion.cambios().conectar([this](const Cambio &cambio) { alCambioLibro(cambio); });
     // Every book saved in its folder goes first in the recent list.
     avisoAnterior_ = conectarAvisoLibroGuardado([this](const char *ruta) {
         agregarLibroReciente(recientes.fichero, ruta);
@@ -120,15 +122,19 @@ VentanaPrincipal::VentanaPrincipal(const wxString &titulo, const wxPoint &posici
 }
 
 VentanaPrincipal::~VentanaPrincipal() {
+    sesion.cambios().conectar(nullptr);
     // A preview still running keeps running; the editor no longer reads it.
-    vistaPrevia.reset();
-    ayudante.reset();
-    eliminarCopiaRuntime(carpetaLibroAbierto());
+    publicacion.reset();
+    eliminarCopiaRuntime(estado.carpetaLibroAbierto);
     edicion.reset();
     conectarReceptorMensajes(receptorAnterior_);
     conectarAvisoLibroGuardado(avisoAnterior_);
     gestorPaneles.UnInit();
     delete menuContextual;
+    // The canvas is the session's view and leaves it as it goes: it goes here, while the
+    // session lives, not with the other children after this window's members.
+    if (lienzo) lienzo->Destroy();
+    lienzo = nullptr;
     if (::ventanaPrincipal == this) ::ventanaPrincipal = nullptr;
 }
 
@@ -169,7 +175,7 @@ void VentanaPrincipal::crearLienzo() {
         wxLogNull sinAvisos;
         iniciarReproductor();
     }
-    lienzo = new Proyector(contenedorLienzo, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+    lienzo = new Proyector(contenedorLienzo, sesion, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
     lienzo->estFabricaObjetos(crearObjetoDeRegistro);
     // No book is open: nothing to show until one is.
     lienzo->Hide();
@@ -297,12 +303,37 @@ void VentanaPrincipal::alCerrarVentana(wxCloseEvent &evento) {
 // ---- The behaviour editor's host and the book model's reports ----
 
 RegistroLibro *VentanaPrincipal::libroAbierto() {
-    return estado.libroAbierto && lienzo ? &lienzo->libro() : nullptr;
+    return estado.libroAbierto ? &sesion.libro() : nullptr;
 }
 
 void VentanaPrincipal::actualizarEditorIconico() {
     if (editorIconico && editorIconico->IsShown()) editorIconico->actualizar();
 }
+
+// Without a book there is no behaviour to show: the commands do nothing (their menus are
+// off then; a key that still arrives finds nothing to open).
+
+void VentanaPrincipal::mostrarComportamientoPagina(wxCommandEvent &) {
+    if (!estado.libroAbierto) return;
+    estado.objetoActual = nullptr;
+    if (lienzo) lienzo->Refresh();
+    actualizarMenus(ESTADO_PAGINA);
+    actualizarHerramientas(HERRAMIENTAS_PAGINA);
+    editorIconico->Show();
+    editorIconico->actualizar();
+    editorIconico->CentreOnScreen();
+}
+
+void VentanaPrincipal::mostrarComportamientoObjeto(wxCommandEvent &) {
+    if (!estado.libroAbierto) return;
+    editorIconico->Show();
+    editorIconico->actualizar();
+    editorIconico->CentreOnScreen();
+}
+
+// ---- The script editor's host ----
+
+wxWindow *VentanaPrincipal::ventanaPrincipal() { return this; }
 
 void VentanaPrincipal::alMensajeLibro(ClaseMensaje clase, const char *texto) {
     if (clase == ClaseMensaje::ErrorLectura) {
@@ -314,4 +345,14 @@ void VentanaPrincipal::alMensajeLibro(ClaseMensaje clase, const char *texto) {
         return;
     }
     mostrarError(texto);
+}
+
+void VentanaPrincipal::alCambioLibro(const Cambio &cambio) {
+    if (cambio.clase == ClaseCambio::Libro) {
+        CallAfter([this] { mostrarPaginaActual(); });
+        return;
+    }
+    if (!estado.paginaActual || cambio.pagina != estado.paginaActual) return;
+    const int n = sesion.libro().buscarPagina(estado.paginaActual->nombre.c_str());
+    if (n > 0) sesion.navegador().irAPagina(n, 0, 0, 0);
 }

@@ -1,6 +1,6 @@
-// The editor's one main window and the keeper of its whole state: the open book (through
-// the page canvas, the player's page view, which owns the book model), the selection, the
-// clipboard, the modified flag, every pane and every tool window. A frame whose client area
+// The editor's one main window and the keeper of its whole state: the open book (the
+// session, player/sesion.h, whose view is the page canvas), the selection, the clipboard,
+// the modified flag, every pane and every tool window. A frame whose client area
 // the docking manager runs: the main toolbar on top, the object toolbar at the right, the
 // book explorer and the property grid at the left, the page canvas in the centre and the
 // messages pane at the bottom.
@@ -12,7 +12,9 @@
 // Files: ventana_principal.cpp (construction, tool windows, panes, the canvas's place, the
 // status bar, pane commands, the behaviour editor's host, destruction), ventana_menus.cpp
 // (menus, the context menu, enabling by state, the modified flag, command dispatch, insert
-// and object tool commands), tabla_comandos.cpp (the command table).
+// and object tool commands), tabla_comandos.cpp (the command table), ventana_edicion.cpp
+// (the editing it owns and the host it is to it), ventana_publicacion.cpp (the same for the
+// publishing: the script editor, previews, assistant scripts, binding).
 //
 // Opening, saving and closing books, and undo, are in ficheros_libro.cpp.
 //
@@ -31,12 +33,15 @@
 
 #include "book/mensajes.h"
 #include "editor/behaviour/modelo_comportamiento.h"
+#include "editor/common/estado_editor.h"
+#include "editor/editing/anfitrion_edicion.h"
+#include "editor/editing/anfitrion_publicacion.h"
 #include "editor/script/anfitrion_script.h"
 #include "editor/shell/dialogos.h"
-#include "editor/shell/estado_editor.h"
 #include "editor/shell/instantaneas.h"
 #include "editor/shell/menu_recientes.h"
 #include "editor/shell/ventana_errores.h"
+#include "player/sesion.h"
 
 class BarraHerramientas;
 class BarraObjetos;
@@ -44,12 +49,10 @@ class DialogoEditorVar;
 class Edicion;
 class EditorIconico;
 class ExploradorLibro;
-class ProcesoRuntime;
+class PublicacionLibro;
 class Ventana_Recursos;
 class Ventana_Recursos_Datos;
 class Proyector;
-class VentanaParaEditor;
-class Ventana_Exportar;
 class VentanaPrincipal;
 class wxAuiManagerEvent;
 class wxMenu;
@@ -84,14 +87,20 @@ struct FabricaVentana {
     void (VentanaPrincipal::*crear)();
 };
 
-class VentanaPrincipal : public wxFrame, public AnfitrionScript {
+class VentanaPrincipal : public wxFrame,
+                         public AnfitrionScript,
+                         public AnfitrionEdicion,
+                         public AnfitrionPublicacion {
 public:
     VentanaPrincipal(const wxString &titulo, const wxPoint &posicion, const wxSize &tamano,
                      long estilo = wxDEFAULT_FRAME_STYLE);
     ~VentanaPrincipal() override;
 
-    // ---- State (editor/shell/estado_editor.h) ----
+    // ---- State (editor/common/estado_editor.h) ----
     EstadoEditor estado;
+    // The open book: its model, navigator (which moves the canvas) and change sink. It
+    // outlives the canvas, which the destructor takes down first.
+    Sesion sesion;
 
     // ---- Windows (owned by the toolkit as children of this window) ----
     Proyector *lienzo = nullptr;                   // the page canvas
@@ -112,11 +121,10 @@ public:
     wxMenuItem *elementoAgregarPunto = nullptr;
     wxMenuItem *elementoEliminarPunto = nullptr;
     MenuRecientes recientes;
-    wxMenu *menuAyudantes = nullptr;   // "&Ayudantes": one item per assistant script
 
     // ---- Layout ----
     // Sizes the canvas to the page and centres it in its container.
-    void centrarProyector();
+    void centrarProyector() override;
     // Writes textoEstado into the status bar's first field when it shows something else.
     void mostrarEstado();
     void crearBarraEstado();
@@ -166,7 +174,7 @@ public:
     bool cerrarSiAbierto();
     // Writes the book as a snapshot before a change; a change made in a row from one control
     // passes the same nonzero `grupo` and shares the first one's snapshot.
-    void tomarInstantanea(int grupo = 0);
+    void tomarInstantanea(int grupo = 0) override;
     // The name check of names typed by the author; shows its message and answers false.
     bool validarNombre(const std::string &nombre);
     // A modal box titled "Error" with the error icon.
@@ -180,12 +188,12 @@ public:
     DialogoEditorVar *editorVariables = nullptr;
     void crearEditorVariables();
     // Shows the variables of the current page, else of the book.
-    void actualizarEditorVariables();
+    void actualizarEditorVariables() override;
     void mostrarVariablesLibro(wxCommandEvent &evento);   // 14
     void mostrarVariablesPagina(wxCommandEvent &evento);  // 30
     // The book becomes the selection: no current page or object; the canvas hidden, the
     // book node selected, the grid and the other editors following.
-    void seleccionarLibro();
+    void seleccionarLibro() override;
 
     // ---- Resources (recursos_ventana.cpp) ----
     Ventana_Recursos *ventanaRecursos = nullptr;            // "Recursos de código"
@@ -211,13 +219,13 @@ public:
 
     // ---- The book explorer (explorador.cpp) ----
     // Rebuilds the tree from the book; selects nothing.
-    void cargarExplorador();
+    void cargarExplorador() override;
     // Selects the node of the current object, else page, else the book, without the
     // selection's reaction.
-    void seleccionarEnExplorador();
+    void seleccionarEnExplorador() override;
     // Shows the current page on the canvas (centred), rebuilds the tree and selects the
     // current node.
-    void mostrarPaginaActual();
+    void mostrarPaginaActual() override;
     void alSeleccionarNodo(wxTreeEvent &evento);
     void alPulsarTeclaExplorador(wxTreeEvent &evento);
     void alIniciarArrastre(wxTreeEvent &evento);
@@ -242,43 +250,24 @@ public:
     RegistroObjeto *objetoActual() override { return estado.objetoActual; }
     std::string carpetaAplicacion() override { return ::carpetaAplicacion; }
     // Reloads the behaviour editor when it is shown.
-    void actualizarEditorIconico();
+    void actualizarEditorIconico() override;
+    void mostrarComportamientoPagina(wxCommandEvent &evento);  // 32
+    void mostrarComportamientoObjeto(wxCommandEvent &evento);  // 47
 
     // ---- The script editor's host ----
     wxWindow *ventanaPrincipal() override;
     void mostrarAcercaDeEditor(wxWindow *) override {}
 
-    // ---- Publishing (editor/editing/ventana_publicacion.cpp) ----
-    VentanaParaEditor *editorScript = nullptr;     // the script editor window, hidden until asked for
-    Ventana_Exportar *ventanaExportar = nullptr;   // the bind dialog, hidden between binds
-    std::unique_ptr<ProcesoRuntime> vistaPrevia;   // the runtime of the last preview
-    std::unique_ptr<ProcesoRuntime> ayudante;      // the runtime of the last assistant run
-    std::vector<std::string> ayudantes;            // the file of each "&Ayudantes" item, from id 1500
+    // ---- Publishing (editor/editing/publicacion_libro.h; ventana_publicacion.cpp) ----
+    // The script editor window, previews, the assistant scripts and binding. Made first,
+    // before the menus it fills; its windows are made in the factory table's order.
+    std::unique_ptr<PublicacionLibro> publicacion;
     void crearEditorScript();
     void crearVentanaExportar();
-    void crearMenuAyudantes();
-    void mostrarScriptLibro(wxCommandEvent &evento);           // 15
-    void mostrarScriptPagina(wxCommandEvent &evento);          // 31
-    void mostrarScriptObjeto(wxCommandEvent &evento);          // 46
-    void mostrarComportamientoPagina(wxCommandEvent &evento);  // 32
-    void mostrarComportamientoObjeto(wxCommandEvent &evento);  // 47
-    void cargarScriptSeleccionado();
-    void actualizarEditorScript();
-    void alEjecutar(wxCommandEvent &evento);              // 48
-    void alEjecutarPaginaActual(wxCommandEvent &evento);  // 49
-    void ejecutarLibro(int pagina);
-    // The preview copy of the runtime in the open book's folder ("runtime.exe"): made when a
-    // book is opened or saved under a new folder (a failure is a box), deleted when it is
-    // closed (editor/editing/copia_runtime.h's eliminarCopiaRuntime).
-    void copiarRuntime();
-    bool esAyudante(int id) const;
-    void ejecutarAyudante(int id);  // 1500 to 1549
-    void alEncuadernar(wxCommandEvent &evento);  // 16
-    bool encuadernar();
-    // The open book's folder, ending in "/"; "" while no book is open or it was never saved.
-    std::string carpetaLibroAbierto() const;
-    void agregarMensaje(const std::string &texto, const wxColour &color);
-    void limpiarMensajes();
+    // The handler of every publishing command: the publishing's own table runs the id.
+    void publicar(wxCommandEvent &evento);
+    // The script editor follows the selection (and lets go of records the model dropped).
+    void actualizarEditorScript() override;
 
     // ---- Tool windows and panes, made by the constructor in the factory table's order ----
     void crearVentanaErrores();
@@ -289,7 +278,7 @@ public:
     void colocarPaneles();
     void crearEditorIconico();
 
-    // ---- Editing (editor/editing/edicion.h) ----
+    // ---- Editing (editor/editing/edicion.h; ventana_edicion.cpp) ----
     // The grid, the canvas's mouse and keys, page and object commands, export, the gallery.
     std::unique_ptr<Edicion> edicion;
     void crearEdicion();
@@ -303,6 +292,31 @@ public:
     // Creates the pending kind's object in the rectangle; 0 when no kind is pending.
     int crearObjetoEnRectangulo(int x, int y, int ancho, int alto);
 
+    // ---- The editing's host (editor/editing/anfitrion_edicion.h), beside the overrides above ----
+    EstadoEditor &estadoEditor() override { return estado; }
+    Proyector &proyector() override;
+    wxPropertyGrid &rejilla() override;
+    wxWindow &ventana() override { return *this; }
+    Sesion &sesionLibro() override { return sesion; }
+    // Every change marks the book modified.
+    void libroCambiado(const Cambio &cambio) override;
+    void guardar() override;         // the Save command
+    void reunirRecursos() override;  // the resource management command
+    void importarPaginaGaleria(const std::string &fichero) override;
+    void actualizarMenusYHerramientas(int menus, int herramientas) override;
+    void soltarHerramientasObjeto() override;
+    void mostrarMenuObjeto() override;
+    void mostrarMenuPagina() override;
+
+    // ---- The publishing's host (editor/editing/anfitrion_publicacion.h), beside the overrides above ----
+    RegistroLibro &libroEditado() override;
+    AnfitrionScript &anfitrionScript() override { return *this; }
+    void releerLibro(const std::string &ruta) override;
+    void aplicarSeleccion() override;
+    void agregarMensaje(const std::string &texto) override;
+    void agregarError(const std::string &texto) override;
+    void limpiarMensajes() override;
+
 private:
     void alComando(wxCommandEvent &evento);
     // The clipboard and select-all keys act on a focused text entry of this window.
@@ -314,12 +328,11 @@ private:
     // The book model's reports: boxes for write and resource failures, the messages pane
     // for read failures.
     void alMensajeLibro(ClaseMensaje clase, const char *texto);
-    // Publishing's steps (editor/editing/ventana_publicacion.cpp).
-    bool guardarAntes();
-    void aplicarSeleccion();
-    void prepararVistaPrevia(bool paginaActual);
-    void alInformeVistaPrevia(const std::string &bytes);
-    void alInformeAyudante(const std::string &bytes, const std::string &libro);
+    // What the views do when the session's sink says the book changed: for the book, the
+    // explorer rebuilt and the current page shown again, once the event that changed it has
+    // returned (it may be the explorer's own); for a page or an object of the page on the
+    // canvas, the canvas builds that page again from its records.
+    void alCambioLibro(const Cambio &cambio);
     ReceptorMensajes receptorAnterior_;
     AvisoLibroGuardado avisoAnterior_;
     std::unique_ptr<Dialogos> dialogos_;

@@ -5,8 +5,8 @@
 
 #include "book/recursos_libro.h"
 #include "book/registro_libro.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/guardado.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/recursos.h"
 #include "editor/shell/ventana_principal.h"
 #include "engine/text.h"

@@ -17,6 +17,7 @@
 #include "player/options.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"
+#include "player/sesion.h"
 #include "player/texto_wx.h"
 #include "runtime/classes/registro.h"
 #include "runtime/shell/familias.h"
@@ -51,6 +52,11 @@ class MyApp : public wxApp {
 public:
     bool OnInit() override;
     int OnExit() override;
+
+private:
+    // The open book; the toolkit deletes the frame, and the page view with it, before the
+    // application.
+    Sesion sesion_;
 };
 
 bool MyApp::OnInit() {
@@ -59,7 +65,7 @@ bool MyApp::OnInit() {
     // Script numbers and dates are written the C way, whatever the toolkit's start-up chose.
     std::setlocale(LC_NUMERIC, "C");
     std::setlocale(LC_TIME, "C");
-    auto *marco = new MyFrame();
+    auto *marco = new MyFrame(sesion_);
     // A second child keeps the frame from stretching the page view over its client area. It
     // lies off the window, at the toolkit's own size for it.
     new wxButton(marco, wxID_ANY, wxString(), wxPoint(-100, 100), wxSize(kAnchoBotonOculto, kAltoBotonOculto), 0,
@@ -74,8 +80,7 @@ bool MyApp::OnInit() {
     EntornoRuntime entorno;
     entorno.familias = familiasRuntime;
     entorno.registrar = registrarApiScript;
-    entorno.libro = &vista.libro();
-    entorno.programa = &vista.textoPrograma();
+    entorno.sesion = &sesion_;
     entorno.cargaFallida = mostrarCargaFallida;
     entorno.errorLibro = mostrarErrorLibro;
     if (!ejecutarRuntime(argcSistema, argvSistema, entorno)) {
@@ -86,14 +91,14 @@ bool MyApp::OnInit() {
 
     int ancho = kAnchoScript, alto = kAltoScript;
     if (modoProyecto) {
-        const DimensionesLibro d = vista.libro().obtDimensiones();
+        const DimensionesLibro d = sesion_.libro().obtDimensiones();
         ancho = d.ancho;
         alto = d.alto;
         acotarPagina(ancho, alto);
     }
     vista.SetSize(0, 0, ancho, alto);
-    vista.navegador().irAPagina(1, 1, 0, 1);
-    if (paginaInicial != 1) vista.navegador().irAPagina(paginaInicial, 1, 0, 1);
+    sesion_.navegador().irAPagina(1, 1, 0, 1);
+    if (paginaInicial != 1) sesion_.navegador().irAPagina(paginaInicial, 1, 0, 1);
     // Sizes of a top-level window hold only while it is shown.
     marco->Show();
     marco->SetSize(ancho, alto);

@@ -42,7 +42,7 @@ void despachar(Proyector &vista, intptr_t origen, const FilaEvento &fila, int co
     }
     case GrupoEvento::Pagina: {
         if (!modoProyecto) return;
-        const RegistroPagina *p = vista.libro().obtPagina(static_cast<int>(origen));
+        const RegistroPagina *p = vista.sesion().libro().obtPagina(static_cast<int>(origen));
         if (!p) return;
         std::string nombre = nombreRutinaEvento(fila.palabra, p->nombre.c_str());
         wCStrLower(nombre.data());

@@ -5,10 +5,10 @@
 #include "player/reproductor.h"
 #include "runtime/shell/despachador.h"
 
-MyFrame::MyFrame()
+MyFrame::MyFrame(Sesion &sesion)
     : wxFrame(nullptr, wxID_ANY, wxString(), wxPoint(0, 0), wxSize(20, 20), wxBORDER_NONE | wxFRAME_SHAPED, wxASCII_STR("frame")) {
     Centre(wxBOTH);
-    proyector_ = new Proyector(this, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+    proyector_ = new Proyector(this, sesion, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
     proyector_->estDespachador(despacharEvento);
     proyector_->estFabricaObjetos(crearObjetoDeRegistro);
     marcoAplicacion = this;

@@ -17,10 +17,10 @@
 #include "book/formato.h"
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/edicion.h"
 #include "editor/editing/galeria.h"
 #include "editor/editing/galeria_recursos.h"
-#include "editor/shell/ids_comandos.h"
 #include "engine/text.h"
 #include "objects/panel_tabla.h"
 #include "objects/panel_texto.h"
@@ -109,7 +109,7 @@ protected:
             ASSERT_TRUE(l.guardar((libroDir / "libro.qbk").c_str(), FORMA_CARPETA, false));
         }
         carpetaLibro = libroDir.folder();
-        RegistroLibro &libro = v->lienzo->libro();
+        RegistroLibro &libro = v->sesion.libro();
         libro.limpiar();
         ASSERT_TRUE(libro.abrir((libroDir / "libro.qbk").c_str(), false));
         rutaLibro = libroDir / "libro.qbk";
@@ -123,7 +123,7 @@ protected:
         v->actualizarMenus(ESTADO_PAGINA);
         procesar(50);
     }
-    RegistroLibro &libro() { return v->lienzo->libro(); }
+    RegistroLibro &libro() { return v->sesion.libro(); }
     std::vector<std::string> paginas() {
         std::vector<std::string> r;
         for (int i = 1; i <= libro().obtCantidadPaginas(); ++i) r.push_back(libro().obtPagina(i)->nombre.c_str());

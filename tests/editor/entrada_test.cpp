@@ -15,9 +15,9 @@
 #include <wx/uiaction.h>
 
 #include "book/registros.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/editor_variables.h"
-#include "editor/shell/ids_comandos.h"
 #include "player/texto_wx.h"
 #include "tests/editor/entorno.h"
 #include "tests/editor/respuestas.h"

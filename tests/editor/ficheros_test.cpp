@@ -14,9 +14,10 @@
 
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
+#include "editor/common/ids_comandos.h"
+#include "editor/editing/publicacion_libro.h"
 #include "editor/editing/ventana_script_principal.h"
 #include "editor/shell/explorador.h"
-#include "editor/shell/ids_comandos.h"
 #include "engine/text.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
@@ -62,7 +63,7 @@ protected:
         procesar(50);
     }
     std::string mensajes() const { return deWx(v->ventanaErrores->GetValue()); }
-    RegistroLibro &libro() { return v->lienzo->libro(); }
+    RegistroLibro &libro() { return v->sesion.libro(); }
     std::vector<std::string> recientes() const {
         std::vector<std::string> l;
         for (const LineaReciente &x : leerLibrosRecientes(v->recientes.fichero)) l.push_back(x.texto);
@@ -266,7 +267,7 @@ TEST_F(Ficheros, CloseAsksAndLeavesTheEditorEmpty) {
     // folder; closing hides it and takes the copy away.
     v->ejecutarComando(ID_SCRIPT_LIBRO);
     procesar(100);
-    EXPECT_TRUE(marcoVentanaScript(v->editorScript)->IsShown());
+    EXPECT_TRUE(marcoVentanaScript(v->publicacion->editorScript)->IsShown());
     EXPECT_TRUE(aplicacion.exists("tempScript"));
     r->botones = {wxNO};
     v->ejecutarComando(ID_CERRAR);
@@ -280,7 +281,7 @@ TEST_F(Ficheros, CloseAsksAndLeavesTheEditorEmpty) {
     EXPECT_FALSE(v->barraMenus->IsEnabledTop(1)) << "menus of the state without a book";
     EXPECT_EQ(v->estado.carpetaLibroAbierto, "");
     EXPECT_FALSE(fs::exists(copia));
-    EXPECT_FALSE(marcoVentanaScript(v->editorScript)->IsShown());
+    EXPECT_FALSE(marcoVentanaScript(v->publicacion->editorScript)->IsShown());
     EXPECT_FALSE(aplicacion.exists("tempScript"));
 }
 

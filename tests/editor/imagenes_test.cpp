@@ -15,8 +15,8 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/barras.h"
-#include "editor/shell/ids_comandos.h"
 #include "player/texto_wx.h"
 #include "tests/editor/entorno.h"
 #include "tests/support/ventanas.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "tests/editor/entorno.h"
 #include "tests/editor/respuestas.h"
 

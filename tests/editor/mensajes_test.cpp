@@ -5,9 +5,9 @@
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 
+#include "editor/common/ids_comandos.h"
 #include "engine/text.h"
 #include "player/texto_wx.h"
-#include "editor/shell/ids_comandos.h"
 #include "tests/editor/entorno.h"
 #include "tests/editor/respuestas.h"
 

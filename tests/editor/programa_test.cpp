@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_folder.h"

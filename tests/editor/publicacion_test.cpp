@@ -20,13 +20,13 @@
 
 #include "book/mensajes.h"
 #include "book/registro_libro.h"
+#include "editor/common/estado_editor.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/editing/ayudantes.h"
 #include "editor/editing/proceso_runtime.h"
+#include "editor/editing/publicacion_libro.h"
 #include "editor/editing/ventana_exportar.h"
 #include "editor/editing/ventana_script_principal.h"
-#include "editor/shell/arranque.h"
-#include "editor/shell/estado_editor.h"
-#include "editor/shell/ids_comandos.h"
 #include "editor/shell/ventana_errores.h"
 #include "engine/text.h"
 #include "player/proyector.h"
@@ -72,7 +72,7 @@ protected:
         VentanaPrueba::SetUp();
     }
     void TearDown() override {
-        if (v && v->vistaPrevia) v->vistaPrevia->terminar();
+        if (v && v->publicacion->vistaPrevia) v->publicacion->vistaPrevia->terminar();
         VentanaPrueba::TearDown();
         carpetaLibro.clear();
         rutaLibro.clear();
@@ -84,14 +84,14 @@ protected:
     void abrir(const std::string &carpeta, const std::string &nombre) {
         carpetaLibro = libros.folder() + carpeta + "/";
         rutaLibro = carpetaLibro + nombre + ".qbk";
-        RegistroLibro &libro = v->lienzo->libro();
+        RegistroLibro &libro = v->sesion.libro();
         libro.limpiar();
         ASSERT_TRUE(libro.abrir(rutaLibro.c_str(), false));
         v->estado.libroAbierto = 1;
         v->estado.carpetaLibroAbierto = carpetaLibro;
         v->estado.paginaActual = libro.obtPagina(1);
         v->estado.objetoActual = nullptr;
-        v->copiarRuntime();
+        v->publicacion->copiarRuntime();
     }
 
     // Lets the toolkit work until the condition holds, at most 20 s.
@@ -115,10 +115,10 @@ TEST_F(Publicacion, UnErrorAlEntrarEnLaPaginaAbreSuScriptEnLaLineaQueFalla) {
     EXPECT_EQ(texto.rfind("Se ha detectado un error\nLugar probable del error: ", 0), 0u) << texto;
     EXPECT_NE(texto.find("[Error de índices]"_cp), std::string::npos) << texto;
     EXPECT_EQ(texto.find("line->->"), std::string::npos) << texto;
-    wxWindow *script = marcoVentanaScript(v->editorScript);
+    wxWindow *script = marcoVentanaScript(v->publicacion->editorScript);
     EXPECT_TRUE(script->IsShown());
     EXPECT_EQ(deWx(script->GetLabel()), "Editor de script: rompe");
-    EXPECT_EQ(lineaVentanaScript(v->editorScript), 3);
+    EXPECT_EQ(lineaVentanaScript(v->publicacion->editorScript), 3);
     ASSERT_NE(v->estado.paginaActual, nullptr);
     EXPECT_STREQ(v->estado.paginaActual->nombre.c_str(), "rompe");
 
@@ -140,7 +140,7 @@ TEST_F(Publicacion, UnErrorEnElScriptDelLibroSeleccionaElLibro) {
     EXPECT_EQ(panel().rfind("Se ha detectado un error\n", 0), 0u) << panel();
     EXPECT_EQ(v->estado.paginaActual, nullptr);
     EXPECT_EQ(v->estado.objetoActual, nullptr);
-    EXPECT_TRUE(marcoVentanaScript(v->editorScript)->IsShown());
+    EXPECT_TRUE(marcoVentanaScript(v->publicacion->editorScript)->IsShown());
     EXPECT_EQ(v->explorador->GetSelection(), v->explorador->GetRootItem());
 }
 
@@ -165,7 +165,7 @@ TEST_F(Publicacion, UnaLineaQueTambienEstaEnLaPagina1LlevaALaPagina2) {
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.libro);
         abrir("gemelas", c.libro);
-        RegistroLibro &libro = v->lienzo->libro();
+        RegistroLibro &libro = v->sesion.libro();
         RegistroPagina *pagina2 = libro.obtPagina(2);
         v->estado.paginaActual = pagina2;
         v->ejecutarComando(c.comando);
@@ -173,16 +173,16 @@ TEST_F(Publicacion, UnaLineaQueTambienEstaEnLaPagina1LlevaALaPagina2) {
         EXPECT_NE(panel().find("Lugar probable del error: " + c.lugar + "\n"), std::string::npos) << panel();
         EXPECT_EQ(v->estado.paginaActual, pagina2);
         EXPECT_EQ(v->estado.objetoActual, c.conObjeto ? libro.obtObjeto(pagina2, 1) : nullptr);
-        EXPECT_EQ(deWx(marcoVentanaScript(v->editorScript)->GetLabel()), c.titulo);
-        EXPECT_EQ(lineaVentanaScript(v->editorScript), 2);
+        EXPECT_EQ(deWx(marcoVentanaScript(v->publicacion->editorScript)->GetLabel()), c.titulo);
+        EXPECT_EQ(lineaVentanaScript(v->publicacion->editorScript), 2);
     }
 }
 
 TEST_F(Publicacion, UnaSegundaVistaPreviaTerminaSoloLaPrimera) {
     abrir("mi libro", "bien");
     v->ejecutarComando(ID_EJECUTAR);
-    ASSERT_TRUE(v->vistaPrevia);
-    const long primera = v->vistaPrevia->pid();
+    ASSERT_TRUE(v->publicacion->vistaPrevia);
+    const long primera = v->publicacion->vistaPrevia->pid();
     // The command returned while the book plays: the editor goes on taking commands.
     ASSERT_GT(primera, 0);
     procesar(1500);
@@ -196,7 +196,7 @@ TEST_F(Publicacion, UnaSegundaVistaPreviaTerminaSoloLaPrimera) {
     procesar(500);
 
     v->ejecutarComando(ID_EJECUTAR);
-    const long segunda = v->vistaPrevia->pid();
+    const long segunda = v->publicacion->vistaPrevia->pid();
     EXPECT_NE(segunda, primera);
     EXPECT_TRUE(esperar([&] { return !vivo(primera); })) << "the first preview still runs";
     EXPECT_TRUE(vivo(ajeno.pid()));
@@ -205,7 +205,7 @@ TEST_F(Publicacion, UnaSegundaVistaPreviaTerminaSoloLaPrimera) {
     // Ctrl-F5 with the book selected saves and copies, and starts nothing.
     v->estado.paginaActual = nullptr;
     v->ejecutarComando(ID_EJECUTAR_PAGINA);
-    EXPECT_EQ(v->vistaPrevia->pid(), segunda);
+    EXPECT_EQ(v->publicacion->vistaPrevia->pid(), segunda);
 }
 
 // Answers the one message box a command shows, checking its text and caption.
@@ -226,10 +226,10 @@ private:
 };
 
 TEST_F(Publicacion, LosAyudantesRecarganElLibroOMuestranSuError) {
-    ASSERT_NE(v->menuAyudantes, nullptr);
-    ASSERT_EQ(v->menuAyudantes->GetMenuItemCount(), 2u);
-    EXPECT_EQ(deWx(v->menuAyudantes->FindItemByPosition(0)->GetItemLabelText()), "agrega.ayt");
-    EXPECT_EQ(v->menuAyudantes->FindItemByPosition(1)->GetId(), ID_PRIMER_AYUDANTE + 1);
+    ASSERT_NE(v->publicacion->menuAyudantes, nullptr);
+    ASSERT_EQ(v->publicacion->menuAyudantes->GetMenuItemCount(), 2u);
+    EXPECT_EQ(deWx(v->publicacion->menuAyudantes->FindItemByPosition(0)->GetItemLabelText()), "agrega.ayt");
+    EXPECT_EQ(v->publicacion->menuAyudantes->FindItemByPosition(1)->GetId(), ID_PRIMER_AYUDANTE + 1);
 
     // A book never saved.
     v->estado.libroAbierto = 1;
@@ -238,8 +238,8 @@ TEST_F(Publicacion, LosAyudantesRecarganElLibroOMuestranSuError) {
 
     abrir("mi libro", "bien");
     v->ejecutarComando(ID_PRIMER_AYUDANTE);
-    ASSERT_TRUE(esperar([&] { return v->lienzo->libro().obtCantidadPaginas() == 2; })) << panel();
-    EXPECT_EQ(v->estado.paginaActual, v->lienzo->libro().obtPagina(1));
+    ASSERT_TRUE(esperar([&] { return v->sesion.libro().obtCantidadPaginas() == 2; })) << panel();
+    EXPECT_EQ(v->estado.paginaActual, v->sesion.libro().obtPagina(1));
     EXPECT_EQ(v->estado.objetoActual, nullptr);
     EXPECT_TRUE(panel().empty()) << panel();
     EXPECT_NE(libros.read("mi libro/bien.qbk").find("nueva"), std::string::npos);
@@ -311,7 +311,7 @@ TEST_F(Publicacion, UnEncuadernadoFallidoDiceElPasoYLaRazonEnRojo) {
 // The bind dialog is walked in the order of its fields: the name, the folder, "...", the
 // system, the buttons; each control has the room its label needs.
 TEST_F(Publicacion, ElDialogoDeEncuadernarSeRecorreEnElOrdenDeSusCampos) {
-    Ventana_Exportar *d = v->ventanaExportar;
+    Ventana_Exportar *d = v->publicacion->ventanaExportar;
     d->Show();
     d->Raise();
     d->cajaNombre->SetFocus();

@@ -14,7 +14,7 @@
 #include <wx/uiaction.h>
 
 #include "book/registro_libro.h"
-#include "editor/shell/ids_comandos.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/ventana_recursos.h"
 #include "engine/text.h"
 #include "player/proyector.h"
@@ -36,7 +36,7 @@ protected:
         procesar(50);
         r->cajas();
     }
-    RegistroLibro &libro() { return v->lienzo->libro(); }
+    RegistroLibro &libro() { return v->sesion.libro(); }
     static std::vector<std::string> filas(const VentanaListaRecursos &d) {
         std::vector<std::string> n;
         for (const wxString &s : d.lista->GetStrings()) n.push_back(deWx(s));

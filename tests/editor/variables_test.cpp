@@ -8,8 +8,8 @@
 #include <wx/textctrl.h>
 
 #include "book/registro_libro.h"
+#include "editor/common/ids_comandos.h"
 #include "editor/shell/editor_variables.h"
-#include "editor/shell/ids_comandos.h"
 #include "engine/text.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
@@ -48,7 +48,7 @@ protected:
         for (const wxString &s : d->lista->GetStrings()) n.push_back(deWx(s));
         return n;
     }
-    RegistroLibro &libro() { return v->lienzo->libro(); }
+    RegistroLibro &libro() { return v->sesion.libro(); }
 };
 
 TEST_F(Variables, BookVariablesAndTheChecksOfANewOne) {

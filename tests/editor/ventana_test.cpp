@@ -1,6 +1,7 @@
 // The real main window in process (Xvfb): its state after construction, enabling of menus
 // and tools by state, the pane and status bar commands, the canvas's place, the object
-// toolbar, the insert commands and the context menu's polygon items.
+// toolbar, the insert commands and the context menu's polygon items; which rows of the
+// command table the editing and the publishing run.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,9 +20,12 @@
 #include "book/mensajes.h"
 #include "book/registros.h"
 #include "editor/behaviour/editor_iconico.h"
+#include "editor/common/ids_comandos.h"
+#include "editor/editing/ayudantes.h"
+#include "editor/editing/edicion.h"
+#include "editor/editing/publicacion_libro.h"
 #include "editor/shell/barras.h"
 #include "editor/shell/disposicion.h"
-#include "editor/shell/ids_comandos.h"
 #include "engine/host.h"
 #include "engine/text.h"
 #include "player/proyector.h"
@@ -70,6 +74,17 @@ protected:
         for (int id : todosLosItems()) EXPECT_EQ(itemActivo(id), !itemsApagados.count(id)) << caso << ": item " << id;
     }
 };
+
+// The command table hands an id to the editing or the publishing, whose own tables run it:
+// a row handed over for an id its table lacks would do nothing, and an id of those tables
+// without its row would never arrive.
+TEST(TablaComandos, EditingAndPublishingRowsMatchTheirOwnTables) {
+    for (int id = 1; id < ID_PRIMER_AYUDANTE; ++id) {
+        const FilaComando *fila = buscarComando(id);
+        EXPECT_EQ(fila && fila->manejador == &VentanaPrincipal::editar, Edicion::esComando(id)) << id;
+        EXPECT_EQ(fila && fila->manejador == &VentanaPrincipal::publicar, PublicacionLibro::esComando(id)) << id;
+    }
+}
 
 TEST_F(Ventana, AfterConstruction) {
     for (const char *nombre : kPaneles) {

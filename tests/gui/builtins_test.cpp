@@ -67,7 +67,7 @@ TEST_F(Builtins, PageBackgroundFromAFile) {
     EXPECT_EQ(llamar("zspaginaestfondo", {roja_.c_str()}), 1);
     EXPECT_EQ(vista->obtBitmapFondo().ConvertToImage().GetGreen(5, 5), 0);
     // The stored page keeps its own background.
-    EXPECT_EQ(vista->libro().obtCantidadPaginas(), 0);
+    EXPECT_EQ(sesion.libro().obtCantidadPaginas(), 0);
 }
 
 TEST_F(Builtins, FlatteningKeepsThePageAsItShowsAtTheViewsSize) {

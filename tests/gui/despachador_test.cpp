@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         ConVista::SetUp();
         if (!hayToolkit) return;
-        RegistroPagina *p = vista->libro().agregarPagina();
-        vista->libro().estNombrePagina(p, "portada");
+        RegistroPagina *p = sesion.libro().agregarPagina();
+        sesion.libro().estNombrePagina(p, "portada");
         uno = crearBoton(*vista, "", "uno", 10, 10, 1, 5, 5);
         propio = crearBoton(*vista, "", "propio", 20, 20, 1, 5, 5);
         ajeno = crearBoton(*vista, "", "ajeno", 30, 30, 1, 5, 5);

@@ -77,7 +77,7 @@ const char *const kPrograma[] = {
 void ConVista::SetUp() {
     if (!hayToolkit) GTEST_SKIP() << "no display";
     marco = new wxFrame(nullptr, wxID_ANY, wxString());
-    vista = new Proyector(marco, wxID_ANY, wxPoint(0, 0), wxSize(400, 300));
+    vista = new Proyector(marco, sesion, wxID_ANY, wxPoint(0, 0), wxSize(400, 300));
     vista->estDespachador(despacharEvento);
     vista->estFabricaObjetos(crearObjetoDeRegistro);
 }

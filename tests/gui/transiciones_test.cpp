@@ -47,13 +47,13 @@ protected:
     }
 
     RegistroPagina *pagina(const char *nombre) {
-        RegistroPagina *p = vista->libro().agregarPagina();
-        vista->libro().estNombrePagina(p, nombre);
+        RegistroPagina *p = sesion.libro().agregarPagina();
+        sesion.libro().estNombrePagina(p, nombre);
         return p;
     }
     // A record of the kind at (x, y) of size (width, height).
     RegistroObjeto *objeto(RegistroPagina *p, int32_t tipo, const char *nombre, wxRect r) {
-        RegistroLibro &libro = vista->libro();
+        RegistroLibro &libro = sesion.libro();
         RegistroObjeto *o = libro.crearObjeto(p);
         libro.estTipoObjeto(o, tipo);
         libro.estNombreObjeto(p, o, nombre);
@@ -68,7 +68,7 @@ protected:
 // Every effect at every speed mixes the two pages on its way and ends on the new page,
 // built, with its own objects.
 TEST_F(Transiciones, EveryEffectAtEverySpeedEndsOnTheNewPage) {
-    Navegador &nav = vista->navegador();
+    Navegador &nav = sesion.navegador();
     Ptransicion &t = vista->transicion();
     ASSERT_EQ(nav.irAPagina(1, 1, 0, 1), 1);
     int destino = 2;
@@ -103,7 +103,7 @@ TEST_F(Transiciones, HiddenObjectsAreDrawnOnlyInALentBackground) {
     const std::string fichero = carpeta.folder() + "roja.png";
     roja.SaveFile(wxString::FromUTF8(fichero.c_str()), wxBITMAP_TYPE_PNG);
 
-    RegistroLibro &libro = vista->libro();
+    RegistroLibro &libro = sesion.libro();
     RegistroPagina *p = pagina("oculta");
     RegistroObjeto *imagen = objeto(p, TIPO_IMAGEN, "imagen", {200, 150, 100, 60});
     imagen->propiedadesDe<PropiedadesImagen>()->imagen1 = fichero.c_str();

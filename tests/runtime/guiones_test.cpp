@@ -3,9 +3,10 @@
 // that edit a stored book (each case ends with zsaplicacionsalir, which leaves the window's
 // loop as it starts) and a script path whose folder does not exist.
 //
-// The book those builtins edit is the page view's own, so the runtime then shows the first
-// page of the book a case built; objects of the kinds it cannot show yet are noticed on
-// standard error ("Aviso: el objeto ..."), which zsrun, without a page view, never says.
+// The book those builtins edit is the one the page view shows, so the runtime then shows
+// the first page of the book a case built; objects of the kinds it cannot show yet are
+// noticed on standard error ("Aviso: el objeto ..."), which zsrun, without a page view,
+// never says.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The editor's state without its windows: the process-wide texts the editor's commands
-// share (the application folder, the status text, the open book's path) and the selection
-// and flags that the main window keeps (VentanaPrincipal::estado). Texts are CP1252.
+// share (the application folder, the status text, the open book's path, the current
+// folder) and the selection and flags that the main window keeps (VentanaPrincipal::estado).
+// Texts are CP1252.
 #pragma once
 
 #include <string>
@@ -18,6 +19,8 @@ extern std::string carpetaAplicacion;
 extern std::string textoEstado;
 // The path of the open book file; "" while no book is open.
 extern std::string rutaLibro;
+// The process's current folder.
+std::string carpetaActual();
 
 // The selection and flags of the main window, with the values it starts with.
 struct EstadoEditor {

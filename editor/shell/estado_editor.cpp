@@ -1,5 +1,0 @@
-#include "editor/shell/estado_editor.h"
-
-std::string carpetaAplicacion;
-std::string textoEstado;
-std::string rutaLibro;
