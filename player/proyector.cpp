@@ -22,8 +22,9 @@ Proyector::Proyector(wxWindow *padre, Sesion &sesion, wxWindowID id, const wxPoi
     SetCursor(wxCursor(wxCURSOR_ARROW));
     // Keys reach the page through this button, which takes the focus; it lies off the page,
     // at the toolkit's own size for it (a smaller one makes the toolkit complain).
-    botonFoco_ = new wxButton(this, wxID_ANY, wxString(), wxPoint(-100, -100), wxDefaultSize, 0,
-                              wxDefaultValidator, wxASCII_STR("WxButton2"));
+    botonFoco_ = new wxButton(this, wxID_ANY, wxString(), wxPoint(-100, -100),
+                              wxSize(kAnchoBotonOculto, kAltoBotonOculto), 0, wxDefaultValidator,
+                              wxASCII_STR("WxButton2"));
     proyectorActual = this;
     escenaActual = this;
     wObjectDisposeHook = [](wObject *o) {

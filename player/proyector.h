@@ -43,6 +43,12 @@
 class DragShape;
 class Objeto;
 class Proyector;
+
+// The size the toolkit gives an empty button here. The hidden buttons of the runtime (the
+// view's focus button, the frame's second child) are made at it: asking the toolkit for
+// their best size would load the theme's font, which nothing else on a page needs.
+inline constexpr int kAnchoBotonOculto = 85;
+inline constexpr int kAltoBotonOculto = 34;
 class Ptransicion;
 struct wObject;
 
