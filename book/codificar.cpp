@@ -33,7 +33,7 @@ std::string alfabetoConClave(const char *clave) {
 
 }  // namespace
 
-std::string codificarTexto(std::string_view texto, const char *clave, int modo) {
+void codificarBytes(char *texto, size_t n, const char *clave, int modo) {
     const std::string conClave = alfabetoConClave(clave ? clave : "");
     // Position i of the plain alphabet corresponds to position i of the keyed one.
     const char *desde = modo == MODO_CODIFICAR ? kAlfabeto : conClave.c_str();
@@ -41,8 +41,11 @@ std::string codificarTexto(std::string_view texto, const char *clave, int modo) 
     std::array<char, 256> tabla;
     for (int b = 0; b < 256; ++b) tabla[b] = static_cast<char>(b);
     for (size_t i = 0; i < kLongitud; ++i) tabla[static_cast<unsigned char>(desde[i])] = hacia[i];
+    for (size_t i = 0; i < n; ++i) texto[i] = tabla[static_cast<unsigned char>(texto[i])];
+}
 
+std::string codificarTexto(std::string_view texto, const char *clave, int modo) {
     std::string r(texto);
-    for (char &c : r) c = tabla[static_cast<unsigned char>(c)];
+    codificarBytes(r.data(), r.size(), clave, modo);
     return r;
 }

@@ -4,6 +4,7 @@
 // has the same lines, the same length and the same bytes outside the alphabet.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,3 +18,5 @@ extern const char *const claveLibro;
 // A new text of the same length. For any text t and key k,
 // codificarTexto(codificarTexto(t, k, 0), k, 1) == t.
 std::string codificarTexto(std::string_view texto, const char *clave, int modo);
+// The same, done on n bytes in place (a whole file read as one block).
+void codificarBytes(char *texto, size_t n, const char *clave, int modo);

@@ -1,11 +1,15 @@
 #include "book/formato.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "book/registro_libro.h"
 
-constinit const std::array<const char *, NUM_ETIQUETAS> tablaEtiquetas = {
+namespace {
+
+constexpr std::array<const char *, NUM_ETIQUETAS> kEtiquetas = {
     "<file>\n", "<endfile>\n", "<info>\n", "<coleccion>\n", "<libro>\n", "<pagina>\n", "<objeto>\n",
     "#versionproyector\n", "#nombreproyecto\n", "#listapaginas\n", "#fondopagina\n", "#script\n",
     "#variable\n", "#accion\n", "#nombre\n", "#elementoslista\n", "#colorfuente\n", "#colorfuente1\n",
@@ -18,6 +22,32 @@ constinit const std::array<const char *, NUM_ETIQUETAS> tablaEtiquetas = {
     "#iconico\n", "#intervalo\n", "#tipo\n", "#efecto\n", "#angulohue\n", "#editable\n",
     "#fondoheredable\n", "#ficheroinclude\n", "#separador\n", "#recursodato\n", "#estilolinea\n",
 };
+
+// The keys by a hash of their text, open addressing in a table four times their number:
+// a book file is mostly key lines and value lines, and every line is looked up as it is read.
+constexpr uint32_t hashEtiqueta(std::string_view texto) {
+    uint32_t h = 2166136261u;
+    for (char c : texto) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+constexpr size_t kHuecosClaves = 256;
+static_assert(kHuecosClaves >= 4 * (NUM_ETIQUETAS - NUM_SECCIONES));
+
+constexpr auto kHuecos = [] {
+    std::array<int, kHuecosClaves> huecos{};
+    for (int &h : huecos) h = -1;
+    for (int clave = NUM_SECCIONES; clave < NUM_ETIQUETAS; ++clave) {
+        size_t h = hashEtiqueta(kEtiquetas[clave]) % kHuecosClaves;
+        while (huecos[h] >= 0) h = (h + 1) % kHuecosClaves;
+        huecos[h] = clave;
+    }
+    return huecos;
+}();
+
+}  // namespace
+
+constinit const std::array<const char *, NUM_ETIQUETAS> tablaEtiquetas = kEtiquetas;
 
 namespace {
 
@@ -93,7 +123,7 @@ constinit const std::array<DescripcionClave, NUM_ETIQUETAS> descripcionesClaves 
 }};
 
 int buscarSeccion(const char *linea) {
-    if (!linea) return -1;
+    if (!linea || linea[0] != '<') return -1;  // every section tag starts so
     for (int i = 0; i < NUM_SECCIONES; ++i)
         if (std::strcmp(linea, tablaEtiquetas[i]) == 0) return i;
     return -1;
@@ -101,8 +131,9 @@ int buscarSeccion(const char *linea) {
 
 int buscarClave(const char *linea) {
     if (!linea || linea[0] != '#') return -1;
-    for (int i = NUM_SECCIONES; i < NUM_ETIQUETAS; ++i)
-        if (std::strcmp(linea, tablaEtiquetas[i]) == 0) return i;
+    const std::string_view texto(linea);
+    for (size_t h = hashEtiqueta(texto) % kHuecosClaves; kHuecos[h] >= 0; h = (h + 1) % kHuecosClaves)
+        if (texto == kEtiquetas[kHuecos[h]]) return kHuecos[h];
     return -1;
 }
 

@@ -80,19 +80,23 @@ LectorLibro::LectorLibro(RegistroLibro *libro) : libro_(libro) {}
 // ---- Lines ----
 
 void LectorLibro::agregarLinea(const char *texto, int32_t numero) {
-    auto linea = std::make_unique<LineaLibro>();
-    linea->numero = numero;
-    linea->texto = texto;
-    ultimaLinea_ = lineas_.agregar(std::move(linea));
+    // A line added alone is a block of its own, kept as it is given.
+    const size_t largo = texto ? std::strlen(texto) : 0;
+    wTextBlock bloque;
+    bloque.bytes = std::make_unique<char[]>(largo + 1);
+    if (largo) std::memcpy(bloque.bytes.get(), texto, largo);
+    bloque.size = largo + 1;
+    bloque.lines.push_back(bloque.bytes.get());
+    lineas_.push_back({numero, bloque.bytes.get()});
+    bloques_.push_back(std::move(bloque));
 }
 
 const char *LectorLibro::obtLinea(int n) const {
-    const LineaLibro *l = lineas_.obt(n);
-    return l ? l->texto.c_str() : "";
+    return n >= 1 && n <= cantidadLineas() ? lineas_[static_cast<size_t>(n - 1)].texto : "";
 }
 
 const char *LectorLibro::siguienteLinea() {
-    if (lineaActual_ < lineas_.cantidad()) ++lineaActual_;
+    if (lineaActual_ < cantidadLineas()) ++lineaActual_;
     return obtLinea(lineaActual_);
 }
 
@@ -108,7 +112,7 @@ std::string LectorLibro::quitarFinLinea(const char *texto) {
 }
 
 std::string LectorLibro::leerValor() {
-    const int cantidad = lineas_.cantidad();
+    const int cantidad = cantidadLineas();
     int fin = lineaActual_ + 1;
     size_t total = 0;
     for (; fin <= cantidad && !esEtiqueta(obtLinea(fin)); ++fin) total += std::strlen(obtLinea(fin));
@@ -124,29 +128,28 @@ std::string LectorLibro::leerValor() {
 bool LectorLibro::cargarFichero(const char *ruta, bool descodificar) {
     entrarEnCarpetaLibro();
     std::string camino = ruta ? ruta : "";
-    std::vector<std::string> lineas;
-    if (!wReadTextLines(camino, lineas)) {
+    // The file is read as one block of lines, each ending in its LF.
+    wTextBlock bloque;
+    if (!wReadTextLines(camino, bloque)) {
         if (carpetaLibro.empty()) return false;
         camino = unirRuta(carpetaLibro, camino);
-        if (!wReadTextLines(camino, lineas)) return false;
+        if (!wReadTextLines(camino, bloque)) return false;
     }
     ruta_ = camino;
+    // The scrambler leaves line ends and NULs as they are: the block unscrambles whole.
+    if (descodificar) codificarBytes(bloque.bytes.get(), bloque.size, claveLibro, MODO_DESCODIFICAR);
 
-    std::string ultima;
-    int32_t numero = 0;
-    for (std::string &linea : lineas) {
-        linea += '\n';
-        if (descodificar) linea = codificarTexto(linea, claveLibro, MODO_DESCODIFICAR);
-        if (++numero == 1 && linea != tablaEtiquetas[S_FILE]) {
-            comunicarMensaje(ClaseMensaje::ErrorLectura,
-                             formatearTexto("No se ha encontrado la sección de inicio del fichero de proyecto \"%s\" "_cp,
-                                            ruta_.c_str()));
-            return false;
-        }
-        agregarLinea(linea.c_str(), numero);
-        ultima = std::move(linea);
+    if (!bloque.lines.empty() && std::strcmp(bloque.lines.front(), tablaEtiquetas[S_FILE]) != 0) {
+        comunicarMensaje(ClaseMensaje::ErrorLectura,
+                         formatearTexto("No se ha encontrado la sección de inicio del fichero de proyecto \"%s\" "_cp,
+                                        ruta_.c_str()));
+        return false;
     }
-    if (ultima != tablaEtiquetas[S_ENDFILE]) {
+    int32_t numero = 0;
+    for (const char *linea : bloque.lines) lineas_.push_back({++numero, linea});
+    const char *ultima = bloque.lines.empty() ? "" : bloque.lines.back();
+    bloques_.push_back(std::move(bloque));
+    if (std::strcmp(ultima, tablaEtiquetas[S_ENDFILE]) != 0) {
         comunicarMensaje(ClaseMensaje::ErrorLectura,
                          formatearTexto("No se ha encontrado la sección de cierre del fichero de proyecto \"%s\" "_cp,
                                         ruta_.c_str()));
@@ -163,7 +166,7 @@ bool LectorLibro::procesar(RegistroPagina *pagina) {
     claveActual_ = 0;
     paginaActual_ = nullptr;
     objetoActual_ = nullptr;
-    while (lineaActual_ < lineas_.cantidad()) {
+    while (lineaActual_ < cantidadLineas()) {
         const int seccion = buscarSeccion(siguienteLinea());
         if (seccion < 0) continue;
         if (seccion == S_PAGINA) {
@@ -181,7 +184,7 @@ bool LectorLibro::procesar(RegistroPagina *pagina) {
 }
 
 bool LectorLibro::procesarSeccion() {
-    while (lineaActual_ < lineas_.cantidad()) {
+    while (lineaActual_ < cantidadLineas()) {
         const char *linea = siguienteLinea();
         textoMensajes += linea;
         if (std::strcmp(linea, tablaEtiquetas[S_ENDFILE]) == 0) return true;
@@ -288,7 +291,7 @@ bool LectorLibro::cargarListaPaginas() {
     // Page files live beside the book file that names them.
     const std::string carpeta = carpetaDe(ruta_);
     std::set<std::string> vistas;
-    while (lineaActual_ < lineas_.cantidad()) {
+    while (lineaActual_ < cantidadLineas()) {
         const char *linea = siguienteLinea();
         if (std::strcmp(linea, tablaEtiquetas[S_ENDFILE]) == 0) break;
         const std::string nombre = quitarFinLinea(linea);

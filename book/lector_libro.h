@@ -9,15 +9,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/text_lines.h"
 #include "book/formato.h"
 #include "book/registro_libro.h"
 
 // One line of a loaded file (cut by the rule of engine/text_lines.h): its 1-based number in
-// that file and its text, ended by one LF and unscrambled when the file was scrambled.
+// that file and its text, ended by one LF and unscrambled when the file was scrambled. The
+// text lies in the block of its file, which the reader keeps.
 struct LineaLibro {
     int32_t numero = 0;
-    CadenaC texto;
+    const char *texto = "";
 };
 
 class LectorLibro {
@@ -37,7 +40,7 @@ public:
 
     // ---- Lines ----
     void agregarLinea(const char *texto, int32_t numero);
-    int cantidadLineas() const { return lineas_.cantidad(); }
+    int cantidadLineas() const { return static_cast<int>(lineas_.size()); }
     const char *obtLinea(int n) const;  // "" outside 1..count
     // The next line (the last one again once there), or the previous one (never before 1).
     const char *siguienteLinea();
@@ -61,8 +64,9 @@ private:
     // Reports the current line as an element the format does not allow here; false.
     bool rechazar();
 
-    LineaLibro *ultimaLinea_ = nullptr;
-    ListaRegistros<LineaLibro> lineas_;
+    // The files read, each one block of lines, and their lines in reading order.
+    std::vector<wTextBlock> bloques_;
+    std::vector<LineaLibro> lineas_;
     ListaTextos ficherosPaginas_;
     RegistroLibro *libro_;
     int32_t lineaActual_ = 0;

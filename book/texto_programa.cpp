@@ -3,19 +3,24 @@
 #include <cstring>
 
 #include "engine/builtin_table.h"
+#include "book/catalogo_eventos.h"
 #include "book/formato.h"
 #include "engine/source.h"
 
 namespace {
 
 char *copiaConFinLinea(std::string_view texto) {
-    std::string s(texto);
-    if (s.empty() || s.back() != '\n') s += '\n';
-    return wCStrDup(s.c_str());
+    const bool conFin = !texto.empty() && texto.back() == '\n';
+    auto *s = static_cast<char *>(wMemAllocBytes(texto.size() + (conFin ? 1 : 2)));
+    std::memcpy(s, texto.data(), texto.size());
+    size_t n = texto.size();
+    if (!conFin) s[n++] = '\n';
+    s[n] = '\0';
+    return s;
 }
 
 LineaPrograma *nuevaLinea(std::string_view texto, const std::string &origen = {}) {
-    auto *l = static_cast<LineaPrograma *>(wMemAlloc(sizeof(LineaPrograma)));
+    auto *l = static_cast<LineaPrograma *>(wMemAllocBytes(sizeof(LineaPrograma)));
     l->texto = copiaConFinLinea(texto);
     l->origen = origen.empty() ? nullptr : wCStrDup(origen.c_str());
     return l;
@@ -121,6 +126,15 @@ void TextoPrograma::agregarTexto(const char *texto, const OrigenLinea *origen) {
     }
 }
 
+void TextoPrograma::entregarAlMotor() {
+    for (int n = 1; n <= lineas_->count; ++n) {
+        auto *l = static_cast<LineaPrograma *>(wPtrArrayGet(lineas_, n));
+        wSourceAdoptLine(n, wBookSourceName, l->texto, l->origen);
+        wMemFree(l);
+    }
+    wPtrArrayDrop(lineas_, lineas_->count);
+}
+
 std::string TextoPrograma::textoRutina(int evento, const char *nombre, const ListaAcciones &acciones) {
     std::string t = "sub ";
     for (const char *p = nombresEventos[evento]; *p; ++p)
@@ -155,9 +169,10 @@ std::string TextoPrograma::textoRutina(int evento, const char *nombre, const Lis
 }
 
 void TextoPrograma::agregarEventos(const AccionesEventos &acciones, int fila, const char *nombre) {
+    // The row is counted once (CatalogoEventos::evento counts it at every call).
     const int n = CatalogoEventos::contarEventos(fila);
     for (int k = 1; k <= n; ++k) {
-        const int e = CatalogoEventos::evento(fila, k);
+        const int e = eventosPorTipo[fila][k - 1];
         if (e < 0 || e >= NUM_LISTAS_EVENTOS || acciones[e].cantidad() == 0) continue;
         agregarLineaVacia();
         agregarTexto(textoRutina(e, nombre, acciones[e]).c_str());

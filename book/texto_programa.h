@@ -59,6 +59,11 @@ public:
     // get their file and line as origin.
     void generar();
 
+    // Hands every line, numbered by position, and its origin to the engine's source table
+    // under the file name "LIBRO", without copies: the table keeps the texts from then on
+    // and the program text is left empty.
+    void entregarAlMotor();
+
     // The routine generated for the actions of one event of a page or an object:
     // "sub <event>_<name>(par1,...)", a call per action, "end sub".
     static std::string textoRutina(int evento, const char *nombre, const ListaAcciones &acciones);

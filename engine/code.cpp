@@ -1,6 +1,7 @@
 #include "engine/code.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/error.h"
 #include "engine/lexer.h"
@@ -14,9 +15,34 @@ int32_t labelCounter = 0;  // process-wide: every label is unique
 
 int32_t wordAt(const wPtrArray *a, int32_t pos) { return static_cast<int32_t>(wPtrToInt(wPtrArrayGet(a, pos))); }
 
+// The compiler makes a code buffer for nearly every statement and expression it reads and
+// drops it once appended: a few dropped small ones are kept and handed out again, emptied
+// and zeroed as new ones are, rather than freed and allocated anew.
+constexpr int kKeptCodes = 32;
+constexpr int kKeptCodeSlots = 64;  // a larger buffer is freed
+wCode *keptCodes[kKeptCodes];
+int keptCodeCount = 0;
+
+bool small(const wPtrArray *a) { return a->count + a->free <= kKeptCodeSlots; }
+
+void empty(wPtrArray *a) {
+    const int slots = a->count + a->free;
+    std::memset(a->slots, 0, sizeof(void *) * static_cast<size_t>(slots));
+    a->count = 0;
+    a->free = slots;
+    a->spareA = a->spareB = 0;
+}
+
 }  // namespace
 
 wCode *wCodeNew() {
+    if (keptCodeCount > 0) {
+        wCode *code = keptCodes[--keptCodeCount];
+        empty(code->words);
+        empty(code->fixups);
+        code->lastOp = 0;
+        return code;
+    }
     auto *code = static_cast<wCode *>(wMemAlloc(sizeof(wCode)));
     code->words = wPtrArrayNew(8);
     code->fixups = wPtrArrayNew(1);
@@ -25,6 +51,10 @@ wCode *wCodeNew() {
 
 void wCodeFree(wCode *code) {
     if (!code) return;
+    if (keptCodeCount < kKeptCodes && small(code->words) && small(code->fixups)) {
+        keptCodes[keptCodeCount++] = code;
+        return;
+    }
     wPtrArrayFree(code->words);
     wPtrArrayFree(code->fixups);
     wMemFree(code);

@@ -45,8 +45,13 @@ void textPut(int c) {
 }
 
 void textSet(const char *s) {
-    textClear();
-    while (*s) textPut(*s++);
+    const size_t n = std::strlen(s);
+    if (n + 1 > static_cast<size_t>(wTokenTextSize)) {
+        textClear();
+        while (*s) textPut(*s++);  // raises the error of a token too long
+    }
+    std::memcpy(wTokenText, s, n + 1);
+    textLength = n;
 }
 
 // Character k places after wColumn in the current line, or -1.
@@ -264,15 +269,30 @@ int32_t classifyName() {
 }
 
 int32_t name(int32_t previous, int first) {
-    if (previous != wTok::ChainCall && previous != wTok::Chain && chainAhead('.')) {
+    // The name is read in place: its characters run from the current one to the first that
+    // is no name character, within the line (every line ends in its line end).
+    const char *start = wLineText + wColumn;
+    const char *end = start + 1;
+    while (isNameChar(static_cast<unsigned char>(*end))) ++end;
+    // Only a "." or a "[" right after the name (or a line without its end) can start a
+    // member chain; anything else ends the look-ahead at once.
+    const bool mayChain = *end == '.' || *end == '[' || *end == '\0';
+    if (mayChain && previous != wTok::ChainCall && previous != wTok::Chain && chainAhead('.')) {
         wToken = chainAhead('(') ? wTok::ChainCall : wTok::Chain;
         wUnreadChar();  // the name itself is the next token
         textClear();
         return wToken;
     }
-    textClear();
-    textPut(lower(first));
-    while (isNameChar(wPeekChar())) textPut(lower(wReadChar()));
+    const auto length = static_cast<size_t>(end - start);
+    if (length + 1 > static_cast<size_t>(wTokenTextSize)) {
+        textClear();
+        textPut(lower(first));
+        while (isNameChar(wPeekChar())) textPut(lower(wReadChar()));  // raises "too long"
+    }
+    for (size_t i = 0; i < length; ++i) wTokenText[i] = static_cast<char>(lower(static_cast<unsigned char>(start[i])));
+    wTokenText[length] = '\0';
+    textLength = length;
+    wColumn += static_cast<int32_t>(length) - 1;
     return classifyName();
 }
 

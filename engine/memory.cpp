@@ -374,8 +374,9 @@ void wPtrArrayPrepend(wPtrArray *a, void *value) {
 char *wCStrDup(const char *text) {
     if (!text) text = "";
     size_t n = std::strlen(text);
-    auto *s = static_cast<char *>(wMemAlloc(n + 1));
-    std::memcpy(s, text, n);
+    // Every byte the string counts is written: no zeroing first.
+    auto *s = static_cast<char *>(wMemAllocBytes(n + 1));
+    std::memcpy(s, text, n + 1);
     return s;
 }
 

@@ -44,14 +44,18 @@ void ensureTables() {
     if (!wSourceLines) wSourceInit();
 }
 
-void pushLine(int32_t number, const char *fileName, std::string text, const char *origin = nullptr) {
-    wLineNormalizeEnd(text);
-    auto *line = static_cast<wSourceLine *>(wMemAlloc(sizeof(wSourceLine)));
+void pushRecord(int32_t number, const char *fileName, char *text, char *origin) {
+    auto *line = static_cast<wSourceLine *>(wMemAllocBytes(sizeof(wSourceLine)));
     line->number = number;
     line->fileName = fileName;
-    line->text = wCStrDup(text.c_str());
-    line->origin = origin ? wCStrDup(origin) : nullptr;
+    line->text = text;
+    line->origin = origin;
     wPtrArrayPush(wSourceLines, line);
+}
+
+void pushLine(int32_t number, const char *fileName, std::string text, const char *origin = nullptr) {
+    wLineNormalizeEnd(text);
+    pushRecord(number, fileName, wCStrDup(text.c_str()), origin ? wCStrDup(origin) : nullptr);
 }
 
 // Grows wInputLine to hold `n` bytes and a NUL.
@@ -111,6 +115,23 @@ const char *wSourceLineText(int32_t n) {
 void wSourceAddLine(int32_t number, const char *fileName, const char *text, const char *origin) {
     ensureTables();
     pushLine(number, fileName, text ? text : "", origin);
+}
+
+void wSourceAdoptLine(int32_t number, const char *fileName, char *text, char *origin) {
+    ensureTables();
+    if (!text) text = wCStrDup("");
+    const size_t n = std::strlen(text);
+    // The rule of wLineNormalizeEnd, in place where the text already ends in a line end.
+    if (n >= 2 && wLineEndAt(std::string_view(text, n), n - 2) == 2) {
+        text[n - 2] = '\n';
+        text[n - 1] = '\0';
+    } else if (n == 0 || wLineEndAt(std::string_view(text, n), n - 1) == 0) {
+        std::string withEnd(text, n);
+        wLineNormalizeEnd(withEnd);
+        wMemFree(text);
+        text = wCStrDup(withEnd.c_str());
+    }
+    pushRecord(number, fileName, text, origin);
 }
 
 void wSourceSetOrigin(int32_t n, const char *origin) {

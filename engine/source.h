@@ -53,6 +53,10 @@ int wSourceInclude(const char *text);
 // given a line end when it has none, and a copy of its origin (null: none). `fileName` must
 // outlive the table (e.g. wBookSourceName).
 void wSourceAddLine(int32_t number, const char *fileName, const char *text, const char *origin = nullptr);
+// The same without copies: the record takes over `text` and `origin` (engine heap C
+// strings; origin may be null), which the table frees. The text is given its line end in
+// place when it needs one.
+void wSourceAdoptLine(int32_t number, const char *fileName, char *text, char *origin);
 // Gives line n a copy of `origin` (null: none) in place of the one it had; nothing when n
 // is out of range.
 void wSourceSetOrigin(int32_t n, const char *origin);

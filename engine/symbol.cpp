@@ -59,6 +59,30 @@ inline int chainOf(uint32_t h, int32_t scope) {
     return static_cast<int>(h % wSymbolChains);
 }
 
+// A page's own globals are seen from that page only, and the pages of a book define the
+// same names at their top level (every page has its "load_" routine, every button page its
+// "mouseclick_b1"): they hang in the chain of their name and their page together, so that
+// defining or finding one walks the names of one page rather than those of every page.
+// The empty namespace and "global" are shared by every page: their names stay in the chain
+// of their name alone.
+inline bool isPageNamespace(const char *nameSpace) {
+    return nameSpace[0] != '\0' && std::strcmp(nameSpace, "global") != 0;
+}
+
+inline uint32_t pageSeed(const char *page) { return hashName(page) * 0x85EBCA77u + 1u; }
+
+inline int pageChainOf(uint32_t h, const char *page) { return static_cast<int>((h ^ pageSeed(page)) % wSymbolChains); }
+
+// What look-ups need of the current namespace, kept by wSymbolSetPage: whether it is a
+// page's own, and its seed.
+bool currentIsPage = false;
+uint32_t currentPageSeed = 0;
+
+void notePage() {
+    currentIsPage = wCurrentPage && isPageNamespace(wCurrentPage);
+    currentPageSeed = currentIsPage ? pageSeed(wCurrentPage) : 0;
+}
+
 inline bool sameName(const wSymbol *s, const char *name, uint32_t h) {
     return s->hash == h && std::strcmp(s->name, name) == 0;
 }
@@ -94,7 +118,9 @@ wSymbol *createSymbol(const char *name, int32_t parent, int32_t kind) {
     s->number = wPtrArrayPush(table, s);
     // The table's spare word counts the generations (wSymbolGeneration).
     table->spareA = table->spareA == INT32_MAX ? 1 : table->spareA + 1;
-    const int chain = chainOf(s->hash, parent);
+    const bool pageGlobal = parent == wGlobalScope && wGlobalScope != 0 && !visibleEverywhere(kind) &&
+                            isPageNamespace(s->nameSpace);
+    const int chain = pageGlobal ? pageChainOf(s->hash, s->nameSpace) : chainOf(s->hash, parent);
     if (chainTail[chain]) at(chainTail[chain])->next = s->number;
     else chainHead[chain] = s->number;
     chainTail[chain] = s->number;
@@ -131,6 +157,7 @@ void wSymbolInit() {
     std::memset(chainTail, 0, sizeof chainTail);
     wMemFree(wCurrentPage);
     wCurrentPage = wCStrDup("");
+    notePage();
     wCurrentClass = 0;
     wSymbol *g = createSymbol("_global", 1, W_KIND_FUNCTION);
     g->children = wPtrArrayNew(8);
@@ -158,6 +185,7 @@ void wSymbolReset() {
     if (wValueHook.routineFind == wSymbolFindRoutine) wValueHook.routineFind = nullptr;
     if (wValueHook.routineName == wSymbolRoutineName) wValueHook.routineName = nullptr;
     wCurrentPage = static_cast<char *>(wMemFree(wCurrentPage));
+    notePage();
     wGlobalScope = wCurrentScope = wCurrentClass = 0;
 }
 
@@ -187,6 +215,7 @@ void wSymbolSetPage(const char *name) {
     char *copy = wCStrDup(name ? name : "");
     wMemFree(wCurrentPage);
     wCurrentPage = copy;
+    notePage();
 }
 
 // ---- look-up ----
@@ -209,12 +238,12 @@ wSymbol *findInChain(int chain, const char *name, uint32_t h, int32_t scope, wSy
         if (parent == scope) {
             // At the global level the shared "global" names give way to the page's own.
             if (scope != wGlobalScope || everywhere || ownPage) return s;
-            fallback = s;
         } else if (parent == wCurrentClass) {
             return s;
-        } else {
-            fallback = s;  // a global seen from another scope: a later local still wins
         }
+        // A global seen from another scope, or a shared one at the global level: a later
+        // local or page name still wins; of these, the one defined last.
+        if (!fallback || s->number > fallback->number) fallback = s;
     }
     return nullptr;
 }
@@ -225,16 +254,20 @@ wSymbol *wSymbolFind(const char *name, int32_t scope) {
     if (!table || !name) return nullptr;
     const uint32_t h = hashName(name);
     wSymbol *fallback = nullptr;
+    // The shared names, the current page's own globals and the scope's own names live in
+    // chains of their own (some may be one chain); of them, the symbol defined first wins,
+    // as if they were one chain in definition order, and of the globals that only fall
+    // back, the one defined last.
     const int shared = chainOf(h, wGlobalScope);
     wSymbol *found = findInChain(shared, name, h, scope, fallback);
-    // The scope's own names live in a chain of their own; of the two chains, the symbol
-    // defined first wins, as if they were one chain in definition order. Only globals fall
-    // back, and they are all in the shared chain.
+    auto walk = [&](int chain) {
+        wSymbol *s = findInChain(chain, name, h, scope, fallback);
+        if (s && (!found || s->number < found->number)) found = s;
+    };
+    const int ownPage = currentIsPage ? static_cast<int>((h ^ currentPageSeed) % wSymbolChains) : shared;
+    if (ownPage != shared) walk(ownPage);
     const int own = chainOf(h, scope);
-    if (own != shared) {
-        wSymbol *local = findInChain(own, name, h, scope, fallback);
-        if (local && (!found || local->number < found->number)) found = local;
-    }
+    if (own != shared && own != ownPage) walk(own);
     return found ? found : fallback;
 }
 

@@ -86,7 +86,7 @@ extern int32_t wCurrentScope;
 // Class being compiled or being given builtin methods, 0 otherwise (the class scope).
 extern int32_t wCurrentClass;
 // The current namespace: a heap C string ("" after wSymbolInit). Change it with
-// wSymbolSetPage, or free the old text with wMemFree and store a new heap copy.
+// wSymbolSetPage only: the table keeps what look-ups need to know of it.
 extern char *wCurrentPage;
 
 // ---- table ----

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "engine/text.h"
 
@@ -19,15 +20,30 @@ size_t wLineEndAt(std::string_view text, size_t i) {
 
 std::vector<std::string> wTextLines(std::string_view text) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-        std::string_view line = text.substr(start, end - start);
-        lines.emplace_back(line.substr(0, std::min(line.size(), line.find('\0'))));
-        start = end + wLineEndAt(text, end);
-    }
+    wForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+wTextBlock wTextBlockOf(std::string_view text) {
+    // A line of the block takes its own bytes and two more (LF, NUL) where the text gave it
+    // a line end of one or two bytes: the block is at most one byte longer than the text
+    // for each line end, and two for a last line without one.
+    size_t ends = 0;
+    for (char c : text) ends += static_cast<size_t>(c == '\n') + static_cast<size_t>(c == '\r');
+    wTextBlock block;
+    block.bytes = std::make_unique<char[]>(text.size() + ends + 3);
+    block.lines.reserve(ends + 1);
+    char *out = block.bytes.get();
+    wForEachLine(text, [&](std::string_view line) {
+        block.lines.push_back(out);
+        std::memcpy(out, line.data(), line.size());
+        out += line.size();
+        *out++ = '\n';
+        *out++ = '\0';
+    });
+    *out = '\0';
+    block.size = static_cast<size_t>(out - block.bytes.get());
+    return block;
 }
 
 // Only a regular file is read: a folder cannot be read, a device (/dev/zero) never ends and
@@ -70,6 +86,14 @@ bool wReadTextLines(const std::string &cpPath, std::vector<std::string> &lines, 
     if (!wReadFile(cpPath, bytes)) return false;
     bytes.erase(0, std::min(bytes.size(), offset));
     lines = wTextLines(wFileTextToCp1252(bytes));
+    return true;
+}
+
+bool wReadTextLines(const std::string &cpPath, wTextBlock &block, size_t offset) {
+    std::string bytes;
+    if (!wReadFile(cpPath, bytes)) return false;
+    bytes.erase(0, std::min(bytes.size(), offset));
+    block = wTextBlockOf(wFileTextToCp1252(bytes));
     return true;
 }
 

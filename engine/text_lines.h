@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,25 @@
 // The length of the line end that starts at text[i] (2 for a pair, 1, or 0: no line end).
 size_t wLineEndAt(std::string_view text, size_t i);
 
+// Calls f(line) for every line of a text, in order, each without its line end and cut at
+// its first NUL. The cutter every reader below shares: it copies nothing.
+template <class F>
+void wForEachLine(std::string_view text, F &&f);
+
 // The lines of a text, in order, each without its line end.
 std::vector<std::string> wTextLines(std::string_view text);
+
+// The lines of a text kept in one block, as the readers of large files keep them: one
+// allocation for the whole text rather than one per line. Each line is followed in the
+// block by one LF and a NUL, so it reads as a C string that ends in its LF.
+//
+//     wTextBlock b = wTextBlockOf("a\r\nb");   // b.lines: "a\n", "b\n"
+struct wTextBlock {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;                  // bytes in use, the NULs included
+    std::vector<const char *> lines;  // line n is lines[n - 1], inside `bytes`
+};
+wTextBlock wTextBlockOf(std::string_view text);
 
 // The largest file the whole-file readers take (scripts, include files, books and pages).
 inline constexpr size_t wFileMaxBytes = size_t{256} << 20;
@@ -36,6 +54,8 @@ inline constexpr size_t wLineMaxBytes = size_t{16} << 20;
 // a byte-order mark skipped: text.h) and cut by the rule. False when the file does not read,
 // with errno set to EFBIG when wReadFile refused it for its size.
 bool wReadTextLines(const std::string &cpPath, std::vector<std::string> &lines, size_t offset = 0);
+// The same file, its lines in one block.
+bool wReadTextLines(const std::string &cpPath, wTextBlock &block, size_t offset = 0);
 
 // The whole content of a regular file named by a CP1252 path, bytes as they are; false when
 // it is no regular file or cannot be read. Folders are refused: on this platform they open
@@ -47,3 +67,24 @@ bool wReadFile(const std::string &cpPath, std::string &bytes);
 // place: a final CR LF or LF CR becomes one LF; a text that then ends in CR or LF stays;
 // any other text gets an LF.
 void wLineNormalizeEnd(std::string &text);
+
+template <class F>
+void wForEachLine(std::string_view text, F &&f) {
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    while (p < end) {
+        // One walk finds the line's end (LF or CR) and its first NUL; the bytes below 14
+        // are the only ones looked at twice.
+        const char *stop = p;
+        const char *nul = nullptr;
+        for (; stop < end; ++stop) {
+            const auto c = static_cast<unsigned char>(*stop);
+            if (c > '\r') continue;
+            if (c == '\n' || c == '\r') break;
+            if (c == '\0' && !nul) nul = stop;
+        }
+        f(std::string_view(p, static_cast<size_t>((nul ? nul : stop) - p)));
+        if (stop == end) break;
+        p = stop + wLineEndAt(text, static_cast<size_t>(stop - text.data()));
+    }
+}

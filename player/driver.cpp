@@ -39,8 +39,7 @@ void cargarLibro(const EntornoRuntime &entorno) {
     if (!entorno.sesion->libro().abrir(wScriptFileName ? wScriptFileName : "", !wIdeMode)) cargaFallida(entorno);
     TextoPrograma &programa = entorno.sesion->textoPrograma();
     programa.generar();
-    for (int n = 1; n <= programa.obtCantidadLineas(); ++n)
-        wSourceAddLine(n, wBookSourceName, programa.obtLinea(n), programa.obtOrigen(n));
+    programa.entregarAlMotor();
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include <wx/region.h>
 
 #include "engine/text.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
+#include "player/grupo.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
@@ -190,7 +191,13 @@ DragShape *Proyector::buscarFormaEnPunto(wxPoint p) const {
 
 // ---- Cursors ----
 
-void Proyector::cursorEspera(bool espera) { SetCursor(cursorWx(espera ? kCursorEspera : kCursorFlecha)); }
+void Proyector::cursorEspera(bool espera) {
+    // A wait cursor on a view not yet on screen (the first page is built before the frame
+    // shows) is never seen, and loading it from the cursor theme costs more than building a
+    // small page: it is not made then. The arrow is put back all the same.
+    if (espera && !IsShownOnScreen()) return;
+    SetCursor(cursorWx(espera ? kCursorEspera : kCursorFlecha));
+}
 
 void Proyector::estPunteroPagina() { SetCursor(cursorWx(kCursorFlecha)); }
 

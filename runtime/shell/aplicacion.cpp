@@ -68,8 +68,8 @@ bool MyApp::OnInit() {
     auto *marco = new MyFrame(sesion_);
     // A second child keeps the frame from stretching the page view over its client area. It
     // lies off the window, at the toolkit's own size for it.
-    new wxButton(marco, wxID_ANY, wxString(), wxPoint(-100, 100), wxDefaultSize, 0, wxDefaultValidator,
-                 wxASCII_STR("button"));
+    new wxButton(marco, wxID_ANY, wxString(), wxPoint(-100, 100), wxSize(kAnchoBotonOculto, kAltoBotonOculto), 0,
+                 wxDefaultValidator, wxASCII_STR("button"));
     wxFileSystem::AddHandler(new wxInternetFSHandler);
     wxSystemOptions::SetOption(wxASCII_STR("no-maskblt"), 1);
     iniciarReproductor();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "book/formato.h"
 #include "book/registro_libro.h"
 
 namespace {
@@ -462,4 +463,14 @@ TEST(RegistroAccion, ParametersAndCopies) {
     EXPECT_STREQ(b.parametros[2], "");  // texts past the count are not copied
     b.parametros[0] = "cambiado";
     EXPECT_STREQ(a.parametro(1), "1");
+}
+
+TEST(Formato, EveryTagIsFoundByItsWholeText) {
+    for (int i = 0; i < NUM_ETIQUETAS; ++i) {
+        const bool seccion = i < NUM_SECCIONES;
+        EXPECT_EQ(buscarSeccion(tablaEtiquetas[i]), seccion ? i : -1) << tablaEtiquetas[i];
+        EXPECT_EQ(buscarClave(tablaEtiquetas[i]), seccion ? -1 : i) << tablaEtiquetas[i];
+    }
+    for (const char *otra : {"#nombre", "#nombrex\n", "#\n", "#", "", "#zzz\n", "#aaa\n", "nombre\n", "<libro>"})
+        EXPECT_TRUE(buscarClave(otra) < 0 && buscarSeccion(otra) < 0) << otra;
 }

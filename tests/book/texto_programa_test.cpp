@@ -136,6 +136,30 @@ TEST_F(Programa, EveryLineKnowsTheScriptAndTheLineItWasWrittenIn) {
     EXPECT_EQ(finales, (std::vector<std::string>{"pagina 1 1", "generado", "objeto 2 2 2"}));
 }
 
+// The engine receives the lines, numbered by position, after the include files, each with
+// its origin; the program text keeps none of them.
+TEST_F(Programa, TheLinesGoToTheEngineAsTheyAre) {
+    ASSERT_TRUE(abrirCuento());
+    TextoPrograma programa(&libro);
+    programa.generar();
+    std::vector<std::string> lineas, origenes;
+    for (int n = 1; n <= programa.obtCantidadLineas(); ++n) {
+        lineas.emplace_back(programa.obtLinea(n));
+        origenes.emplace_back(programa.obtOrigen(n));
+    }
+    const int32_t antes = wSourceCount();
+    programa.entregarAlMotor();
+    EXPECT_EQ(programa.obtCantidadLineas(), 0);
+    ASSERT_EQ(wSourceCount(), antes + static_cast<int32_t>(lineas.size()));
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        const wSourceLine *l = wSourceGetLine(antes + static_cast<int32_t>(i) + 1);
+        EXPECT_EQ(l->number, static_cast<int32_t>(i) + 1);
+        EXPECT_STREQ(l->fileName, wBookSourceName);
+        EXPECT_EQ(l->text, lineas[i]);
+        EXPECT_EQ(l->origin, origenes[i]);
+    }
+}
+
 TEST_F(Programa, TheFixtureBookGivesItsWholeProgramAfterItsIncludeFiles) {
     ASSERT_TRUE(abrirCuento());
     EXPECT_EQ(generar(libro),

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,15 @@ TEST(LineEnd, TextsAreCutByOneRule) {
         {"a", {"a"}},
         {std::string("a\0b\rc", 5), {"a", "c"}},  // a NUL ends the line's text
     };
-    for (const Case &c : cases) EXPECT_EQ(wTextLines(c.in), c.lines) << c.in;
+    for (const Case &c : cases) {
+        EXPECT_EQ(wTextLines(c.in), c.lines) << c.in;
+        // The same lines in one block, each a C string ending in one LF.
+        const wTextBlock block = wTextBlockOf(c.in);
+        std::vector<std::string> inBlock;
+        for (const char *line : block.lines) inBlock.emplace_back(line, std::strlen(line) - 1);
+        EXPECT_EQ(inBlock, c.lines) << c.in;
+        for (const char *line : block.lines) EXPECT_EQ(line[std::strlen(line) - 1], '\n') << c.in;
+    }
 }
 
 TEST(LineEnd, OneLineKeepsOneEnd) {
@@ -203,6 +212,19 @@ TEST_F(Source, DriverLinesGetALineEnd) {
     wSourceAddLine(1, wBookSourceName, "pag global");
     wSourceAddLine(2, wBookSourceName, "x = 1\r\n");
     EXPECT_EQ(table(), (std::vector<Line>{{"LIBRO", 1, "pag global\n"}, {"LIBRO", 2, "x = 1\n"}}));
+}
+
+TEST_F(Source, AnAdoptedLineGetsTheEndACopiedOneGets) {
+    const char *texts[] = {"abc\r\n", "abc\n\r", "abc", "", "abc\n", "abc\r", "\r\n", "a\r\r"};
+    int32_t n = 0;
+    for (const char *t : texts) {
+        wSourceAddLine(++n, wBookSourceName, t, "generado");
+        wSourceAdoptLine(++n, wBookSourceName, wCStrDup(t), wCStrDup("generado"));
+        EXPECT_STREQ(wSourceLineText(n), wSourceLineText(n - 1)) << t;
+        EXPECT_STREQ(wSourceGetLine(n)->origin, "generado");
+    }
+    wSourceAdoptLine(++n, wBookSourceName, wCStrDup("x = 1\n"), nullptr);
+    EXPECT_EQ(wSourceGetLine(n)->origin, nullptr);
 }
 
 TEST(InputLine, FileLinesWithoutTheirEndsThenAnError) {

@@ -237,6 +237,38 @@ TEST_F(Symbols, PageNamespaces) {
     EXPECT_NO_THROW(sub("comun"));
 }
 
+TEST_F(Symbols, ManyPagesDefineTheSameNames) {
+    // Every page of a book defines the same event routines: each page sees its own, from
+    // its top level and from inside a routine, and a name in the shared code as well.
+    wSymbolSetPage("global");
+    wSymbol *comun = wSymbolNewVariable("comun", 0);
+    std::vector<wSymbol *> rutinas, variables;
+    // Appended, not "p" + ...: GCC 12's optimiser warns of a false overlap there.
+    auto pagina = [](int p) {
+        std::string nombre = "p";
+        nombre += std::to_string(p);
+        return nombre;
+    };
+    for (int p = 1; p <= 60; ++p) {
+        wSymbolSetPage(pagina(p).c_str());
+        rutinas.push_back(sub("mouseclick_b1"));
+        variables.push_back(wSymbolNewVariable("cuenta", 0));
+        EXPECT_EQ(raised([] { sub("mouseclick_b1"); }, W_ERR_SYNTAX),
+                  "\"mouseclick_b1\" ya está definido como un sub de _global"_cp);
+    }
+    for (int p = 1; p <= 60; ++p) {
+        wSymbolSetPage(pagina(p).c_str());
+        EXPECT_EQ(wSymbolFind("mouseclick_b1", wGlobalScope), rutinas[p - 1]) << p;
+        EXPECT_EQ(wSymbolFind("cuenta", wGlobalScope), variables[p - 1]) << p;
+        EXPECT_EQ(wSymbolFind("cuenta", rutinas[p - 1]->number), variables[p - 1]) << p;
+        EXPECT_EQ(wSymbolFind("comun", rutinas[p - 1]->number), comun) << p;
+    }
+    wSymbolSetPage("global");
+    EXPECT_EQ(wSymbolFind("mouseclick_b1", wGlobalScope), nullptr);
+    wSymbolSetPage("p61");
+    EXPECT_EQ(wSymbolFind("cuenta", wGlobalScope), nullptr);
+}
+
 TEST_F(Symbols, ClassBodiesMembersAndProperties) {
     wSymbol *forma = cls("forma");
     wSymbol *circulo = cls("circulo", forma);

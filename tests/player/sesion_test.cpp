@@ -78,8 +78,11 @@ TEST_F(SesionLibro, ChangesReachTheReceiverOfTheirOwnSessionOnly) {
     auto receptor = [&vistos](const char *quien) {
         return [&vistos, quien](const Cambio &c) {
             const char *clase = c.clase == ClaseCambio::Libro ? "libro" : c.clase == ClaseCambio::Pagina ? "pagina" : "objeto";
-            vistos.push_back(std::string(quien) + " " + clase + (c.pagina ? " " + std::string(c.pagina->nombre.c_str()) : "") +
-                             (c.objeto ? " " + std::string(c.objeto->nombre.c_str()) : ""));
+            // Appended, not " " + ...: GCC 12's optimiser warns of a false overlap there.
+            std::string visto = std::string(quien) + " " + clase;
+            if (c.pagina) (visto += ' ') += c.pagina->nombre.c_str();
+            if (c.objeto) (visto += ' ') += c.objeto->nombre.c_str();
+            vistos.push_back(visto);
         };
     };
     Sesion otra;
