@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,20 +80,25 @@ LectorLibro::LectorLibro(RegistroLibro *libro) : libro_(libro) {}
 
 // ---- Lines ----
 
-void LectorLibro::agregarLinea(const char *texto, int32_t numero) {
-    // A line added alone is a block of its own, kept as it is given.
-    const size_t largo = texto ? std::strlen(texto) : 0;
-    wTextBlock bloque;
-    bloque.bytes = std::make_unique<char[]>(largo + 1);
-    if (largo) std::memcpy(bloque.bytes.get(), texto, largo);
-    bloque.size = largo + 1;
-    bloque.lines.push_back(bloque.bytes.get());
-    lineas_.push_back({numero, bloque.bytes.get()});
-    bloques_.push_back(std::move(bloque));
+void LectorLibro::soltarLineas() {
+    bloques_.clear();
+    bloques_.shrink_to_fit();
+    primeraLinea_.clear();
+    cantidadLineas_ = 0;
+    bloqueVisto_ = 0;
+    lineaActual_ = 0;
 }
 
 const char *LectorLibro::obtLinea(int n) const {
-    return n >= 1 && n <= cantidadLineas() ? lineas_[static_cast<size_t>(n - 1)].texto : "";
+    if (n < 1 || n > cantidadLineas_) return "";
+    // The walk goes forward: the block of the line asked for last nearly always holds this one.
+    size_t b = bloqueVisto_;
+    if (b >= bloques_.size() || n < primeraLinea_[b] ||
+        n - primeraLinea_[b] >= static_cast<int32_t>(bloques_[b].lines.size())) {
+        b = static_cast<size_t>(std::upper_bound(primeraLinea_.begin(), primeraLinea_.end(), n) - primeraLinea_.begin()) - 1;
+        bloqueVisto_ = b;
+    }
+    return bloques_[b].lines[static_cast<size_t>(n - primeraLinea_[b])];
 }
 
 const char *LectorLibro::siguienteLinea() {
@@ -145,10 +151,12 @@ bool LectorLibro::cargarFichero(const char *ruta, bool descodificar) {
                                         ruta_.c_str()));
         return false;
     }
-    int32_t numero = 0;
-    for (const char *linea : bloque.lines) lineas_.push_back({++numero, linea});
     const char *ultima = bloque.lines.empty() ? "" : bloque.lines.back();
-    bloques_.push_back(std::move(bloque));
+    if (!bloque.lines.empty()) {
+        primeraLinea_.push_back(cantidadLineas_ + 1);
+        cantidadLineas_ += static_cast<int32_t>(bloque.lines.size());
+        bloques_.push_back(std::move(bloque));
+    }
     if (std::strcmp(ultima, tablaEtiquetas[S_ENDFILE]) != 0) {
         comunicarMensaje(ClaseMensaje::ErrorLectura,
                          formatearTexto("No se ha encontrado la sección de cierre del fichero de proyecto \"%s\" "_cp,
@@ -186,7 +194,7 @@ bool LectorLibro::procesar(RegistroPagina *pagina) {
 bool LectorLibro::procesarSeccion() {
     while (lineaActual_ < cantidadLineas()) {
         const char *linea = siguienteLinea();
-        textoMensajes += linea;
+        if (anotarLineas_) textoMensajes += linea;
         if (std::strcmp(linea, tablaEtiquetas[S_ENDFILE]) == 0) return true;
         const int clave = buscarClave(linea);
         if (clave >= 0) {
@@ -206,8 +214,15 @@ bool LectorLibro::rechazar() {
     return false;
 }
 
+std::string_view LectorLibro::lineaValor() {
+    std::string_view linea = siguienteLinea();
+    if (!linea.empty() && linea.back() == '\n') linea.remove_suffix(1);
+    return linea;
+}
+
 void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
-    auto entero = [this] { return leerEntero(leerLineaValor().c_str()); };
+    // Numbers are read from the line as it stands: its LF ends the digits as its end would.
+    auto entero = [this] { return leerEntero(siguienteLinea()); };
     auto color = [&entero] {
         int r = entero();
         int g = entero();
@@ -220,7 +235,7 @@ void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
         f.estilo = entero();
         f.peso = entero();
         f.subrayado = entero() != 0 ? 1 : 0;
-        f.cara = leerLineaValor().c_str();
+        f.cara.copiar(lineaValor());
         f.familia = FUENTE_FAMILIA_DEFECTO;
         return f;
     };
@@ -233,7 +248,7 @@ void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
     using V = CodificacionValor;
     switch (codificacion) {
     case V::Linea:
-    case V::Ruta: v.textos[0] = leerLineaValor().c_str(); break;
+    case V::Ruta: v.textos[0].copiar(lineaValor()); break;
     case V::Entero: v.enteros[0] = entero(); break;
     case V::DosEnteros:
         v.enteros[0] = entero();
@@ -242,11 +257,11 @@ void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
     case V::Color: v.colores[0] = color(); break;
     case V::Fuente: v.fuente = fuente(); break;
     case V::Rotacion:
-    case V::Volumen: v.real = leerReal(leerLineaValor().c_str()); break;
+    case V::Volumen: v.real = leerReal(siguienteLinea()); break;
     case V::Bloque: v.textos[0] = leerValor().c_str(); break;
     case V::BloqueRecortado: v.textos[0] = bloqueRecortado().c_str(); break;
     case V::Variable:
-        for (CadenaC &t : v.textos) t = leerLineaValor().c_str();
+        for (CadenaC &t : v.textos) t.copiar(lineaValor());
         break;
     case V::Celda:
         v.enteros[0] = entero();
@@ -396,6 +411,7 @@ bool LectorLibro::procesarClave(int clave) {
 bool RegistroLibro::abrir(const char *ruta, bool descodificar) {
     char *normal = normalizarRuta(ruta);
     const bool ok = lector->cargarFichero(normal, descodificar) && lector->procesar(nullptr);
+    lector->soltarLineas();
     wMemFree(normal);
     return ok;
 }
