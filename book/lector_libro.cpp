@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,22 +82,52 @@ LectorLibro::LectorLibro(RegistroLibro *libro) : libro_(libro) {}
 void LectorLibro::soltarLineas() {
     bloques_.clear();
     bloques_.shrink_to_fit();
-    primeraLinea_.clear();
     cantidadLineas_ = 0;
-    bloqueVisto_ = 0;
+    cursor_ = {};
     lineaActual_ = 0;
 }
 
+namespace {
+
+// The line before the NUL at `fin` in its block: it starts after the NUL before it, or at
+// the block's start (a line holds no NUL).
+const char *lineaQueAcabaEn(const char *inicio, const char *fin) {
+    while (fin > inicio && fin[-1] != '\0') --fin;
+    return fin;
+}
+
+}  // namespace
+
 const char *LectorLibro::obtLinea(int n) const {
     if (n < 1 || n > cantidadLineas_) return "";
-    // The walk goes forward: the block of the line asked for last nearly always holds this one.
-    size_t b = bloqueVisto_;
-    if (b >= bloques_.size() || n < primeraLinea_[b] ||
-        n - primeraLinea_[b] >= static_cast<int32_t>(bloques_[b].lines.size())) {
-        b = static_cast<size_t>(std::upper_bound(primeraLinea_.begin(), primeraLinea_.end(), n) - primeraLinea_.begin()) - 1;
-        bloqueVisto_ = b;
+    // The walk asks for the line it stands on or one beside it: the cursor steps there.
+    Cursor &c = cursor_;
+    if (c.numero == n) return c.texto;
+    if (c.numero == 0) c = {1, 0, 0, bloques_.front().bytes.get()};
+    while (c.numero < n) {
+        ++c.numero;
+        if (++c.linea < bloques_[c.bloque].count) {
+            c.texto += std::strlen(c.texto) + 1;
+        } else {
+            ++c.bloque;
+            c.linea = 0;
+            c.texto = bloques_[c.bloque].bytes.get();
+        }
     }
-    return bloques_[b].lines[static_cast<size_t>(n - primeraLinea_[b])];
+    while (c.numero > n) {
+        --c.numero;
+        const char *fin;  // the NUL that ends the line before
+        if (c.linea > 0) {
+            --c.linea;
+            fin = c.texto - 1;
+        } else {
+            const wTextBlock &anterior = bloques_[--c.bloque];
+            c.linea = anterior.count - 1;
+            fin = anterior.bytes.get() + anterior.size - 1;
+        }
+        c.texto = lineaQueAcabaEn(bloques_[c.bloque].bytes.get(), fin);
+    }
+    return c.texto;
 }
 
 const char *LectorLibro::siguienteLinea() {
@@ -118,13 +147,14 @@ std::string LectorLibro::quitarFinLinea(const char *texto) {
 }
 
 std::string LectorLibro::leerValor() {
-    const int cantidad = cantidadLineas();
-    int fin = lineaActual_ + 1;
-    size_t total = 0;
-    for (; fin <= cantidad && !esEtiqueta(obtLinea(fin)); ++fin) total += std::strlen(obtLinea(fin));
+    // One walk forward: the lines are joined as they are met.
     std::string bloque;
-    bloque.reserve(total);
-    for (int n = lineaActual_ + 1; n < fin; ++n) bloque += obtLinea(n);
+    int fin = lineaActual_ + 1;
+    for (; fin <= cantidadLineas(); ++fin) {
+        const char *linea = obtLinea(fin);
+        if (esEtiqueta(linea)) break;
+        bloque += linea;
+    }
     if (fin - 1 > lineaActual_) lineaActual_ = fin - 1;
     return bloque;
 }
@@ -135,26 +165,27 @@ bool LectorLibro::cargarFichero(const char *ruta, bool descodificar) {
     entrarEnCarpetaLibro();
     std::string camino = ruta ? ruta : "";
     // The file is read as one block of lines, each ending in its LF.
+    // The walk steps from line to line: the block keeps no list of them.
     wTextBlock bloque;
-    if (!wReadTextLines(camino, bloque)) {
+    if (!wReadTextLines(camino, bloque, 0, wLineList::Unlisted)) {
         if (carpetaLibro.empty()) return false;
         camino = unirRuta(carpetaLibro, camino);
-        if (!wReadTextLines(camino, bloque)) return false;
+        if (!wReadTextLines(camino, bloque, 0, wLineList::Unlisted)) return false;
     }
     ruta_ = camino;
     // The scrambler leaves line ends and NULs as they are: the block unscrambles whole.
     if (descodificar) codificarBytes(bloque.bytes.get(), bloque.size, claveLibro, MODO_DESCODIFICAR);
 
-    if (!bloque.lines.empty() && std::strcmp(bloque.lines.front(), tablaEtiquetas[S_FILE]) != 0) {
+    const char *primera = bloque.bytes.get();
+    if (bloque.count > 0 && std::strcmp(primera, tablaEtiquetas[S_FILE]) != 0) {
         comunicarMensaje(ClaseMensaje::ErrorLectura,
                          formatearTexto("No se ha encontrado la sección de inicio del fichero de proyecto \"%s\" "_cp,
                                         ruta_.c_str()));
         return false;
     }
-    const char *ultima = bloque.lines.empty() ? "" : bloque.lines.back();
-    if (!bloque.lines.empty()) {
-        primeraLinea_.push_back(cantidadLineas_ + 1);
-        cantidadLineas_ += static_cast<int32_t>(bloque.lines.size());
+    const char *ultima = bloque.count > 0 ? lineaQueAcabaEn(primera, primera + bloque.size - 1) : "";
+    if (bloque.count > 0) {
+        cantidadLineas_ += static_cast<int32_t>(bloque.count);
         bloques_.push_back(std::move(bloque));
     }
     if (std::strcmp(ultima, tablaEtiquetas[S_ENDFILE]) != 0) {

@@ -66,12 +66,18 @@ private:
     // Reports the current line as an element the format does not allow here; false.
     bool rechazar();
 
-    // The files read, each one block of lines, in reading order. Line n of the walk (counted
-    // across the files) lies in the last block whose first line is at most n.
+    // The files read, each one block of lines, in reading order, and where the line asked
+    // for last lies: its number in the walk (counted across the files, 0: none yet), its
+    // block, its index there and its text.
+    struct Cursor {
+        int32_t numero = 0;
+        size_t bloque = 0;
+        size_t linea = 0;
+        const char *texto = "";
+    };
     std::vector<wTextBlock> bloques_;
-    std::vector<int32_t> primeraLinea_;  // of each block
     int32_t cantidadLineas_ = 0;
-    mutable size_t bloqueVisto_ = 0;  // the block of the line asked for last
+    mutable Cursor cursor_;
     bool anotarLineas_ = true;
     ListaTextos ficherosPaginas_;
     RegistroLibro *libro_;
