@@ -3,22 +3,25 @@
 #include "engine/library.h"
 #include "engine/object.h"
 #include "engine/stack.h"
-#include "objects/boton.h"
-#include "objects/caja_texto.h"
-#include "objects/etiqueta.h"
 #include "objects/grupo.h"
 #include "objects/html.h"
-#include "objects/imagen.h"
-#include "objects/lista.h"
-#include "objects/poligono.h"
-#include "objects/reloj.h"
+#include "objects/vista_imagen.h"
+#include "objects/vista_input.h"
+#include "objects/vista_lista.h"
+#include "objects/vista_poligono.h"
 #include "objects/tabla.h"
 #include "objects/texto.h"
+#include "objects/vista_timer.h"
 #include "objects/video.h"
+#include "objects/vista_boton.h"
+#include "objects/vista_etiqueta.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 
 namespace {
+
+// The group has no window side: it is made on the page as the page it lives on.
+Objeto *grupoDesdeScript(Proyector &vista) { return grupoDesdeEscena(vista); }
 
 template <CreadorDesdeScript crear>
 void bCrear() {

@@ -24,13 +24,4 @@ const wBuiltinBinding kBuiltinsEtiqueta[] = {
 
 }  // namespace
 
-// zscrearetiqueta (name, text, x, y): the label keeps the size its text gives it.
-Objeto *etiquetaDesdeScript(Proyector &vista) {
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string texto = wStackPopString();
-    const std::string nombre = wStackPopString();
-    return crearEtiqueta(vista, texto.c_str(), nombre.c_str(), x, y, 1, -1, -1);
-}
-
 void vincularBuiltinsEtiqueta() { wBindBuiltins(kBuiltinsEtiqueta); }

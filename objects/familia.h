@@ -1,32 +1,39 @@
-// What the `zs` builtin families of the object kinds share: the objects a builtin reaches
-// as the kind's class, fonts in the form scripts use, and rows of builtin routines made
-// for a kind's operations.
+// The kit of the kinds' builtins: one set of templates by which a kind's operation becomes
+// both a row of its `zs` builtin family and a method of its script class
+// (runtime/classes/metodos_tipo.h), so that what an operation takes, when it runs and what
+// a getter answers is written once.
 //
-// A kind builtin pops its arguments last first (the object's name is the first argument,
-// popped last), lets them go (wStackDropArgs), then acts on the objects it reaches
-// (player/alcance.h: alive, exactly that name, the family's kind, the running script
-// object's). A setter acts on each such object; a getter answers for the first and pushes
-// nothing when there is none.
+// An operation's argument has a form (forma::Texto, forma::Color, forma::Fichero ...):
+// how it is read, whether the operation runs with it, and what the operation is handed.
+// A zs builtin reads it from the data stack (LectorPila: the last argument first, the
+// object's name, popped last, then the arguments let go) and runs the operation on every
+// object it reaches (player/alcance.h: alive, exactly that name, the family's kind, the
+// running script object's); a getter answers for the first and pushes nothing when there
+// is none. A script method reads it from its arguments (LectorMetodo) and runs the
+// operation on Me's object. Either front reads everything and lets the arguments go before
+// the operation runs, since an operation may raise events that run routines.
 //
-//     void bEstColor1() {
-//         const RegistroColor c = popColor();
-//         const std::string nombre = wStackPopString();
-//         wStackDropArgs();
-//         paraCada<PEtiqueta>(TIPO_ETIQUETA, nombre, [&](PEtiqueta &e) { e.estColor1(c); });
-//     }
+//     {"zsetiquetaesttexto", bEst<E, K, &E::estTexto, forma::Texto>},       // a zs row
+//     {"esttexto", mEst<E, &E::estTexto, forma::Texto>, 1, 1, "texto as string"},  // a method
+//     {"zsbotonobtcolor1", bObt<B, K, &B::color1>},                          // a getter
+//
+// The short names (bTexto, bColor ...; mTexto, mColor ... in metodos_tipo.h) are these
+// templates with their form given.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
-
-#include <wx/image.h>
+#include <type_traits>
 
 #include "book/registros.h"
+#include "engine/files.h"
+#include "engine/library.h"
 #include "engine/object.h"
 #include "engine/stack.h"
 #include "player/alcance.h"
 #include "player/objeto.h"
-#include "player/proyector.h"
 
 // Applies `f` to every object the builtin reaches (player/alcance.h), as the kind's class.
 template <class T, class F>
@@ -53,16 +60,6 @@ inline void pushTexto(const std::string &texto) {
 // A file argument as the kinds take it: separators made this system's, doubled ones single.
 std::string rutaNormalizada(const char *ruta);
 
-// The image argument of the builtins that take a picture held by a script (an instance of
-// the image class, whose native is a toolkit image), as a copy: the toolkit shares the
-// data, and a temporary instance goes with the arguments. Nothing, pixel data or an empty
-// image give an empty image; an object of another class raises "Se esperaba zsimagenbase,
-// no <class>", any other value "Se esperaba un Object, no <type>".
-inline wxImage popImagenScript() {
-    const auto *imagen = static_cast<const wxImage *>(popObjetoDeClase("zsimagenbase"));
-    return imagen && imagen->IsOk() ? *imagen : wxImage();
-}
-
 // The object's name, the argument popped last, kept; the arguments are let go.
 inline std::string popNombre() {
     std::string nombre = wStackPopString();
@@ -70,75 +67,177 @@ inline std::string popNombre() {
     return nombre;
 }
 
-// ---- Routines of rows that many families share ----
-// Each is a builtin routine made for a kind class T of code Tipo and one of its operations.
+// ---- Readers and writers of the two fronts ----
 
-// name: the operation on every object reached.
-template <class T, int32_t Tipo, void (T::*Op)()>
-void bOperacion() {
+// A zs builtin's argument, popped.
+struct LectorPila {
+    std::string texto() const { return wStackPopString(); }
+    int32_t entero() const { return wStackPopInt(); }
+    // A truth value as the zs rows take it: the number cut toward zero, then not 0.
+    bool bandera() const { return wStackPopInt() != 0; }
+    RegistroColor color() const { return popColor(); }
+    std::optional<RegistroFuente> fuente() const { return popFuente(); }
+};
+
+// A zs getter's answer, pushed: a text whole up to its first zero byte, a colour as three
+// numbers, a font as five values, a number or truth value (1 or 0) as a number.
+struct EscritorPila {
+    void dar(const std::string &t) const { wStackPushString(t.c_str()); }
+    void dar(RegistroColor c) const { pushColor(c); }
+    void dar(const RegistroFuente &f) const { pushFuente(f); }
+    template <class N>
+        requires std::is_arithmetic_v<N>
+    void dar(N n) const {
+        wStackPushNumber(static_cast<float>(n));
+    }
+};
+
+// ---- Forms of argument ----
+// Each says how a reader gives the value (leer), whether the operation runs with it (vale)
+// and runs the operation on an object with it (aplicar).
+namespace forma {
+
+// No argument.
+struct Ninguno {
+    struct Valor {};
+    template <class L>
+    static Valor leer(const L &) {
+        return {};
+    }
+    static bool vale(const Valor &) { return true; }
+    template <auto Op, class T>
+    static void aplicar(T &o, const Valor &) {
+        std::invoke(Op, o);
+    }
+};
+
+struct Texto {
+    using Valor = std::string;
+    template <class L>
+    static Valor leer(const L &l) {
+        return l.texto();
+    }
+    static bool vale(const Valor &) { return true; }
+    template <auto Op, class T>
+    static void aplicar(T &o, const Valor &v) {
+        std::invoke(Op, o, v.c_str());
+    }
+};
+
+// A number cut toward zero.
+struct Entero {
+    using Valor = int32_t;
+    template <class L>
+    static Valor leer(const L &l) {
+        return l.entero();
+    }
+    static bool vale(Valor) { return true; }
+    template <auto Op, class T>
+    static void aplicar(T &o, Valor v) {
+        std::invoke(Op, o, v);
+    }
+};
+
+// A truth value (each front reads it its own way: LectorPila, LectorMetodo).
+struct Bandera {
+    using Valor = bool;
+    template <class L>
+    static Valor leer(const L &l) {
+        return l.bandera();
+    }
+    static bool vale(Valor) { return true; }
+    template <auto Op, class T>
+    static void aplicar(T &o, Valor v) {
+        std::invoke(Op, o, v);
+    }
+};
+
+struct Color {
+    using Valor = RegistroColor;
+    template <class L>
+    static Valor leer(const L &l) {
+        return l.color();
+    }
+    static bool vale(Valor) { return true; }
+    template <auto Op, class T>
+    static void aplicar(T &o, Valor v) {
+        std::invoke(Op, o, v);
+    }
+};
+
+// A whole font; a script's null font changes nothing.
+struct Fuente {
+    using Valor = std::optional<RegistroFuente>;
+    template <class L>
+    static Valor leer(const L &l) {
+        return l.fuente();
+    }
+    static bool vale(const Valor &v) { return v.has_value(); }
+    template <auto Op, class T>
+    static void aplicar(T &o, const Valor &v) {
+        std::invoke(Op, o, *v);
+    }
+};
+
+// A file: the path with this system's separators (doubled ones single); the operation runs
+// only when the file is there.
+struct Fichero {
+    using Valor = std::string;
+    template <class L>
+    static Valor leer(const L &l) {
+        return rutaNormalizada(l.texto().c_str());
+    }
+    static bool vale(const Valor &v) { return wFileExists(v.c_str()) != 0; }
+    template <auto Op, class T>
+    static void aplicar(T &o, const Valor &v) {
+        std::invoke(Op, o, v.c_str());
+    }
+};
+
+}  // namespace forma
+
+// ---- The zs front ----
+
+// name, value: the operation with the value on every object reached (when the form lets
+// the value through).
+template <class T, int32_t Tipo, auto Op, class F = forma::Ninguno>
+void bEst() {
+    const typename F::Valor v = F::leer(LectorPila{});
     const std::string nombre = popNombre();
-    paraCada<T>(Tipo, nombre, [](T &o) { (o.*Op)(); });
+    if (!F::vale(v)) return;
+    paraCada<T>(Tipo, nombre, [&v](T &o) { F::template aplicar<Op>(o, v); });
 }
 
-// name, number: the operation with the number cut toward zero.
-template <class T, int32_t Tipo, void (T::*Op)(int)>
-void bEntero() {
-    const int n = wStackPopInt();
+// name: pushes what the first object reached answers (a member function or a field).
+template <class T, int32_t Tipo, auto Op>
+void bObt() {
     const std::string nombre = popNombre();
-    paraCada<T>(Tipo, nombre, [n](T &o) { (o.*Op)(n); });
+    if (const T *o = primero<T>(Tipo, nombre)) EscritorPila{}.dar(std::invoke(Op, *o));
 }
 
-// name: pushes the number the first object reached answers.
-template <class T, int32_t Tipo, int32_t (T::*Op)() const>
-void bObtEntero() {
-    const std::string nombre = popNombre();
-    if (const T *o = primero<T>(Tipo, nombre)) wStackPushNumber(static_cast<float>((o->*Op)()));
-}
-
-// name: pushes the text the first object reached answers.
-template <class T, int32_t Tipo, std::string (T::*Op)() const>
-void bObtTexto() {
-    const std::string nombre = popNombre();
-    if (const T *o = primero<T>(Tipo, nombre)) wStackPushString((o->*Op)().c_str());
-}
-
-// name, text: the operation with the text.
-template <class T, int32_t Tipo, void (T::*Op)(const char *)>
-void bTexto() {
-    const std::string texto = wStackPopString();
-    const std::string nombre = popNombre();
-    paraCada<T>(Tipo, nombre, [&texto](T &o) { (o.*Op)(texto.c_str()); });
-}
-
-// name, red, green, blue.
-template <class T, int32_t Tipo, void (T::*Op)(RegistroColor)>
-void bColor() {
-    const RegistroColor c = popColor();
-    const std::string nombre = popNombre();
-    paraCada<T>(Tipo, nombre, [c](T &o) { (o.*Op)(c); });
-}
-
-// name: pushes red, green, blue of the first object reached.
-template <class T, int32_t Tipo, RegistroColor (T::*Op)() const>
-void bObtColor() {
-    const std::string nombre = popNombre();
-    if (const T *o = primero<T>(Tipo, nombre)) pushColor((o->*Op)());
-}
-
-// name, size, style, weight, underline, face: one font for every object reached.
+// The rows that many families share, by their forms.
+template <class T, int32_t Tipo, auto Op>
+inline constexpr wBuiltinRoutine bOperacion = bEst<T, Tipo, Op>;
+template <class T, int32_t Tipo, auto Op>
+inline constexpr wBuiltinRoutine bEntero = bEst<T, Tipo, Op, forma::Entero>;
+template <class T, int32_t Tipo, auto Op>
+inline constexpr wBuiltinRoutine bTexto = bEst<T, Tipo, Op, forma::Texto>;
+template <class T, int32_t Tipo, auto Op>
+inline constexpr wBuiltinRoutine bColor = bEst<T, Tipo, Op, forma::Color>;
+template <class T, int32_t Tipo, auto Op>
+inline constexpr wBuiltinRoutine bFichero = bEst<T, Tipo, Op, forma::Fichero>;
+// The kind's estFuente with a whole font (the default family, any non-zero underline 1).
 template <class T, int32_t Tipo>
-void bFuente() {
-    const RegistroFuente f = popFuente();
-    const std::string nombre = popNombre();
-    paraCada<T>(Tipo, nombre, [&f](T &o) { o.estFuente(f); });
-}
-
-// name: pushes size, style, weight, underline and face of the first object reached.
+inline constexpr wBuiltinRoutine bFuente = bEst<T, Tipo, &T::estFuente, forma::Fuente>;
+template <class T, int32_t Tipo, auto Op>
+inline constexpr wBuiltinRoutine bObtEntero = bObt<T, Tipo, Op>;
+template <class T, int32_t Tipo, auto Op>
+inline constexpr wBuiltinRoutine bObtTexto = bObt<T, Tipo, Op>;
+template <class T, int32_t Tipo, auto Op>
+inline constexpr wBuiltinRoutine bObtColor = bObt<T, Tipo, Op>;
+// Size, style, weight, underline (1 or 0) and face of the first object's obtFuente.
 template <class T, int32_t Tipo>
-void bObtFuente() {
-    const std::string nombre = popNombre();
-    if (const T *o = primero<T>(Tipo, nombre)) pushFuente(o->obtFuente());
-}
+inline constexpr wBuiltinRoutine bObtFuente = bObt<T, Tipo, &T::obtFuente>;
 
 // One part of a font. The weight comes as the stored number (90 normal, 91 light, 92 bold)
 // or, for the families whose weight setter says so, as an offset from 90.

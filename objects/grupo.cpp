@@ -7,7 +7,6 @@
 #include "engine/object.h"
 #include "engine/stack.h"
 #include "book/tipo_objeto.h"
-#include "player/proyector.h"
 
 namespace {
 
@@ -21,8 +20,8 @@ void moverMiembros(PGrupo &g, int dx, int dy, std::unordered_set<const Objeto *>
             sub.x += dx;
             sub.y += dy;
         } else {
-            const wxPoint p = m->posicion();
-            m->vista->moverObjeto(m, p.x + dx, p.y + dy);
+            const Coordenada p = m->posicion();
+            m->moverA(p.x + dx, p.y + dy);
         }
     }
 }
@@ -34,10 +33,10 @@ void bGrupoAdicionarObjeto() {
     const std::string objeto = wStackPopString();
     const std::string grupo = wStackPopString();
     wStackDropArgs();
-    if (!proyectorActual) return;
+    if (!escenaActual) return;
     PGrupo *g = nullptr;
     Objeto *miembro = nullptr;
-    for (int i = 1; Objeto *o = proyectorActual->obtObjeto(i); ++i) {
+    for (int i = 1; Objeto *o = escenaActual->obtObjeto(i); ++i) {
         if (!o->vivo) continue;
         if (!g && o->tipo == TIPO_GRUPO && o->nombre == grupo) g = static_cast<PGrupo *>(o);
         if (!miembro && o->nombre == objeto) miembro = o;
@@ -55,7 +54,7 @@ const wBuiltinBinding kBuiltinsGrupo[] = {
 
 }  // namespace
 
-PGrupo::PGrupo(Proyector &v, const char *n, int px, int py) : ObjetoInerte(v, n, px, py, 0) { tipo = TIPO_GRUPO; }
+PGrupo::PGrupo(Escena &v, const char *n, int px, int py) : ObjetoInerte(v, n, px, py, 0) { tipo = TIPO_GRUPO; }
 
 void PGrupo::estPosicion(int px, int py) {
     if (miembros.empty()) return;
@@ -65,13 +64,13 @@ void PGrupo::estPosicion(int px, int py) {
     y = py;
 }
 
-PGrupo *crearGrupo(Proyector &vista, const char *nombre, int x, int y) { return new PGrupo(vista, nombre, x, y); }
+PGrupo *crearGrupo(Escena &escena, const char *nombre, int x, int y) { return new PGrupo(escena, nombre, x, y); }
 
-Objeto *grupoDesdeScript(Proyector &vista) {
+Objeto *grupoDesdeEscena(Escena &escena) {
     const int y = wStackPopInt();
     const int x = wStackPopInt();
     const std::string nombre = wStackPopString();
-    return crearGrupo(vista, nombre.c_str(), x, y);
+    return crearGrupo(escena, nombre.c_str(), x, y);
 }
 
 void vincularBuiltinsGrupo() { wBindBuiltins(kBuiltinsGrupo); }

@@ -10,21 +10,21 @@
 
 class PGrupo : public ObjetoInerte {
 public:
-    PGrupo(Proyector &vista, const char *nombre, int x, int y);
+    PGrupo(Escena &escena, const char *nombre, int x, int y);
 
     // Moves every member by (x, y) minus the group's position, each object once (a group
     // among the members moves its own members the same way, and a group that holds itself
     // is not followed again); the position becomes (x, y). An empty group does nothing.
     void estPosicion(int x, int y);
     void moverA(int px, int py) override { estPosicion(px, py); }
-    wxPoint posicion() const override { return {x, y}; }
+    Coordenada posicion() const override { return {x, y}; }
 
     std::vector<Objeto *> miembros;
 };
 
-PGrupo *crearGrupo(Proyector &vista, const char *nombre, int x, int y);
+PGrupo *crearGrupo(Escena &escena, const char *nombre, int x, int y);
 // zscreargrupo's creator (objects/creacion.h): pops name, x, y.
-Objeto *grupoDesdeScript(Proyector &vista);
+Objeto *grupoDesdeEscena(Escena &escena);
 
 // The group's builtin: zsgrupoadicionarobjeto.
 void vincularBuiltinsGrupo();

@@ -2,15 +2,15 @@
 
 #include <wx/filename.h>
 
-#include "engine/memory.h"
 #include "book/rutas.h"
 #include "book/tipo_objeto.h"
+#include "engine/memory.h"
 #include "objects/tipos.h"
 #include "player/construccion.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
+#include "player/limites.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
-#include "player/limites.h"
 
 PHtml::PHtml(Proyector &v, const char *n, const std::string &pagina, int px, int py, int w, int h)
     : ObjetoDePanel(v, n, px, py, 0) {

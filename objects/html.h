@@ -16,7 +16,7 @@
 #include <string>
 
 #include "objects/panel_html.h"
-#include "player/objeto.h"
+#include "objects/panel_base.h"
 
 class DragShape;
 

@@ -3,19 +3,64 @@
 // for it in design state (the editor's canvas). Items are numbered from 0; -1 is none.
 //
 // The object keeps the font and colours scripts give it and answers with them.
+//
+// This is the list's state, with no toolkit: its items and selection live in the list box,
+// which its window side (objects/vista_lista.h) owns and answers for through LadoLista.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "book/registros.h"
-#include "player/objeto.h"
+#include "objects/control.h"
 
-class DragShape;
-class PanelBaseLista;
-
-class PLista : public ObjetoDePanel {
+// What the list's state asks of its window side: the list box's live answers and changes,
+// items numbered from 0 and always within the items.
+class LadoLista {
 public:
-    PLista(Proyector &vista, const char *nombre, int x, int y, int ancho, int alto, int estilo);
+    virtual ~LadoLista() = default;
+    virtual int contar() const = 0;
+    virtual std::string texto(int n) const = 0;
+    virtual void adicionar(const std::string &texto) = 0;
+    virtual void insertar(const std::string &texto, int n) = 0;
+    virtual void eliminar(int n) = 0;
+    virtual void cambiarTexto(int n, const std::string &texto) = 0;
+    virtual void vaciar() = 0;
+    // The first item equal to the text ignoring letter case; -1 when none.
+    virtual int buscar(const std::string &texto) const = 0;
+    // Sorted lists take every new item at the end and sort it themselves.
+    virtual bool ordenada() const = 0;
+    // Item n selected (joining the selection of an extended list); none selected.
+    virtual void seleccionar(int n) = 0;
+    virtual void quitarSeleccion() = 0;
+    // The items become the non-empty pieces of the text between separators (0: the whole
+    // text one item).
+    virtual void llenar(char separador, const std::string &texto) = 0;
+    virtual std::string textosSeleccionados(const std::string &separador) const = 0;
+    virtual std::string indicesSeleccionados() const = 0;
+    virtual void mostrarFuente(const RegistroFuente &f) = 0;
+    virtual void mostrarColorFondo(RegistroColor c) = 0;
+    virtual void mostrarColorFuente(RegistroColor c) = 0;
+    virtual void ponerTooltip(const std::string &texto) = 0;
+    virtual std::string tooltip() const = 0;
+    virtual void mostrarPuntero(int numero) = 0;
+    // The list box painted again.
+    virtual void refrescar() = 0;
+    // Live: the list box alone; design: the picture in its place.
+    virtual void mostrarActivo(bool activo) = 0;
+    virtual void mostrarVisible(bool visible) = 0;
+    // The picture and the list box at the list's size.
+    virtual void dimensionar() = 0;
+    // The picture drawn again.
+    virtual void redibujar() = 0;
+    // The picture and the panel let go.
+    virtual void destruir() = 0;
+};
+
+class PLista : public ObjetoDeControl {
+public:
+    // At its size; the creator gives it its window side.
+    PLista(Escena &escena, const char *nombre, int x, int y, int ancho, int alto);
 
     void estActivo(bool activo) override;
     void estVisible(bool v) override;
@@ -56,20 +101,13 @@ public:
     void estPuntero(int numero);
 
     RegistroFuente fuente;
-    RegistroColor colorFondo;
+    RegistroColor colorFondo;   // the list box's own until a script or the record sets one
     RegistroColor colorFuente;
-    DragShape *forma = nullptr;
-    PanelBaseLista *panel = nullptr;
+    std::unique_ptr<LadoLista> lado;
 
 private:
     bool enRango(int n) const { return n >= 0 && n < contar(); }
-    void refrescar();
 };
 
-PLista *crearLista(Proyector &vista, const char *nombre, int x, int y, int ancho, int alto, int modo, int estilo);
-// The page builder's road for a list record: its items only when its items text is not empty.
-Objeto *listaDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
-// zscrearlista (creacion.h): pops name, x, y, width, height [, style].
-Objeto *listaDesdeScript(Proyector &vista);
 // The list's builtins: the 33 zslista rows.
 void vincularBuiltinsLista();

@@ -104,16 +104,4 @@ const wBuiltinBinding kBuiltinsLista[] = {
 
 }  // namespace
 
-// zscrearlista (name, x, y, width, height [, style = 1]).
-Objeto *listaDesdeScript(Proyector &vista) {
-    const wArgs a;
-    const int estilo = a.count >= 6 ? wStackPopInt() : 1;
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string nombre = wStackPopString();
-    return crearLista(vista, nombre.c_str(), x, y, ancho, alto, 1, estilo);
-}
-
 void vincularBuiltinsLista() { wBindBuiltins(kBuiltinsLista); }

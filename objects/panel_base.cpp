@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include "player/drag_shape.h"
 #include "player/navegador.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
@@ -47,4 +48,28 @@ void avisarEdicion(const PanelObjeto &panel) {
     EdicionLienzo *edicion = panel.vista().edicion();
     if (!edicion) return;
     if (Objeto *o = panel.objeto()) edicion->alEditarPanel(*o);
+}
+
+ObjetoDePanel::ObjetoDePanel(Proyector &v, const char *n, int px, int py, int act)
+    : ObjetoDeControl(v, n, px, py, act), vista(&v) {}
+
+void estActivoConForma(Objeto &o, Proyector &vista, DragShape *forma, bool a, int ancho, int alto) {
+    if (a) {
+        o.arrastrable = 0;
+        forma->visible = false;
+        vista.redibujarForma(forma);
+        forma->estBitmap(wxNullBitmap);
+    } else {
+        o.arrastrable = 1;
+        vista.estPunteroPagina();
+        forma->estBitmap(vista.crearBitmapVacio(ancho, alto));
+        forma->visible = true;
+        vista.redibujarForma(forma);
+    }
+    o.activo = a ? 1 : 0;
+}
+
+void ObjetoDePanel::redibujarEnSuSitio(DragShape *forma) {
+    vista->redibujarForma(forma);
+    vista->redibujarRectangulo(forma->obtRectangulo());
 }

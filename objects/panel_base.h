@@ -19,6 +19,11 @@
 //         disparar(EV_MOUSEDOWN, &d);
 //         seguir(e);   // a routine that changed page stops the toolkit's event here
 //     }
+//
+// The kinds that still keep their live state in their control (html view, video,
+// multi-line text, table) are ObjetoDePanel, which holds the page view for them; the list
+// keeps its state apart (objects/lista.h) and its window side (objects/vista_lista.h)
+// uses estActivoConForma.
 #pragma once
 
 #include <cstdint>
@@ -26,10 +31,18 @@
 #include <wx/event.h>
 #include <wx/panel.h>
 
+#include "objects/control.h"
 #include "player/eventos.h"
+#include "player/grupo.h"
 
+class DragShape;
 class Objeto;
 class Proyector;
+
+// Active (a playing book): the control alone, its placeholder picture hidden and let go,
+// the object not draggable. Design (the editor's canvas): the placeholder picture of that
+// size shown in the control's place, the object draggable.
+void estActivoConForma(Objeto &o, Proyector &vista, DragShape *forma, bool activo, int ancho, int alto);
 
 class PanelObjeto : public wxPanel {
 public:
@@ -53,6 +66,24 @@ public:
 private:
     Proyector *vista_;
     Objeto *dueno_ = nullptr;
+};
+
+// A kind that keeps its live state in its control (html view, video, multi-line text,
+// table), with the page view it lives on.
+class ObjetoDePanel : public ObjetoDeControl {
+public:
+    ObjetoDePanel(Proyector &vista, const char *nombre, int x, int y, int activo);
+
+    void agregarAGrupo(ParteGrupo parte) { grupo->agregar(parte); }
+
+    Proyector *vista;
+
+protected:
+    void estActivoConForma(DragShape *forma, bool activo, int ancho, int alto) {
+        ::estActivoConForma(*this, *vista, forma, activo, ancho, alto);
+    }
+    // The picture drawn again where it lies; the control stays where it is.
+    void redibujarEnSuSitio(DragShape *forma);
 };
 
 // Hides a kind's window and has the toolkit delete it once the events under way have

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "objects/caja_texto.h"
+#include "objects/vista_input.h"
 #include "player/texto_wx.h"
 
 PanelBaseInput::PanelBaseInput(PInput &dueno, Proyector &v, const wxPoint &pos, const wxSize &size)

@@ -1,25 +1,41 @@
 // The polygon (kind 7): a closed figure through a list of points, filled with a colour and
 // a brush style under a fill rule, outlined with a pen of a colour, width and style. A
-// polygon shape draws it from the object's own point list; the points are offsets from the
-// shape's origin, which follows the object's group. Its rectangle (the points' bounding box
-// grown by the line width on every side) is what the mouse finds. It cannot be turned,
-// faded or resized: it changes shape through its points only.
+// polygon shape draws it from the object's points; the points are offsets from the shape's
+// origin, which follows the object's group. Its rectangle (the points' bounding box grown by
+// the line width on every side) is what the mouse finds. It cannot be turned, faded or
+// resized: it changes shape through its points only.
+//
+// This is the polygon's state, with no toolkit: its window side (objects/vista_poligono.h)
+// draws the shape and does what LadoPoligono asks.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include <wx/gdicmn.h>
-
 #include "book/registros.h"
+#include "player/geometria.h"
 #include "player/objeto.h"
 
-class DragShape;
+// What the polygon's state asks of its window side.
+class LadoPoligono {
+public:
+    virtual ~LadoPoligono() = default;
+    // The shape takes the polygon's points, fill and line as the state holds them.
+    virtual void mostrarForma() = 0;
+    // Where the shape lies now.
+    virtual Rectangulo rectangulo() const = 0;
+    virtual void mostrarVisible(bool visible) = 0;
+    // The polygon shown again as it is.
+    virtual void actualizar() = 0;
+    // The shape let go.
+    virtual void destruir() = 0;
+};
 
 class PPoligono : public Objeto {
 public:
-    // No points yet, at (-1, -1); line width 1.
-    PPoligono(Proyector &vista, const char *nombre);
+    // No points yet, at (-1, -1); line width 1. The creator gives it its window side.
+    PPoligono(Escena &escena, const char *nombre);
 
     void estActivo(bool activo) override;
     void rotar(float) override {}
@@ -42,7 +58,7 @@ public:
     void estPunto(int n, int x, int y);
     void eliminarPunto(int n);
     // Point n; none outside 1..count.
-    std::optional<wxPoint> obtPunto(int n) const;
+    std::optional<Coordenada> obtPunto(int n) const;
     int contarPuntos() const { return static_cast<int>(puntos.size()); }
 
     // Stored numbers, drawn through the toolkit tables (player/tablas_wx.h).
@@ -55,20 +71,21 @@ public:
 
     void alPasarRaton();
 
-    std::vector<wxPoint> puntos;
-    DragShape *forma = nullptr;
+    std::vector<Coordenada> puntos;
+    int32_t reglaRelleno = 1;
+    int32_t estiloRelleno = 112;
+    int32_t estiloLinea = 100;
+    RegistroColor colorRelleno;
+    RegistroColor colorLinea;
     int32_t grosor = 1;
+    Rectangulo rectanguloForma;  // where the shape lies
+    std::unique_ptr<LadoPoligono> lado;
 
 private:
-    // The rectangle again, the object redrawn, and "change" when the operation raises it.
+    // The shape takes the state, the rectangle again, the object redrawn, and "change"
+    // when the operation raises it.
     void cambiado(bool conAviso);
 };
 
-PPoligono *crearPoligono(Proyector &vista, const char *nombre, int modo);
-// The page builder's road for a polygon record: its points are relative to the record's
-// position, and the record's rectangle becomes the one the polygon covers once placed.
-Objeto *poligonoDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
-// zscrearpoligono (creacion.h): pops name.
-Objeto *poligonoDesdeScript(Proyector &vista);
 // The polygon's builtins: the eleven zspoligono rows.
 void vincularBuiltinsPoligono();

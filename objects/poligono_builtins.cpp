@@ -54,10 +54,4 @@ const wBuiltinBinding kBuiltinsPoligono[] = {
 
 }  // namespace
 
-// zscrearpoligono (name): a polygon without points, at (-1, -1) until it gets some.
-Objeto *poligonoDesdeScript(Proyector &vista) {
-    const std::string nombre = wStackPopString();
-    return crearPoligono(vista, nombre.c_str(), 1);
-}
-
 void vincularBuiltinsPoligono() { wBindBuiltins(kBuiltinsPoligono); }

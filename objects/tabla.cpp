@@ -5,11 +5,11 @@
 #include "objects/panel_tabla.h"
 #include "objects/tipos.h"
 #include "player/construccion.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
+#include "player/limites.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
-#include "player/limites.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "book/registros.h"
-#include "player/objeto.h"
+#include "objects/panel_base.h"
 
 class DragShape;
 class PanelBaseTabla;

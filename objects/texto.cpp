@@ -4,18 +4,18 @@
 
 #include <wx/clipbrd.h>
 
-#include "engine/text.h"
-#include "engine/text_lines.h"
 #include "book/fichero_atomico.h"
 #include "book/tipo_objeto.h"
+#include "engine/text.h"
+#include "engine/text_lines.h"
 #include "objects/panel_texto.h"
 #include "objects/tipos.h"
 #include "player/construccion.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
+#include "player/limites.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
-#include "player/limites.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <wx/textctrl.h>
 
 #include "book/registros.h"
-#include "player/objeto.h"
+#include "objects/panel_base.h"
 
 class DragShape;
 class PanelBaseTexto;

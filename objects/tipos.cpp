@@ -1,25 +1,25 @@
 #include "objects/tipos.h"
 
 #include "book/registros.h"
-#include "objects/boton.h"
-#include "objects/caja_texto.h"
 #include "objects/creacion.h"
-#include "objects/etiqueta.h"
 #include "objects/grupo.h"
 #include "objects/html.h"
-#include "objects/imagen.h"
-#include "objects/lista.h"
-#include "objects/poligono.h"
-#include "objects/reloj.h"
+#include "objects/vista_imagen.h"
+#include "objects/vista_input.h"
+#include "objects/vista_lista.h"
+#include "objects/vista_poligono.h"
 #include "objects/tabla.h"
 #include "objects/texto.h"
+#include "objects/vista_timer.h"
 #include "objects/video.h"
+#include "objects/vista_boton.h"
+#include "objects/vista_etiqueta.h"
 
 namespace {
 
 const TipoObjetoVivo kTipos[] = {
-    {TIPO_IMAGEN, imagenDesdeRegistro, vincularBuiltinsImagen},
-    {TIPO_BOTON, botonDesdeRegistro, vincularBuiltinsBoton},
+    {TIPO_IMAGEN, imagenDesdeRegistro, vincularBuiltinsImagenVentana},
+    {TIPO_BOTON, botonDesdeRegistro, vincularBuiltinsBotonVentana},
     {TIPO_ETIQUETA, etiquetaDesdeRegistro, vincularBuiltinsEtiqueta},
     {TIPO_CTEXTO, cajaTextoDesdeRegistro, vincularBuiltinsCajaTexto},
     {TIPO_HTML, htmlDesdeRegistro, vincularBuiltinsHtml},

@@ -3,9 +3,9 @@
 #include "book/tipo_objeto.h"
 #include "objects/tipos.h"
 #include "player/construccion.h"
-#include "player/forma.h"
-#include "player/proyector.h"
+#include "player/drag_shape.h"
 #include "player/limites.h"
+#include "player/proyector.h"
 
 PVideo::PVideo(Proyector &v, const char *n, const std::string &fichero, int px, int py, int w, int h)
     : ObjetoDePanel(v, n, px, py, 0) {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "objects/panel_medios.h"
-#include "player/objeto.h"
+#include "objects/panel_base.h"
 
 class DragShape;
 

@@ -11,6 +11,7 @@
 #include "book/tipo_objeto.h"
 #include "objects/familia.h"
 #include "objects/video.h"
+#include "player/proyector.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ bool alcanzable(const Objeto &o, const char *nombre, int32_t tipo) {
 }
 
 Objeto *primerObjeto(const char *nombre, int32_t tipo) {
-    Proyector *v = proyectorActual;
+    Escena *v = escenaActual;
     if (!v) return nullptr;
     for (int i = 1; Objeto *o = v->obtObjeto(i); ++i)
         if (alcanzable(*o, nombre, tipo)) return o;

@@ -1,9 +1,9 @@
 // How the zs builtins reach the live objects they act on, and the forms of argument they
 // share. An object is reached by its exact name (byte for byte: stored names are lower
-// case), among the alive objects of the current page view whose owner is the running
-// script object: top-level code, global routines and action lists reach the book's objects
-// and those made outside any method; a method reaches only those its own object made. A
-// kind's family adds the kind; the zsobjeto family takes any kind.
+// case), among the alive objects of the current page (escenaActual, player/escena.h) whose
+// owner is the running script object: top-level code, global routines and action lists
+// reach the book's objects and those made outside any method; a method reaches only those
+// its own object made. A kind's family adds the kind; the zsobjeto family takes any kind.
 //
 // Setters act on every object reached, in list order; getters answer for the first and
 // push nothing when none is reached (the caller gets the engine's empty value).
@@ -18,7 +18,7 @@
 
 #include "book/registros.h"
 #include "player/objeto.h"
-#include "player/proyector.h"
+#include "player/escena.h"
 
 // Any kind.
 constexpr int32_t TIPO_CUALQUIERA = -1;
@@ -35,7 +35,7 @@ Objeto *primerObjeto(const char *nombre, int32_t tipo);
 // that goes to another page ends the walk: the list then holds that page's objects.
 template <class F>
 int paraCadaObjeto(const char *nombre, int32_t tipo, F &&f) {
-    Proyector *v = proyectorActual;
+    Escena *v = escenaActual;
     if (!v) return 0;
     const uint64_t limpiezas = v->limpiezas();
     const int total = v->obtNumObjetos();

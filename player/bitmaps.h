@@ -15,13 +15,7 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
-struct ParametrosBitmap {
-    float angulo = 0;   // radians (degrees x 3.14 / 180)
-    int ancho = 0;      // target size in pixels
-    int alto = 0;
-    int opacidad = 0;   // percent, 0..100
-    int anguloHue = 0;  // 0..100, 50 leaves the colours
-};
+#include "player/geometria.h"
 
 // Scaled to ancho x alto by replicating pixels; the source when it has that size already;
 // an empty bitmap for a size below 1.

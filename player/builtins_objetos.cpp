@@ -11,7 +11,7 @@
 #include "engine/wstring.h"
 #include "player/alcance.h"
 #include "player/llamadas.h"
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"
 
@@ -26,7 +26,7 @@ void bEstPosicion() {
     const int x = wStackPopInt();
     const std::string nombre = popTexto();
     wStackDropArgs();
-    paraCadaObjeto(nombre.c_str(), TIPO_CUALQUIERA, [&](Objeto &o) { o.vista->moverObjeto(&o, x, y); });
+    paraCadaObjeto(nombre.c_str(), TIPO_CUALQUIERA, [&](Objeto &o) { proyectorDe(o).moverObjeto(&o, x, y); });
 }
 
 void bRotar() {
@@ -34,13 +34,13 @@ void bRotar() {
     const std::string nombre = popTexto();
     wStackDropArgs();
     paraCadaObjeto(nombre.c_str(), TIPO_CUALQUIERA, [&](Objeto &o) {
-        o.vista->rotarObjeto(&o, grados);
-        o.vista->redibujarObjeto(&o);
+        proyectorDe(o).rotarObjeto(&o, grados);
+        proyectorDe(o).redibujarObjeto(&o);
     });
 }
 
 void visibles(const std::string &nombre, bool visible) {
-    paraCadaObjeto(nombre.c_str(), TIPO_CUALQUIERA, [&](Objeto &o) { o.vista->estVisibleObjeto(&o, visible); });
+    paraCadaObjeto(nombre.c_str(), TIPO_CUALQUIERA, [&](Objeto &o) { proyectorDe(o).estVisibleObjeto(&o, visible); });
 }
 
 void bMostrar() {
@@ -69,8 +69,8 @@ void bEstDimensiones() {
     const std::string nombre = popTexto();
     wStackDropArgs();
     paraCadaObjeto(nombre.c_str(), TIPO_CUALQUIERA, [&](Objeto &o) {
-        o.vista->estDimensionesObjeto(&o, ancho, alto);
-        o.vista->redibujarObjeto(&o);
+        proyectorDe(o).estDimensionesObjeto(&o, ancho, alto);
+        proyectorDe(o).redibujarObjeto(&o);
     });
 }
 
@@ -81,7 +81,7 @@ void bEstOpacidad() {
     wStackDropArgs();
     const int n = paraCadaObjeto(nombre.c_str(), TIPO_CUALQUIERA, [&](Objeto &o) {
         o.opacidad = opacidad;
-        o.vista->redibujarObjeto(&o);
+        proyectorDe(o).redibujarObjeto(&o);
     });
     wStackPushNumber(n > 0 ? 1 : 0);
 }
@@ -118,8 +118,8 @@ void bDestruir() {
     const std::string nombre = popTexto();
     wStackDropArgs();
     paraCadaObjeto(nombre.c_str(), TIPO_CUALQUIERA, [&](Objeto &o) {
-        o.vista->destruirObjeto(&o);
-        o.vista->Refresh();
+        proyectorDe(o).destruirObjeto(&o);
+        proyectorDe(o).Refresh();
     });
 }
 
@@ -133,8 +133,8 @@ void bObtener() {
     if (const Objeto *o = primerObjeto(nombre.c_str(), TIPO_CUALQUIERA)) wStackPushNumber(valor(*o));
 }
 
-float posicionX(const Objeto &o) { return static_cast<float>(o.vista->obtPosicionObjeto(&o).x); }
-float posicionY(const Objeto &o) { return static_cast<float>(o.vista->obtPosicionObjeto(&o).y); }
+float posicionX(const Objeto &o) { return static_cast<float>(proyectorDe(o).obtPosicionObjeto(&o).x); }
+float posicionY(const Objeto &o) { return static_cast<float>(proyectorDe(o).obtPosicionObjeto(&o).y); }
 float angulo(const Objeto &o) { return o.angulo; }
 float visible(const Objeto &o) { return static_cast<float>(o.visible); }
 float ancho(const Objeto &o) { return static_cast<float>(o.ancho); }

@@ -12,7 +12,7 @@
 #include "book/descripcion_tipo.h"
 #include "book/registro_libro.h"
 #include "book/rutas.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
@@ -66,12 +66,7 @@ void dibujarPoligono(wxDC &dc, Proyector &vista, const RegistroObjeto &r, const 
     std::vector<wxPoint> puntos;
     for (const RegistroPunto *q : p.puntos) puntos.emplace_back(q->x, q->y);
     std::unique_ptr<DragShape> f(DragShape::dePoligono(vista.medidor(), &puntos, r.x, r.y, nullptr));
-    f->reglaRelleno = p.estilo;
-    f->estiloRelleno = p.entramado;
-    f->estiloLinea = p.estiloLinea;
-    f->colorRelleno = colorWx(p.colorFondo);
-    f->colorLinea = colorWx(p.colorLinea);
-    f->grosorLinea = p.grosor;
+    f->estAspectoPoligono(p.estilo, p.entramado, p.estiloLinea, p.colorFondo, p.colorLinea, p.grosor);
     f->dibujar(dc);
 }
 

@@ -4,7 +4,7 @@
 
 #include <wx/window.h>
 
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/proyector.h"
 
 void Grupo::mover(int x, int y) {

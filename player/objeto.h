@@ -1,19 +1,21 @@
 // The live object base. Every object of a shown page is an instance of a kind class (the
 // button PBoton, the group PGrupo, ... in objects/) derived from Objeto. It is built from
-// its record when the page is shown, or by a script; it lives in the page view's list
-// until the page is cleared; the stored book is never touched by it. It draws itself
-// through its shapes, tied together by its Grupo, which moves them as one.
+// its record when the page is shown, or by a script; it lives in its page's list until the
+// page is cleared; the stored book is never touched by it.
 //
-// An Objeto is a plain object, never a window: its position and size are its own fields.
-// Its state is these fields; operations change them and ask for one repaint; the page
-// view's paint handler reads them.
+// An Objeto is plain state, never a window, and this header holds no toolkit: its position,
+// size, flags and the kind's fields are its own; the page it lives on is an Escena
+// (player/escena.h). A kind's operations change that state, then ask its window side (the
+// shapes, pictures and panels the page view draws, objects/vista_<kind>.*) through a small
+// interface of the kind's own for the repaint or the picture they need. So the kinds'
+// builtins run on their state without a display (tests/objects/).
 //
-// A kind constructor (the button is the fullest case):
-//     PBoton::PBoton(Proyector &v, ...) : Objeto(v, nombre, x, y, 0) {
-//         tipo = TIPO_BOTON;
-//         formaBitmap = v.crearFormaImagen(bitmap, this, x, y);
-//         agregarAGrupo({formaBitmap, PARTE_FORMA});
-//         redibujar();
+// A kind's state and its window side (the label is the model):
+//     PEtiqueta::PEtiqueta(Escena &e, ...) : Objeto(e, nombre, x, y, 0) { tipo = TIPO_ETIQUETA; }
+//     void PEtiqueta::estColor1(RegistroColor c) {
+//         color1 = c;
+//         lado->mostrarColor(c);        // objects/vista_etiqueta.cpp: the text shape's colour
+//         dispararEvento(EV_CHANGE);
 //     }
 #pragma once
 
@@ -21,23 +23,18 @@
 #include <memory>
 #include <string>
 
-#include <wx/gdicmn.h>
-
-#include "player/bitmaps.h"
+#include "player/escena.h"
 #include "player/eventos.h"
-#include "player/grupo.h"
+#include "player/geometria.h"
 
-class Proyector;
 struct RegistroObjeto;
 struct wObject;
 
-class DragShape;
-
 class Objeto {
 public:
-    // Builds the object's group at (x, y) and appends the object to the page view's list,
-    // which owns it from then on; `indice` is its place there.
-    Objeto(Proyector &vista, const char *nombre, int x, int y, int activo);
+    // Builds the object's group at (x, y) and appends the object to the page's list, which
+    // owns it from then on; `indice` is its place there.
+    Objeto(Escena &escena, const char *nombre, int x, int y, int activo);
     virtual ~Objeto();
     Objeto(const Objeto &) = delete;
     Objeto &operator=(const Objeto &) = delete;
@@ -71,8 +68,7 @@ public:
     // Where Proyector::moverObjeto moves this object: a group object moves its members.
     virtual void moverA(int x, int y) { estPosicion(x, y); }
     // The position the page view reports: the group's origin (a group object: its own).
-    virtual wxPoint posicion() const { return grupo->obtPosicion(); }
-    void agregarAGrupo(ParteGrupo parte) { grupo->agregar(parte); }
+    virtual Coordenada posicion() const { return escena->origenGrupo(*this); }
 
     // Raises a named event of this object, while it is still alive in its page.
     void dispararEvento(int codigo, const DatosEvento *datos = nullptr);
@@ -82,10 +78,6 @@ public:
     void restaurarPunteroAplicacion();
     // True when the object's cursor (number or image file) is not the application's.
     bool punteroPropio() const;
-    // After a display bitmap was built from its source: one that could not be (it would
-    // pass the pixels the programs build, player/limites.h) leaves the object without its
-    // picture, which is said once per object on standard error.
-    void vigilarImagen(const wxBitmap &fuente, const wxBitmap &mostrada);
 
     wObject *instanciaScript = nullptr;  // the script object that owns it; null for the book's
     int32_t vivo = 1;                    // 0 once it is being destroyed
@@ -110,17 +102,15 @@ public:
     // 1 once the object is complete (built from its record, or made by a script): its
     // named events run only while it is set; "load" and "destroy" run whatever it says.
     int32_t eventosActivos = 0;
-    Proyector *vista;
-    std::unique_ptr<Grupo> grupo;
+    Escena *escena;
+    GrupoPropio grupo;  // its shapes and panel window, on the window side (player/grupo.h)
     int32_t activo = 0;
     int32_t arrastrable = 1;
-    wxRect rectanguloForma;
     // The record the object was built from: the editor's canvas goes from a live object to
     // its record through it. The runtime leaves it null.
     RegistroObjeto *registro = nullptr;
-
-private:
-    bool sinImagenAvisado_ = false;
+    // Its picture could not be shown (too large): said once (vigilarImagen).
+    bool sinImagenAvisado = false;
 };
 
 // An object that does nothing in the nine operations (the group object, which only moves
@@ -137,30 +127,6 @@ public:
     void estDimensiones(int, int) override {}
     void redibujar() override {}
     void estBloqueado(bool) override {}
-};
-
-// The kinds shown by a child window of the page (list, html view, video, multi-line text,
-// table): a window can be neither rotated nor made translucent, so those do nothing, and a
-// locked one is simply not draggable.
-class ObjetoDePanel : public Objeto {
-public:
-    using Objeto::Objeto;
-    void rotar(float) override {}
-    void estOpacidad(int) override {}
-    void operacionVacia() override {}
-    void restaurarEstadoNormal() override {}
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
-
-protected:
-    // Active (a playing book): the control alone, its placeholder picture hidden and let go,
-    // the object not draggable. Design (the editor's canvas): the placeholder picture of
-    // that size shown in the control's place, the object draggable.
-    void estActivoConForma(DragShape *forma, bool activo, int ancho, int alto);
-    // The picture drawn again where it lies; the control stays where it is.
-    void redibujarEnSuSitio(DragShape *forma);
-    // "show" or "hide", then "change"; "resize", then "change". Never on the editor's canvas.
-    void avisarVisibilidad(bool visible);
-    void avisarDimensiones();
 };
 
 // What an object's instanciaScript becomes when its owner is freed while the object is

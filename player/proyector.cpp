@@ -5,10 +5,12 @@
 #include "engine/object.h"
 #include "player/construccion.h"
 #include "player/dibujo_pagina.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
+#include "player/geometria_wx.h"
+#include "player/grupo.h"
+#include "player/limites.h"
 #include "player/objeto.h"
 #include "player/transicion.h"
-#include "player/limites.h"
 
 Proyector *proyectorActual = nullptr;
 
@@ -24,6 +26,7 @@ Proyector::Proyector(wxWindow *padre, Sesion &sesion, wxWindowID id, const wxPoi
                               wxSize(kAnchoBotonOculto, kAltoBotonOculto), 0, wxDefaultValidator,
                               wxASCII_STR("WxButton2"));
     proyectorActual = this;
+    escenaActual = this;
     wObjectDisposeHook = [](wObject *o) {
         if (proyectorActual) proyectorActual->olvidarDueno(o);
     };
@@ -80,6 +83,7 @@ Proyector::~Proyector() {
     sesion_.desconectarVista(*this);
     if (proyectorActual == this) {
         proyectorActual = nullptr;
+        escenaActual = nullptr;
         wObjectDisposeHook = nullptr;
     }
 }
@@ -100,6 +104,14 @@ int Proyector::agregarObjeto(Objeto *o) {
     objetos_.emplace_back(o);
     return obtNumObjetos();
 }
+
+GrupoPropio Proyector::nuevoGrupo(int x, int y) {
+    return GrupoPropio(new Grupo(*this, x, y), [](Grupo *g) { delete g; });
+}
+
+void Proyector::moverGrupo(Objeto &o, int x, int y) { o.grupo->mover(x, y); }
+
+Coordenada Proyector::origenGrupo(const Objeto &o) const { return deWx(o.grupo->obtPosicion()); }
 
 Objeto *Proyector::buscarObjetoPorSerie(uint64_t serie) const {
     // The list is in the order objects were added, so in the order of their numbers.
@@ -122,7 +134,7 @@ void Proyector::moverObjeto(Objeto *o, int x, int y) {
     if (o) o->moverA(x, y);
 }
 
-wxPoint Proyector::obtPosicionObjeto(const Objeto *o) const { return o ? o->posicion() : wxPoint(); }
+wxPoint Proyector::obtPosicionObjeto(const Objeto *o) const { return o ? aWx(o->posicion()) : wxPoint(); }
 
 void Proyector::destruirObjeto(Objeto *o) {
     if (!o || !o->vivo) return;

@@ -33,6 +33,7 @@
 #include <wx/button.h>
 #include <wx/scrolwin.h>
 
+#include "player/escena.h"
 #include "player/eventos.h"
 #include "player/imagenes.h"
 #include "player/medidor_texto.h"
@@ -92,7 +93,7 @@ struct EstadoForma {
     int32_t evento;
 };
 
-class Proyector : public wxScrolledCanvas, public VistaPaginas {
+class Proyector : public wxScrolledCanvas, public VistaPaginas, public Escena {
 public:
     // The view of `sesion`, which must outlive it.
     Proyector(wxWindow *padre, Sesion &sesion, wxWindowID id, const wxPoint &pos, const wxSize &size);
@@ -116,11 +117,15 @@ public:
 
     // ---- Live objects ----
     // Live object n (1-based); null outside 1..count.
-    Objeto *obtObjeto(int n) const;
+    Objeto *obtObjeto(int n) const override;
     const char *obtNombreObjeto(int n) const;
-    int obtNumObjetos() const { return static_cast<int>(objetos_.size()); }
+    int obtNumObjetos() const override { return static_cast<int>(objetos_.size()); }
     // Takes the object over and gives it its serial number; its 1-based place in the list.
-    int agregarObjeto(Objeto *o);
+    int agregarObjeto(Objeto *o) override;
+    // An object's group (player/grupo.h) of this view.
+    GrupoPropio nuevoGrupo(int x, int y) override;
+    void moverGrupo(Objeto &o, int x, int y) override;
+    Coordenada origenGrupo(const Objeto &o) const override;
     // The object of the page with that serial number, alive or being destroyed; null once
     // the page that held it was cleared.
     Objeto *buscarObjetoPorSerie(uint64_t serie) const;
@@ -218,10 +223,10 @@ public:
     // ---- Cursors ----
     // The page's standard cursor (the arrow) and the application's, which the kinds put
     // back when the mouse leaves an object (number -1: the image file).
-    void estPunteroPagina();
-    void estPuntero(int32_t numero, const std::string &fichero);
-    int32_t punteroAplicacion = 0;
-    std::string ficheroPunteroAplicacion;
+    void estPunteroPagina() override;
+    void estPuntero(int32_t numero, const std::string &fichero) override;
+    // A font the text measurer can make.
+    bool fuenteValida(const RegistroFuente &f) override { return medidor_.fuente(f).IsOk(); }
 
     // ---- Events ----
     // Raises a named event through the dispatcher (none: nothing happens). An object whose

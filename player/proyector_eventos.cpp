@@ -11,7 +11,7 @@
 #include "engine/host.h"
 #include "book/tipo_objeto.h"
 #include "engine/symbol.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"

@@ -9,7 +9,8 @@
 #include <wx/region.h>
 
 #include "engine/text.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
+#include "player/grupo.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"

@@ -104,7 +104,7 @@ int main(int argc, char **argv) {
 
     // A press on the last button, then motions that move it.
     Objeto *ultimo = v->lienzo->obtObjeto(v->lienzo->obtNumObjetos());
-    const wxPoint origen = ultimo->posicion();
+    const Coordenada origen = ultimo->posicion();
     wxMouseEvent pulsar = raton(wxEVT_LEFT_DOWN, origen.x + 5, origen.y + 5, true);
     v->edicion->alRaton(pulsar);
     int paso = 0;
@@ -122,7 +122,7 @@ int main(int argc, char **argv) {
     bool primero = true;
     medir("switching the selection between two objects (x1000)", veces, 1, [&] {
         for (int i = 0; i < 1000; ++i) {
-            const wxPoint q = (primero ? a : b)->posicion();
+            const Coordenada q = (primero ? a : b)->posicion();
             primero = !primero;
             wxMouseEvent d = raton(wxEVT_LEFT_DOWN, q.x + 3, q.y + 3, true), u = raton(wxEVT_LEFT_UP, q.x + 3, q.y + 3, false);
             v->edicion->alRaton(d);

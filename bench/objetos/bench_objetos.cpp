@@ -25,8 +25,8 @@
 
 #include "bench/medida.h"
 #include "book/registro_libro.h"
-#include "objects/imagen.h"
-#include "objects/lista.h"
+#include "objects/vista_imagen.h"
+#include "objects/vista_lista.h"
 #include "objects/tipos.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"
@@ -198,7 +198,7 @@ private:
         // A drag of one image over the others.
         Objeto *movida = vista_->obtObjeto(61);
         std::vector<double> arrastre, arrastreReloj;
-        const wxPoint inicio = movida->posicion();
+        const Coordenada inicio = movida->posicion();
         for (int i = 0; i < 10 * rondas_; ++i) {
             const int dx = (i * 7) % 700;
             const int dy = (i * 3) % 500;

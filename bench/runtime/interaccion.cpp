@@ -20,7 +20,7 @@
 #include "book/registro_libro.h"
 #include "objects/tipos.h"
 #include "player/dibujo_pagina.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"

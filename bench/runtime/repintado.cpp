@@ -15,6 +15,7 @@
 #include "bench/medida.h"
 #include "engine/host.h"
 #include "objects/tipos.h"
+#include "player/grupo.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"

@@ -14,6 +14,7 @@
 #include "editor/behaviour/editor_iconico.h"
 #include "editor/behaviour/imagenes_editor.h"
 #include "editor/behaviour/tablas_comportamiento.h"
+#include "player/grupo.h"
 #include "player/texto_wx.h"
 #include "engine/text.h"
 

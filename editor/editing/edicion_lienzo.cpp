@@ -14,7 +14,8 @@
 #include "editor/editing/edicion.h"
 #include "objects/tabla.h"
 #include "objects/texto.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
+#include "player/grupo.h"
 #include "player/objeto.h"
 #include "player/texto_wx.h"
 

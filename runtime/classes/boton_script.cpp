@@ -2,7 +2,7 @@
 // object the instance stands for.
 #include <string>
 
-#include "objects/boton.h"
+#include "objects/vista_boton.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // `zsctexto`: the text box's class.
 #include <string>
 
-#include "objects/caja_texto.h"
+#include "objects/vista_input.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // `zsetiqueta`: the label's class.
 #include <string>
 
-#include "objects/etiqueta.h"
+#include "objects/vista_etiqueta.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {

@@ -1,8 +1,7 @@
 // `zsimagen`: the image's class.
 #include <string>
 
-#include "objects/imagen.h"
-#include "player/proyector.h"
+#include "objects/vista_imagen.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {
@@ -25,7 +24,7 @@ void estEstado() {
     Metodo m;
     I &i = objetoTipo<I>(m);
     i.estEstado(m.entero(1));
-    if (i.vivo) i.vista->redibujarObjeto(&i);
+    if (i.vivo) i.redibujar();
     m.sinResultado();
 }
 

@@ -1,7 +1,7 @@
 // `zslista`: the list's class. Items are numbered from 0 (-1: none).
 #include <string>
 
-#include "objects/lista.h"
+#include "objects/vista_lista.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {

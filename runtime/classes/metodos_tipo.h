@@ -1,6 +1,7 @@
-// Wrappers that the kind classes (`zsboton`, `zsetiqueta` ...) share: each is a method that
-// runs one operation of the kind T on Me's object, or reads one of its fields, so that a
-// class's table is mostly rows:
+// The kind classes' side (`zsboton`, `zsetiqueta` ...) of the kinds' builtins kit
+// (objects/familia.h): each method runs one operation of the kind T on Me's object, or
+// answers one of its fields, with the same forms of argument as the kind's zs rows, so
+// that a class's table is mostly rows:
 //
 //     {"esttexto", mTexto<PEtiqueta, &PEtiqueta::estTexto>, 1, 1, "texto as string"},
 //     {"obtcolor1", mObtColor<PEtiqueta, &PEtiqueta::color1>, 0, 0, ""},
@@ -11,12 +12,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <wx/image.h>
 
 #include "book/registros.h"
+#include "objects/familia_wx.h"
 #include "runtime/classes/objetos_libro.h"
 #include "runtime/classes/valores.h"
 
@@ -34,100 +38,83 @@ std::string rutaScript(std::string_view ruta);
 // True when the path (CP1252) names a file that can be read.
 bool ficheroExiste(const std::string &ruta);
 
-// Op is a member function, or for the getters also a field, of T (std::invoke).
-
-template <class T, auto Op>
-void mOperacion() {
-    Metodo m;
-    std::invoke(Op, objetoTipo<T>(m));
-    m.sinResultado();
-}
-
-// One argument read by Leer (a reader of Metodo) and handed to the operation.
-template <class T, auto Op, auto Leer>
-void mArgumento() {
-    Metodo m;
-    T &o = objetoTipo<T>(m);
-    std::invoke(Op, o, (m.*Leer)(1));
-    m.sinResultado();
-}
-// A number cut toward zero.
-template <class T, auto Op>
-inline constexpr wBuiltinRoutine mEntero = mArgumento<T, Op, &Metodo::entero>;
-// True when the number is not 0.
-template <class T, auto Op>
-inline constexpr wBuiltinRoutine mBandera = mArgumento<T, Op, &Metodo::bandera>;
-
-template <class T, auto Op>
-void mTexto() {
-    Metodo m;
-    T &o = objetoTipo<T>(m);
-    std::invoke(Op, o, std::string(m.texto(1)).c_str());
-    m.sinResultado();
-}
-
-// A file (path with this system's separator) that exists; nothing happens otherwise.
-template <class T, auto Op>
-void mFichero() {
-    Metodo m;
-    T &o = objetoTipo<T>(m);
-    const std::string ruta = rutaScript(m.texto(1));
-    if (ficheroExiste(ruta)) std::invoke(Op, o, ruta.c_str());
-    m.sinResultado();
-}
+// A method's one argument (the first).
+struct LectorMetodo {
+    const Metodo &m;
+    std::string texto() const { return std::string(m.texto(1)); }
+    int32_t entero() const { return m.entero(1); }
+    bool bandera() const { return m.bandera(1); }
+    RegistroColor color() const { return registroColor(m.valor<wxColour>(1, clase::zscolor)); }
+    std::optional<RegistroFuente> fuente() const {
+        const FuenteScript &f = m.valor<FuenteScript>(1, clase::zsfuente);
+        return f.nula ? std::nullopt : std::optional<RegistroFuente>(f.datos);
+    }
+};
 
 // A script image (zsimagenbase), copied before the arguments go (a temporary instance and
-// its image go with them); Nothing or an empty image changes nothing.
-template <class T, auto Op>
-void mImagen() {
-    Metodo m;
-    T &o = objetoTipo<T>(m);
-    const wxImage *dada = m.objeto<wxImage>(1, clase::zsimagenbase);
-    const wxImage imagen = dada && dada->IsOk() ? *dada : wxImage();
-    m.sinResultado();
-    if (imagen.IsOk()) std::invoke(Op, o, imagen);
+// its image go with them).
+inline ImagenWx leerImagen(const LectorMetodo &l) {
+    const wxImage *dada = l.m.objeto<wxImage>(1, clase::zsimagenbase);
+    return ImagenWx(dada && dada->IsOk() ? *dada : wxImage());
 }
 
-template <class T, auto Op>
-void mColor() {
+// A method's answer: a text, a new colour or font instance, a number (a truth value as 1
+// or 0).
+struct EscritorMetodo {
+    const Metodo &m;
+    void dar(std::string_view t) const { m.devolverTexto(std::string(t)); }
+    void dar(RegistroColor c) const { devolverColor(m, c); }
+    void dar(const RegistroFuente &f) const { m.devolverNuevo(clase::zsfuente, new FuenteScript(fuenteScript(f))); }
+    template <class N>
+        requires std::is_arithmetic_v<N>
+    void dar(N n) const {
+        m.devolverNumero(static_cast<float>(n));
+    }
+};
+
+// The operation with its argument in form F on Me's object (when the form lets it through).
+template <class T, auto Op, class F = forma::Ninguno>
+void mEst() {
     Metodo m;
     T &o = objetoTipo<T>(m);
-    std::invoke(Op, o, registroColor(m.valor<wxColour>(1, clase::zscolor)));
+    const typename F::Valor v = F::leer(LectorMetodo{m});
     m.sinResultado();
+    if (F::vale(v)) F::template aplicar<Op>(o, v);
 }
 
+// What Me's object answers (a member function or a field).
+template <class T, auto Op>
+void mObt() {
+    Metodo m;
+    EscritorMetodo{m}.dar(std::invoke(Op, objetoTipo<T>(m)));
+}
+
+// The methods by their forms.
+template <class T, auto Op>
+inline constexpr wBuiltinRoutine mOperacion = mEst<T, Op>;
+template <class T, auto Op>
+inline constexpr wBuiltinRoutine mEntero = mEst<T, Op, forma::Entero>;
+template <class T, auto Op>
+inline constexpr wBuiltinRoutine mBandera = mEst<T, Op, forma::Bandera>;
+template <class T, auto Op>
+inline constexpr wBuiltinRoutine mTexto = mEst<T, Op, forma::Texto>;
+// A file (path with this system's separator) that exists; nothing happens otherwise.
+template <class T, auto Op>
+inline constexpr wBuiltinRoutine mFichero = mEst<T, Op, forma::Fichero>;
+// A script image; Nothing or an empty image changes nothing.
+template <class T, auto Op>
+inline constexpr wBuiltinRoutine mImagen = mEst<T, Op, forma::Imagen>;
+template <class T, auto Op>
+inline constexpr wBuiltinRoutine mColor = mEst<T, Op, forma::Color>;
 // The kind's estFuente with the font's record.
 template <class T>
-void mFuente() {
-    Metodo m;
-    T &o = objetoTipo<T>(m);
-    const FuenteScript &f = m.valor<FuenteScript>(1, clase::zsfuente);
-    if (!f.nula) o.estFuente(f.datos);
-    m.sinResultado();
-}
-
+inline constexpr wBuiltinRoutine mFuente = mEst<T, &T::estFuente, forma::Fuente>;
 template <class T, auto Op>
-void mObtFuente() {
-    Metodo m;
-    m.devolverNuevo(clase::zsfuente, new FuenteScript(fuenteScript(std::invoke(Op, objetoTipo<T>(m)))));
-}
-
+inline constexpr wBuiltinRoutine mObtFuente = mObt<T, Op>;
 template <class T, auto Op>
-void mObtColor() {
-    Metodo m;
-    devolverColor(m, std::invoke(Op, objetoTipo<T>(m)));
-}
-
+inline constexpr wBuiltinRoutine mObtColor = mObt<T, Op>;
 template <class T, auto Op>
-void mObtTexto() {
-    Metodo m;
-    const std::string t(std::invoke(Op, objetoTipo<T>(m)));
-    m.devolverTexto(t);
-}
-
+inline constexpr wBuiltinRoutine mObtTexto = mObt<T, Op>;
 // A number, or a truth value as 1 or 0.
 template <class T, auto Op>
-void mObtNumero() {
-    Metodo m;
-    m.devolverNumero(static_cast<float>(std::invoke(Op, objetoTipo<T>(m))));
-}
+inline constexpr wBuiltinRoutine mObtNumero = mObt<T, Op>;

@@ -6,7 +6,7 @@
 
 #include "book/tipo_objeto.h"
 #include "engine/literal.h"
-#include "player/objeto.h"
+#include "player/objeto_ventana.h"
 #include "player/proyector.h"
 #include "runtime/classes/valores.h"
 
@@ -57,7 +57,7 @@ namespace {
 void destruir() {
     Metodo m;
     if (Objeto *o = objetoDeHandle(m.nativoYo())) {
-        Proyector &v = *o->vista;
+        Proyector &v = proyectorDe(*o);
         v.destruirObjeto(o);
         v.Refresh(true);
     }
@@ -74,24 +74,24 @@ void estPosicion() {
 void obtPosicion() {
     Metodo m;
     Objeto &o = objetoDe(m);
-    const wxPoint p = o.vista->obtPosicionObjeto(&o);
+    const wxPoint p = proyectorDe(o).obtPosicionObjeto(&o);
     m.devolverNuevo(clase::zspunto, new Punto{p.x, p.y});
 }
 void obtPosicionX() {
     Metodo m;
     Objeto &o = objetoDe(m);
-    m.devolverNumero(static_cast<float>(o.vista->obtPosicionObjeto(&o).x));
+    m.devolverNumero(static_cast<float>(proyectorDe(o).obtPosicionObjeto(&o).x));
 }
 void obtPosicionY() {
     Metodo m;
     Objeto &o = objetoDe(m);
-    m.devolverNumero(static_cast<float>(o.vista->obtPosicionObjeto(&o).y));
+    m.devolverNumero(static_cast<float>(proyectorDe(o).obtPosicionObjeto(&o).y));
 }
 void rotar() {
     Metodo m;
     Objeto &o = objetoDe(m);
     o.rotar(static_cast<float>(m.entero(1)));
-    o.vista->redibujarObjeto(&o);
+    proyectorDe(o).redibujarObjeto(&o);
     m.sinResultado();
 }
 void obtAngulo() {
@@ -118,8 +118,8 @@ void estDimensiones() {
     Metodo m;
     Objeto &o = objetoDe(m);
     const Dim &d = m.valor<Dim>(1, clase::zsdim);
-    o.vista->estDimensionesObjeto(&o, d.ancho, d.alto);
-    o.vista->redibujarObjeto(&o);
+    proyectorDe(o).estDimensionesObjeto(&o, d.ancho, d.alto);
+    proyectorDe(o).redibujarObjeto(&o);
     m.sinResultado();
 }
 void estPuntero() {

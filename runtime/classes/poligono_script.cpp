@@ -2,7 +2,7 @@
 // number them.
 #include <string>
 
-#include "objects/poligono.h"
+#include "objects/vista_poligono.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // `zsreloj`: the timer object's class.
 #include <string>
 
-#include "objects/reloj.h"
+#include "objects/vista_timer.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {

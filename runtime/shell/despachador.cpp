@@ -9,6 +9,7 @@
 #include "engine/memory.h"
 #include "engine/stack.h"
 #include "engine/call.h"
+#include "player/grupo.h"
 #include "player/llamadas.h"
 #include "player/objeto.h"
 #include "player/proyector.h"

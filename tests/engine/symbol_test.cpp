@@ -243,15 +243,21 @@ TEST_F(Symbols, ManyPagesDefineTheSameNames) {
     wSymbolSetPage("global");
     wSymbol *comun = wSymbolNewVariable("comun", 0);
     std::vector<wSymbol *> rutinas, variables;
+    // Appended, not "p" + ...: GCC 12's optimiser warns of a false overlap there.
+    auto pagina = [](int p) {
+        std::string nombre = "p";
+        nombre += std::to_string(p);
+        return nombre;
+    };
     for (int p = 1; p <= 60; ++p) {
-        wSymbolSetPage(("p" + std::to_string(p)).c_str());
+        wSymbolSetPage(pagina(p).c_str());
         rutinas.push_back(sub("mouseclick_b1"));
         variables.push_back(wSymbolNewVariable("cuenta", 0));
         EXPECT_EQ(raised([] { sub("mouseclick_b1"); }, W_ERR_SYNTAX),
                   "\"mouseclick_b1\" ya está definido como un sub de _global"_cp);
     }
     for (int p = 1; p <= 60; ++p) {
-        wSymbolSetPage(("p" + std::to_string(p)).c_str());
+        wSymbolSetPage(pagina(p).c_str());
         EXPECT_EQ(wSymbolFind("mouseclick_b1", wGlobalScope), rutinas[p - 1]) << p;
         EXPECT_EQ(wSymbolFind("cuenta", wGlobalScope), variables[p - 1]) << p;
         EXPECT_EQ(wSymbolFind("cuenta", rutinas[p - 1]->number), variables[p - 1]) << p;

@@ -8,11 +8,11 @@
 #include "engine/object.h"
 #include "engine/stack.h"
 #include "engine/symbol.h"
-#include "objects/boton.h"
+#include "objects/vista_boton.h"
 #include "player/proyector.h"
-#include "tests/support/temp_folder.h"
 #include "tests/gui/entorno.h"
 #include "tests/gui/figura.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

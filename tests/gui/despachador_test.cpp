@@ -6,7 +6,7 @@
 #include "engine/object.h"
 #include "engine/stack.h"
 #include "engine/symbol.h"
-#include "objects/boton.h"
+#include "objects/vista_boton.h"
 #include "player/proyector.h"
 #include "runtime/shell/despachador.h"
 #include "tests/gui/entorno.h"

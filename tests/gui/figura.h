@@ -4,18 +4,21 @@
 
 #include <wx/bitmap.h>
 
-#include "player/forma.h"
+#include "player/drag_shape.h"
+#include "player/grupo.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 
 struct Figura : ObjetoInerte {
     DragShape *forma;
     bool *destruida = nullptr;  // set when the object is freed
+    Proyector *vista;
 
-    Figura(Proyector &v, const char *nombre, const wxBitmap &b, int x, int y) : ObjetoInerte(v, nombre, x, y, 1) {
+    Figura(Proyector &v, const char *nombre, const wxBitmap &b, int x, int y)
+        : ObjetoInerte(v, nombre, x, y, 1), vista(&v) {
         tipo = 0;
         forma = v.crearFormaImagen(b, this, x, y);
-        agregarAGrupo({forma, PARTE_FORMA});
+        grupo->agregar({forma, PARTE_FORMA});
     }
     ~Figura() override {
         if (destruida) *destruida = true;

@@ -1,7 +1,7 @@
 // Drawable shapes: their rectangles, what they draw, and text fitting.
 #include <wx/dcmemory.h>
 
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/proyector.h"
 #include "tests/gui/entorno.h"
 #include "tests/gui/figura.h"

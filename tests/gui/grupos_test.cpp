@@ -1,11 +1,11 @@
 // The group of an object's parts, and the group object that moves other objects.
 #include <wx/panel.h>
 
+#include "engine/call.h"
 #include "engine/stack.h"
 #include "engine/symbol.h"
-#include "engine/call.h"
-#include "objects/boton.h"
 #include "objects/grupo.h"
+#include "objects/vista_boton.h"
 #include "player/grupo.h"
 #include "tests/gui/entorno.h"
 #include "tests/gui/figura.h"

@@ -20,7 +20,7 @@
 #include "objects/tabla.h"
 #include "objects/texto.h"
 #include "objects/video.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
 #include "player/proyector.h"
 #include "tests/gui/entorno.h"
 #include "tests/support/temp_folder.h"

@@ -2,7 +2,8 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 
-#include "objects/boton.h"
+#include "objects/vista_boton.h"
+#include "player/grupo.h"
 #include "player/proyector.h"
 #include "tests/gui/entorno.h"
 #include "tests/gui/figura.h"
@@ -100,35 +101,36 @@ TEST_F(Pagina, TheBackgroundIsDrawnOnlyWhereItLies) {
 
 TEST_F(Pagina, AButtonsPicturesAndCaption) {
     PBoton *b = crearBoton(*vista, "no/existe.png", "b", 100, 100, 1, 30, 20);
+    VistaBoton *const vb = &vistaBoton(*b);
     EXPECT_EQ(b->texto, "Texto");
     EXPECT_EQ(b->tipo, TIPO_BOTON);
     EXPECT_EQ(b->arrastrable, 0);  // live
-    ASSERT_EQ(b->mostrado[0].GetSize(), wxSize(30, 20));
-    const wxImage negra = b->mostrado[0].ConvertToImage();
+    ASSERT_EQ(vb->mostrado[0].GetSize(), wxSize(30, 20));
+    const wxImage negra = vb->mostrado[0].ConvertToImage();
     EXPECT_EQ(negra.GetRed(15, 10) + negra.GetGreen(15, 10) + negra.GetBlue(15, 10), 0);
     // The picture is centred on the point, the caption too and lets the mouse through.
-    EXPECT_EQ(wxPoint(b->formaBitmap->x, b->formaBitmap->y), wxPoint(85, 90));
-    EXPECT_EQ(vista->buscarFormaEnPunto({100, 100}), b->formaBitmap);
+    EXPECT_EQ(wxPoint(vb->formaBitmap->x, vb->formaBitmap->y), wxPoint(85, 90));
+    EXPECT_EQ(vista->buscarFormaEnPunto({100, 100}), vb->formaBitmap);
 
     // A pressed picture alone gives a hover look made from the normal picture as loaded.
     b->rotar(90);
     EXPECT_FLOAT_EQ(b->angulo, 90 * 3.14f / 180);
     b->estImagen3("no/existe.png");
     EXPECT_EQ(b->conHover, 1);
-    EXPECT_TRUE(b->origen[1].IsSameAs(b->origen[0]));
+    EXPECT_TRUE(vb->origen[1].IsSameAs(vb->origen[0]));
 
     // Opacity fades the picture, not the caption.
     b->rotar(0);
     b->estOpacidad(50);
-    const wxImage tenue = b->mostrado[0].ConvertToImage();
+    const wxImage tenue = vb->mostrado[0].ConvertToImage();
     ASSERT_TRUE(tenue.HasAlpha());
     EXPECT_EQ(tenue.GetAlpha(3, 3), 127);
 
     // The normal colour shows at once; the hover colour waits for its look.
     b->estColor2({1, 2, 3});
-    EXPECT_EQ(b->formaTexto->colorTexto, *wxBLACK);
+    EXPECT_EQ(vb->formaTexto->colorTexto, *wxBLACK);
     b->estColor1({200, 0, 0});
-    EXPECT_EQ(b->formaTexto->colorTexto, wxColour(200, 0, 0));
+    EXPECT_EQ(vb->formaTexto->colorTexto, wxColour(200, 0, 0));
 
     b->estBloqueado(true);
     EXPECT_EQ(b->arrastrable, 0);

@@ -8,15 +8,17 @@
 
 #include <wx/app.h>
 
-#include "objects/caja_texto.h"
-#include "objects/etiqueta.h"
-#include "objects/imagen.h"
-#include "objects/lista.h"
+#include "objects/familia_wx.h"
+#include "objects/vista_imagen.h"
+#include "objects/vista_input.h"
+#include "objects/vista_lista.h"
 #include "objects/panel_input.h"
 #include "objects/panel_lista.h"
-#include "objects/poligono.h"
-#include "objects/reloj.h"
-#include "player/forma.h"
+#include "objects/vista_poligono.h"
+#include "objects/vista_timer.h"
+#include "objects/vista_etiqueta.h"
+#include "player/drag_shape.h"
+#include "player/geometria_wx.h"
 #include "player/proyector.h"
 #include "tests/gui/entorno.h"
 #include "tests/gui/figura.h"
@@ -70,19 +72,20 @@ TEST_F(Tipos, EachOperationRaisesItsEventsAfterItsEffect) {
 
 TEST_F(Tipos, ALabelKeepsItsFirstSizeAndFollowsTheMouseWhileLive) {
     PEtiqueta *e = crearEtiqueta(*vista, "Hola", "e", 100, 100, 1, -1, -1);
+    DragShape *const forma = vistaEtiqueta(*e).formaTexto;
     const wxSize primera(e->ancho, e->alto);
     EXPECT_GT(primera.x, 0);
-    EXPECT_EQ(primera, wxSize(e->formaTexto->ancho, e->formaTexto->alto));
+    EXPECT_EQ(primera, wxSize(forma->ancho, forma->alto));
     e->estTexto("un texto mucho más largo");
     e->estDimensiones(300, 300);
     EXPECT_EQ(wxSize(e->ancho, e->alto), primera);
-    EXPECT_GT(e->formaTexto->ancho, primera.x);
+    EXPECT_GT(forma->ancho, primera.x);
     e->rotar(90);
-    EXPECT_EQ(wxPoint(e->formaTexto->x, e->formaTexto->y), wxPoint(100, 100));
-    EXPECT_FLOAT_EQ(e->formaTexto->angulo, 90);
+    EXPECT_EQ(wxPoint(forma->x, forma->y), wxPoint(100, 100));
+    EXPECT_FLOAT_EQ(forma->angulo, 90);
 
     const wxColour negro(0, 0, 0), azul(0, 0, 255), rojo(255, 0, 0);
-    auto color = [e] { return e->formaTexto->colorTexto; };
+    auto color = [forma] { return forma->colorTexto; };
     EXPECT_EQ(color(), negro);
     e->alPasarRaton();
     EXPECT_EQ(color(), azul);
@@ -110,27 +113,28 @@ TEST_F(Tipos, ALabelKeepsItsFirstSizeAndFollowsTheMouseWhileLive) {
 
 TEST_F(Tipos, ATextBoxIsEditedInAControlOverItsShape) {
     PInput *c = crearCajaTexto(*vista, "ev", 40, 30, 1, 120);
+    VistaInput *const vc = &vistaInput(*c);
     c->eventosActivos = 1;
     EXPECT_TRUE(c->estaVacia());
-    EXPECT_TRUE(c->forma->marcoVisible);
-    const wxSize s = c->obtDimensionesForma();
+    EXPECT_TRUE(vc->forma->marcoVisible);
+    const wxSize s = vc->obtDimensionesForma();
     EXPECT_EQ(s.x, 124);
     // Placed by its corner.
-    EXPECT_EQ(wxPoint(c->forma->x - s.x / 2, c->forma->y - s.y / 2), wxPoint(40, 30));
+    EXPECT_EQ(wxPoint(vc->forma->x - s.x / 2, vc->forma->y - s.y / 2), wxPoint(40, 30));
 
     c->alPulsarRaton();
     ASSERT_TRUE(c->editando());
     EXPECT_EQ(vista->objetoEditando, c->indice);
-    EXPECT_FALSE(c->forma->visible);
-    EXPECT_EQ(c->panel->GetPosition(), wxPoint(40, 30));
-    EXPECT_EQ(c->panel->GetSize(), s);
+    EXPECT_FALSE(vc->forma->visible);
+    EXPECT_EQ(vc->panel->GetPosition(), wxPoint(40, 30));
+    EXPECT_EQ(vc->panel->GetSize(), s);
     // A pasted line end becomes a space; a character CP1252 lacks becomes "?".
-    c->panel->texto->ChangeValue(wxString::FromUTF8("a\nb \xE2\x82\xAC \xE3\x81\x82"));
-    wxCommandEvent intro(wxEVT_TEXT_ENTER, c->panel->texto->GetId());
-    intro.SetEventObject(c->panel->texto);
-    EXPECT_EQ(eventos([&] { c->panel->texto->GetEventHandler()->ProcessEvent(intro); }), "enter\n");
+    vc->panel->texto->ChangeValue(wxString::FromUTF8("a\nb \xE2\x82\xAC \xE3\x81\x82"));
+    wxCommandEvent intro(wxEVT_TEXT_ENTER, vc->panel->texto->GetId());
+    intro.SetEventObject(vc->panel->texto);
+    EXPECT_EQ(eventos([&] { vc->panel->texto->GetEventHandler()->ProcessEvent(intro); }), "enter\n");
     EXPECT_FALSE(c->editando());
-    EXPECT_TRUE(c->forma->visible);
+    EXPECT_TRUE(vc->forma->visible);
     EXPECT_EQ(vista->objetoEditando, -1);
     EXPECT_EQ(c->obtTexto(), "a b \x80 ?");
     EXPECT_FALSE(c->estaVacia());
@@ -142,11 +146,11 @@ TEST_F(Tipos, ATextBoxIsEditedInAControlOverItsShape) {
     RegistroFuente grande;
     grande.puntos = 20;
     c->estFuente(grande);
-    EXPECT_GT(c->obtDimensionesForma().y, s.y);
-    EXPECT_EQ(c->obtDimensionesForma().x, s.x);
-    const int alto = c->obtDimensionesForma().y;
+    EXPECT_GT(vc->obtDimensionesForma().y, s.y);
+    EXPECT_EQ(vc->obtDimensionesForma().x, s.x);
+    const int alto = vc->obtDimensionesForma().y;
     c->estDimensiones(60, 5);
-    EXPECT_EQ(c->obtDimensionesForma(), wxSize(64, alto));
+    EXPECT_EQ(vc->obtDimensionesForma(), wxSize(64, alto));
 }
 
 TEST_F(Tipos, OneTextBoxIsEditedAtATime) {
@@ -154,7 +158,7 @@ TEST_F(Tipos, OneTextBoxIsEditedAtATime) {
     PInput *b = crearCajaTexto(*vista, "b", 10, 60, 1, 50);
     PInput *inactiva = crearCajaTexto(*vista, "i", 10, 110, 0, 50);
     a->alPulsarRaton();
-    a->panel->texto->ChangeValue(wxASCII_STR("uno"));
+    vistaInput(*a).panel->texto->ChangeValue(wxASCII_STR("uno"));
     // Starting an edit on another box takes the first one's text back.
     b->alPulsarRaton();
     EXPECT_FALSE(a->editando());
@@ -182,8 +186,9 @@ TEST_F(Tipos, OneTextBoxIsEditedAtATime) {
 
 TEST_F(Tipos, AnImageSwapsItsPicturesByItsMode) {
     PImagen *i = crearImagen(*vista, "", "i", 100, 100, 1, 20, 20);
-    i->estImagenDesdeImagen2(bitmapDe(20, 20, 0, 0, 255).ConvertToImage());
-    auto azul = [i] { return i->forma->bitmap.ConvertToImage().GetBlue(10, 10) == 255; };
+    VistaImagen *const vi = &vistaImagen(*i);
+    i->estImagenDesdeImagen2(ImagenWx(bitmapDe(20, 20, 0, 0, 255).ConvertToImage()));
+    auto azul = [vi] { return vi->forma->bitmap.ConvertToImage().GetBlue(10, 10) == 255; };
 
     i->estTipoImagen(IMAGEN_INTERCAMBIO_SOBRE);
     i->alPasarRaton();
@@ -213,7 +218,7 @@ TEST_F(Tipos, AnImageSwapsItsPicturesByItsMode) {
     // Turned, it stays centred on its point.
     i->estDimensiones(40, 20);
     i->rotar(90);
-    const wxRect r = i->forma->obtRectangulo();
+    const wxRect r = vi->forma->obtRectangulo();
     EXPECT_NEAR(r.x + r.width / 2.0, 100, 1);
     EXPECT_NEAR(r.y + r.height / 2.0, 100, 1);
     EXPECT_GT(r.height, r.width);
@@ -221,45 +226,48 @@ TEST_F(Tipos, AnImageSwapsItsPicturesByItsMode) {
 
 TEST_F(Tipos, APolygonsRectangleIsWhatTheMouseFinds) {
     PPoligono *p = crearPoligono(*vista, "p", 1);
+    VistaPoligono *const vp = &vistaPoligono(*p);
     p->estPosicion(100, 100);
     p->adicionarPunto(10, 20);
     // Fewer than two points: a square of twice the line width at the drawing offset.
-    EXPECT_EQ(p->forma->obtRectangulo(), wxRect(99, 99, 2, 2));
+    EXPECT_EQ(vp->forma->obtRectangulo(), wxRect(99, 99, 2, 2));
     p->adicionarPunto(60, 20);
     p->adicionarPunto(10, 70);
-    EXPECT_EQ(p->rectanguloForma, wxRect(109, 119, 52, 52));
+    EXPECT_EQ(aWx(p->rectanguloForma), wxRect(109, 119, 52, 52));
     p->estGrosorLinea(3);
-    EXPECT_EQ(p->rectanguloForma, wxRect(107, 117, 56, 56));
+    EXPECT_EQ(aWx(p->rectanguloForma), wxRect(107, 117, 56, 56));
     // A corner of the rectangle outside the triangle still finds it.
-    EXPECT_EQ(vista->buscarFormaEnPunto({155, 165}), p->forma);
+    EXPECT_EQ(vista->buscarFormaEnPunto({155, 165}), vp->forma);
     EXPECT_EQ(vista->buscarFormaEnPunto({170, 165}), nullptr);
 }
 
 TEST_F(Tipos, AListsPictureIsTenPixelsLargerOnEverySide) {
     PLista *l = crearLista(*vista, "l", 50, 50, 80, 40, 1, 1);
+    VistaLista *const vl = &vistaLista(*l);
     l->estDimensiones(100, 50);
-    EXPECT_EQ(l->forma->bitmap.GetSize(), wxSize(120, 70));
-    EXPECT_EQ(l->panel->GetSize(), wxSize(100, 50));
-    EXPECT_EQ(l->panel->lista->GetSize(), wxSize(100, 50));
+    EXPECT_EQ(vl->forma->bitmap.GetSize(), wxSize(120, 70));
+    EXPECT_EQ(vl->panel->GetSize(), wxSize(100, 50));
+    EXPECT_EQ(vl->panel->lista->GetSize(), wxSize(100, 50));
     // Live, the control shows and the picture is gone; in design state the picture shows.
-    EXPECT_FALSE(l->forma->visible);
+    EXPECT_FALSE(vl->forma->visible);
     l->estActivo(false);
-    EXPECT_TRUE(l->forma->visible);
-    EXPECT_EQ(l->forma->bitmap.GetSize(), wxSize(120, 70));
-    EXPECT_EQ(wxPoint(l->forma->x, l->forma->y), wxPoint(40, 40));
+    EXPECT_TRUE(vl->forma->visible);
+    EXPECT_EQ(vl->forma->bitmap.GetSize(), wxSize(120, 70));
+    EXPECT_EQ(wxPoint(vl->forma->x, vl->forma->y), wxPoint(40, 40));
 }
 
 TEST_F(Tipos, ATimerIsThirtyTwoSquareAndStopsInDesignState) {
     PTimer *t = crearReloj(*vista, "t", 5, 5, 1);
+    VistaTimer *const vt = &vistaTimer(*t);
     EXPECT_EQ(wxSize(t->ancho, t->alto), wxSize(32, 32));
-    EXPECT_FALSE(t->forma->visible);
+    EXPECT_FALSE(vt->forma->visible);
     t->estDimensiones(100, 100);
     EXPECT_EQ(wxSize(t->ancho, t->alto), wxSize(32, 32));
     t->iniciar();
     EXPECT_EQ(t->enMarcha(), 1);
     t->estActivo(false);
     EXPECT_EQ(t->enMarcha(), 0);
-    EXPECT_TRUE(t->forma->visible);
+    EXPECT_TRUE(vt->forma->visible);
 }
 
 TEST_F(Tipos, ThePageBuilderWritesBackTheBoxsSizeAndThePolygonsRectangle) {
@@ -273,7 +281,7 @@ TEST_F(Tipos, ThePageBuilderWritesBackTheBoxsSizeAndThePolygonsRectangle) {
     pc->fuente.puntos = 14;
     const int n = vista->crearObjeto(nullptr, &caja, 1);
     ASSERT_GT(n, 0);
-    const wxSize s = static_cast<PInput *>(vista->obtObjeto(n))->obtDimensionesForma();
+    const wxSize s = vistaInput(*static_cast<PInput *>(vista->obtObjeto(n))).obtDimensionesForma();
     EXPECT_EQ(wxSize(caja.ancho, caja.alto), s);
     EXPECT_EQ(s.x, 154);
 
@@ -295,7 +303,7 @@ TEST_F(Tipos, ThePageBuilderWritesBackTheBoxsSizeAndThePolygonsRectangle) {
     EXPECT_EQ(pp->rectangulo.alto, 34);
     // Placed, the polygon covers that rectangle.
     vista->colocarObjeto(m, 100, 50);
-    EXPECT_EQ(static_cast<PPoligono *>(vista->obtObjeto(m))->forma->obtRectangulo(), wxRect(98, 48, 44, 34));
+    EXPECT_EQ(vistaPoligono(*static_cast<PPoligono *>(vista->obtObjeto(m))).forma->obtRectangulo(), wxRect(98, 48, 44, 34));
 }
 
 }  // namespace

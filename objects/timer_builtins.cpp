@@ -1,7 +1,7 @@
 // The timer's builtin family, one row per builtin.
 #include "engine/library.h"
 #include "objects/familia.h"
-#include "objects/reloj.h"
+#include "objects/timer.h"
 
 namespace {
 
@@ -18,13 +18,5 @@ const wBuiltinBinding kBuiltinsReloj[] = {
 };
 
 }  // namespace
-
-// zscrearreloj (name, x, y): a stopped timer of 1000 ms.
-Objeto *relojDesdeScript(Proyector &vista) {
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string nombre = wStackPopString();
-    return crearReloj(vista, nombre.c_str(), x, y, 1);
-}
 
 void vincularBuiltinsReloj() { wBindBuiltins(kBuiltinsReloj); }

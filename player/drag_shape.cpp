@@ -1,4 +1,4 @@
-#include "player/forma.h"
+#include "player/drag_shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +73,16 @@ DragShape *DragShape::dePoligono(MedidorTexto &medidor, const std::vector<wxPoin
     f->colorRelleno = *wxBLACK;
     f->colorLinea = *wxBLACK;
     return f;
+}
+
+void DragShape::estAspectoPoligono(int32_t regla, int32_t entramado, int32_t trazo, RegistroColor fondo,
+                                   RegistroColor linea, int32_t grosor) {
+    reglaRelleno = regla;
+    estiloRelleno = entramado;
+    estiloLinea = trazo;
+    colorRelleno = colorWx(fondo);
+    colorLinea = colorWx(linea);
+    grosorLinea = grosor;
 }
 
 void DragShape::medirBlanco() {

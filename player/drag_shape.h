@@ -67,6 +67,9 @@ public:
     void estColorTexto(const wxColour &c);  // text and text-box shapes only
     void estColorMarco(const wxColour &c);  // text-box shapes only
     wxColour obtColorMarco() const;
+    // A polygon's fill rule, fill and line styles (the stored numbers), colours and line width.
+    void estAspectoPoligono(int32_t regla, int32_t entramado, int32_t trazo, RegistroColor fondo, RegistroColor linea,
+                            int32_t grosor);
     void estEstado(int32_t operacion) { operacionLogica = operacion; }
     int32_t obtEstado() const { return operacionLogica; }
     // A new text and the measures that go with it: a text shape measures it, a text box

@@ -1,12 +1,14 @@
-#include "objects/reloj.h"
+#include "objects/vista_timer.h"
 
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
 #include "book/registros.h"
-#include "objects/panel_reloj.h"
+#include "engine/stack.h"
+#include "objects/panel_timer.h"
 #include "objects/tipos.h"
-#include "player/forma.h"
+#include "player/drag_shape.h"
+#include "player/grupo.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
 
@@ -23,59 +25,46 @@ wxBitmap iconoReloj(Proyector &vista) {
 
 }  // namespace
 
-PTimer::PTimer(Proyector &v, const char *n, int px, int py) : ObjetoInerte(v, n, px, py, 0) {
-    forma = v.crearFormaImagen(iconoReloj(v), this, px, py);
-    ancho = DIMENSION_RELOJ;
-    alto = DIMENSION_RELOJ;
-    panel = new PanelBaseTimer(v, wxPoint(px, py));
-    panel->vincular(this);
-    agregarAGrupo({forma, PARTE_FORMA});
-    agregarAGrupo({panel, PARTE_VENTANA});
-    tipo = TIPO_RELOJ;
+VistaTimer::VistaTimer(Proyector &v, PTimer &t) : vista_(v), timer_(t) {
+    forma = v.crearFormaImagen(iconoReloj(v), &t, t.x, t.y);
+    panel = new PanelBaseTimer(v, wxPoint(t.x, t.y));
+    panel->vincular(&t);
+    t.grupo->agregar({forma, PARTE_FORMA});
+    t.grupo->agregar({panel, PARTE_VENTANA});
     for (int raton : {0, 1, 2, 4}) v.registrarEstadoForma(forma->indice, raton, raton);
-    redibujar();
 }
 
-void PTimer::redibujar() {
-    vista->redibujarForma(forma);
-    dispararEvento(EV_CHANGE);
+bool VistaTimer::iniciar(int ms) {
+    if (!panel) return false;
+    panel->iniciar(ms);
+    return true;
 }
 
-void PTimer::estActivo(bool a) {
-    forma->visible = !a;
-    vista->redibujarForma(forma);
-    if (!a) detener();
-    activo = a ? 1 : 0;
-}
-
-void PTimer::iniciar() {
-    if (!panel) return;
-    panel->iniciar(intervalo);
-    intervaloIniciado = intervalo;
-}
-
-void PTimer::detener() {
+void VistaTimer::detener() {
     if (panel) panel->detener();
 }
 
-void PTimer::estIntervalo(int ms) {
-    intervalo = ms;
-    if (enMarcha()) iniciar();
+bool VistaTimer::enMarcha() const { return panel && panel->enMarcha(); }
+
+void VistaTimer::mostrarIcono(bool visible) {
+    forma->visible = visible;
+    vista_.redibujarForma(forma);
 }
 
-int32_t PTimer::enMarcha() const { return panel && panel->enMarcha() ? 1 : 0; }
+void VistaTimer::redibujar() { vista_.redibujarForma(forma); }
 
-bool PTimer::Destroy() {
+void VistaTimer::destruir() {
     detener();
     forma->Destroy();
-    grupo->vaciar();
+    timer_.grupo->vaciar();
     retirarVentana(panel);
     panel = nullptr;
-    return true;
 }
 
 PTimer *crearReloj(Proyector &vista, const char *nombre, int x, int y, int modo) {
     auto *t = new PTimer(vista, nombre, x, y);
+    t->lado = std::make_unique<VistaTimer>(vista, *t);
+    t->redibujar();
     vista.estActivoObjeto(t, modo != 0);
     return t;
 }
@@ -84,4 +73,12 @@ Objeto *relojDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
     PTimer *t = crearReloj(vista, r.nombre, X_CREACION, Y_CREACION, modo);
     if (const PropiedadesReloj *p = r.propiedadesDe<PropiedadesReloj>()) t->estIntervalo(p->intervalo);
     return t;
+}
+
+// zscrearreloj (name, x, y): a stopped timer of 1000 ms.
+Objeto *relojDesdeScript(Proyector &vista) {
+    const int y = wStackPopInt();
+    const int x = wStackPopInt();
+    const std::string nombre = wStackPopString();
+    return crearReloj(vista, nombre.c_str(), x, y, 1);
 }

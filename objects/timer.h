@@ -2,17 +2,36 @@
 // interval in milliseconds while it runs, each tick raising its "timer" event. It never
 // starts by itself: a script or an action starts it. In design state (the editor's canvas)
 // a 32 x 32 clock picture stands for it.
+//
+// This is the timer's state, with no toolkit: its window side (objects/vista_timer.h) owns
+// the toolkit's timer, which alone knows whether it runs, and the clock picture.
 #pragma once
+
+#include <memory>
 
 #include "player/objeto.h"
 
-class DragShape;
-class PanelBaseTimer;
+// What the timer's state asks of its window side.
+class LadoTimer {
+public:
+    virtual ~LadoTimer() = default;
+    // Starts (or restarts) the ticks, repeating, every `ms` milliseconds; false, and nothing
+    // started, once the timer has been let go.
+    virtual bool iniciar(int ms) = 0;
+    virtual void detener() = 0;
+    virtual bool enMarcha() const = 0;
+    // The clock picture shown or hidden, and drawn again where it lies.
+    virtual void mostrarIcono(bool visible) = 0;
+    virtual void redibujar() = 0;
+    // The ticks stopped, the picture and the timer's window let go.
+    virtual void destruir() = 0;
+};
 
 // It cannot be turned, faded, hidden or resized (it stays 32 x 32): those do nothing.
 class PTimer : public ObjetoInerte {
 public:
-    PTimer(Proyector &vista, const char *nombre, int x, int y);
+    // The creator gives it its window side.
+    PTimer(Escena &escena, const char *nombre, int x, int y);
 
     // Live: the picture hides. Design: it shows and the timer stops.
     void estActivo(bool activo) override;
@@ -30,16 +49,10 @@ public:
     int32_t obtIntervalo() const { return intervaloIniciado; }
     int32_t enMarcha() const;
 
-    DragShape *forma = nullptr;
-    PanelBaseTimer *panel = nullptr;
     int32_t intervalo = 1000;
     int32_t intervaloIniciado = 0;
+    std::unique_ptr<LadoTimer> lado;
 };
 
-PTimer *crearReloj(Proyector &vista, const char *nombre, int x, int y, int modo);
-// The page builder's road for a timer record.
-Objeto *relojDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
-// zscrearreloj (creacion.h): pops name, x, y.
-Objeto *relojDesdeScript(Proyector &vista);
 // The timer's builtins: the five zsreloj rows.
 void vincularBuiltinsReloj();

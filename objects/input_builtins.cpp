@@ -1,8 +1,8 @@
 // The text box's builtin family, one row per builtin. Fonts pass as the stored numbers:
 // the weight setter takes 90, 91 or 92 itself (no offset, unlike the label's and list's).
 #include "engine/library.h"
-#include "objects/caja_texto.h"
 #include "objects/familia.h"
+#include "objects/input.h"
 
 namespace {
 
@@ -10,27 +10,11 @@ using C = PInput;
 constexpr int32_t K = TIPO_CTEXTO;
 using F = ParteFuente;
 
-void bObtTexto() {
-    const std::string nombre = popNombre();
-    if (const C *c = primero<C>(K, nombre)) wStackPushString(c->obtTexto().c_str());
-}
-
-void bVacia() {
-    const std::string nombre = popNombre();
-    if (const C *c = primero<C>(K, nombre)) wStackPushNumber(c->estaVacia() ? 1.0f : 0.0f);
-}
-
-void bEstMarcoVisible() {
-    const bool visible = wStackPopInt() != 0;
-    const std::string nombre = popNombre();
-    paraCada<C>(K, nombre, [visible](C &c) { c.estMarcoVisible(visible); });
-}
-
 const wBuiltinBinding kBuiltinsCajaTexto[] = {
     {"zsctextoesttexto", bTexto<C, K, &C::estTexto>},
-    {"zsctextoobttexto", bObtTexto},
+    {"zsctextoobttexto", bObtTexto<C, K, &C::obtTexto>},
     {"zsctextovaciar", bOperacion<C, K, &C::vaciar>},
-    {"zsctextovacia", bVacia},
+    {"zsctextovacia", bObt<C, K, &C::estaVacia>},
     {"zsctextoestfuente", bFuente<C, K>},
     {"zsctextoobtfuente", bObtFuente<C, K>},
     {"zsctextoestdimensionfuente", bParteFuente<C, K, F::Puntos>},
@@ -47,19 +31,10 @@ const wBuiltinBinding kBuiltinsCajaTexto[] = {
     {"zsctextoobtcolorfuente", bObtColor<C, K, &C::obtColorFuente>},
     {"zsctextoestcolormarco", bColor<C, K, &C::estColorMarco>},
     {"zsctextoobtcolormarco", bObtColor<C, K, &C::obtColorMarco>},
-    {"zsctextoestmarcovisible", bEstMarcoVisible},
+    {"zsctextoestmarcovisible", bEst<C, K, &C::estMarcoVisible, forma::Bandera>},
     {nullptr, nullptr},
 };
 
 }  // namespace
-
-// zscrearctexto (name, x, y, width): the width is what books call the maximum length.
-Objeto *cajaTextoDesdeScript(Proyector &vista) {
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string nombre = wStackPopString();
-    return crearCajaTexto(vista, nombre.c_str(), x, y, 1, ancho);
-}
 
 void vincularBuiltinsCajaTexto() { wBindBuiltins(kBuiltinsCajaTexto); }

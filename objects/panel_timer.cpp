@@ -1,4 +1,4 @@
-#include "objects/panel_reloj.h"
+#include "objects/panel_timer.h"
 
 #include "player/objeto.h"
 

@@ -1,0 +1,3 @@
+#include "player/escena.h"
+
+Escena *escenaActual = nullptr;
