@@ -172,8 +172,10 @@ TEST_P(Hostil, SeMuestraYTerminaSinExcesos) {
         // larger than the screen, the nearest point of it on the screen.
         const auto [wx, wy] = posicionVentana(v);
         const int x = std::max(200, 10 - wx), y = std::max(150, 10 - wy);
-        esperarHasta([&] { return blanco(pixel(v, x, y)); }, 60000);
-        EXPECT_TRUE(blanco(pixel(v, x, y))) << "the page was not painted at " << x << ", " << y;
+        // One reading decides: a second look after the wait could catch a frame that a
+        // loaded machine has not finished redrawing.
+        EXPECT_TRUE(esperarHasta([&] { return blanco(pixel(v, x, y)); }, 60000))
+            << "the page was not painted at " << x << ", " << y;
     }
     enviarCierre(v);
     const ProcessResult r = p.wait(60);
