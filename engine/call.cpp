@@ -28,7 +28,13 @@ namespace {
 
 // ---- frames ----
 
-wFrame *newFrame() { return static_cast<wFrame *>(wMemAlloc(sizeof(wFrame))); }
+// A frame holds no reference and has pushed no Me while it is not running (call_frames.h).
+wFrame *newFrame() {
+    auto *f = static_cast<wFrame *>(wMemAlloc(sizeof(wFrame)));
+    f->held.type = W_NOTHING;
+    f->popsObject = 0;
+    return f;
+}
 
 wFrame *frameAtSlow(int32_t depth);
 
@@ -65,6 +71,7 @@ void abandonFrame(wFrame *f) {
     if (f == wGlobalFrame) return;
     wFrameClearLocals(f);
     if (f->held.type != W_NOTHING) wCellClear(&f->held);
+    f->popsObject = 0;
 }
 
 // ---- limits ----

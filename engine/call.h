@@ -24,7 +24,8 @@ extern wPtrArray *wCallStack;
 // The main program's frame; its locals are the global variables (negative slots).
 extern wFrame *wGlobalFrame;
 // Calls into the engine made from native code and by the machine (CALL, methods, New,
-// finalizers, events): raised by 1 around each such call.
+// finalizers, events): raised by 1 around each such call that nests a native call. A call
+// the machine runs inside its own loop nests none and does not count.
 extern int32_t wNativeCallDepth;
 // The call-depth limit (Option Stack); 1024 by default. Deep recursion also stops, with
 // the same error, when the native stack is close to its end, whatever this says.

@@ -71,7 +71,10 @@ W_CALL_INLINE void wFrameEmptyLocals(wCell *locals, int32_t from, int32_t to) {
     }
 }
 
-// Fills the frame of a call and makes it the running one, the caller's frame pushed.
+// Fills the frame of a call and makes it the running one, the caller's frame pushed. A
+// frame that is not running holds no reference in `held` and has not pushed its Me: every
+// end of a call leaves it so (wCallLeaveInLoop, and abandonFrame after a caught error), so
+// a call sets neither. The caller's return position is the machine's to set.
 W_CALL_INLINE void wFrameStart(wFrame *f, wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
                                wCell *receiver, int32_t line, int32_t localCount, int32_t base) {
     f->argc = argc;
@@ -82,21 +85,18 @@ W_CALL_INLINE void wFrameStart(wFrame *f, wSymbol *routine, int32_t argc, int32_
     f->receiver = receiver;
     f->localCount = localCount;
     f->base = base;
-    f->retCode = nullptr;
-    f->held.type = W_NOTHING;
-    f->popsObject = 0;
-    routine->callMarker = routine->callMarker ? 2 : 1;
+    // After its second call a routine's marker stays 2: no store.
+    if (__builtin_expect(routine->callMarker != 2, 0)) routine->callMarker = routine->callMarker ? 2 : 1;
     wCallStackPushFrame(wCurrentFrame);
     wCurrentFrame = f;
 }
 
-// wCallEnter for the common call from the loop: no receiver, every argument a declared
-// one, and a frame at this depth with room for the locals already. Anything else takes the
-// general way.
-W_CALL_INLINE wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr) {
+// wCallEnter for the common call from the loop, its argument count already known to fit
+// the routine's: no receiver, every argument a declared one, and a frame at this depth
+// with room for the locals already. Anything else takes the general way.
+W_CALL_INLINE wFrame *wCallEnterCounted(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr) {
     const int32_t depth = wCallStack->count + 1;
-    if (depth > wMaxCallDepth + 1 || depth > wMostCallFrames || argc > routine->required + routine->optional ||
-        argc < routine->required || !wGlobalFrame || depth >= wFramePoolSize)
+    if (depth > wMaxCallDepth + 1 || depth > wMostCallFrames || depth >= wFramePoolSize || !wGlobalFrame)
         return wCallEnter(routine, argc, nresults, me, nullptr);
     wFrame *f = wFramePool[depth];
     int32_t count = wCallLocalsOf(routine);
@@ -111,21 +111,31 @@ W_CALL_INLINE wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nr
     return f;
 }
 
-// wCallLeave for a call the machine entered in its own loop: also gives back the native
-// call depth, the current object and the reference the frame held.
+// wCallEnterCounted for a count not checked yet.
+W_CALL_INLINE wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr) {
+    if (argc > routine->required + routine->optional || argc < routine->required)
+        return wCallEnter(routine, argc, nresults, me, nullptr);
+    return wCallEnterCounted(routine, argc, nresults, me);
+}
+
+// wCallLeave for a call the machine entered in its own loop (never the main program's):
+// also gives back the current object and the reference the frame held. A local's value is
+// released; a number is left as it is, as the next call fills every local before use.
 W_CALL_INLINE void wCallLeaveInLoop(wFrame *f) {
-    if (f != wGlobalFrame) wFrameClearLocals(f);
+    for (int32_t i = 0; i < f->localCount; ++i) {
+        wCell *c = &f->locals[i];
+        if (c->type != W_NUMBER && wTypeTable[c->type].release) wCellClear(c);
+    }
     if (wDataStack.count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
     wCurrentFrame = wCallStackPopFrame();
-    --wNativeCallDepth;
     if (f->popsObject) {
         f->popsObject = 0;
         wObjectStackPop();
-    }
-    if (f->held.type != W_NOTHING) {
-        wCell h = f->held;
-        f->held.type = W_NOTHING;
-        wCellClear(&h);
+        if (f->held.type != W_NOTHING) {
+            wCell h = f->held;
+            f->held.type = W_NOTHING;
+            wCellClear(&h);
+        }
     }
 }
 

@@ -121,6 +121,13 @@ bool addsConstantToItself(const Instr &read) {
            writesVariable(write) && write.operand(1) == read.operand(1);
 }
 
+// A call by name that enters a Sub or Function at once: a routine of the script (not the
+// main program) whose counts take argc arguments without any left over.
+bool callsScriptRoutine(const wSymbol *r, int32_t argc) {
+    return (r->kind == W_KIND_FUNCTION || r->kind == W_KIND_SUB) && r->number != wGlobalScope &&
+           argc >= r->required && argc <= r->required + r->optional;
+}
+
 // The choices for a VARIABLE, tried in order.
 int32_t chooseVariable(const Instr &v) {
     const Instr a = v.next(), b = a.next();
@@ -151,8 +158,15 @@ const char *const kExtraNames[] = {
 };
 static_assert(std::size(kExtraNames) == static_cast<size_t>(X_HANDLERS) - wOp::Count);
 
-// The method sites of every prepared form, freed with the forms.
-wPtrArray *methodSites = nullptr;
+// The method and call sites of every prepared form, freed with the forms.
+wPtrArray *sites = nullptr;
+
+void *newSite(size_t size) {
+    void *site = wMemAlloc(size);
+    if (!sites) sites = wPtrArrayNew(64);
+    wPtrArrayPush(sites, site);
+    return site;
+}
 
 }  // namespace
 
@@ -237,10 +251,20 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
         int32_t h = wVmChooseHandler(words, pc);
         // Operands the fused handlers read in their prepared form.
         switch (h) {
-        case X_ROUTINE_CALL:
-            if (wSymbol *r = wSymbolAt(wVmWordAt(src, pc + 1))) code[pc + 1] = r;
-            else h = wOp::ROUTINE;
+        case X_ROUTINE_CALL: {
+            wSymbol *r = wSymbolAt(wVmWordAt(src, pc + 1));
+            if (!r) {
+                h = wOp::ROUTINE;
+            } else if (callsScriptRoutine(r, wVmWordAt(src, pc + 3))) {
+                auto *site = static_cast<wVmCallSite *>(newSite(sizeof(wVmCallSite)));
+                site->routine = r;
+                code[pc + 1] = site;
+                h = X_SCRIPT_CALL;
+            } else {
+                code[pc + 1] = r;
+            }
             break;
+        }
         case X_LITERAL: {
             const int32_t k = wVmWordAt(src, pc + 1);
             if (k >= 1 && k <= wLiteralCount()) code[pc + 1] = wLiteralCell(k);
@@ -249,10 +273,8 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
         }
         case X_VIRTUAL:
         case X_MYVIRTUAL: {
-            auto *site = static_cast<wVmMethodSite *>(wMemAlloc(sizeof(wVmMethodSite)));
+            auto *site = static_cast<wVmMethodSite *>(newSite(sizeof(wVmMethodSite)));
             site->literal = wVmWordAt(src, pc + 1);
-            if (!methodSites) methodSites = wPtrArrayNew(64);
-            wPtrArrayPush(methodSites, site);
             code[pc + 1] = site;
             break;
         }
@@ -274,7 +296,7 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
 }
 
 void wVmForgetPrepared() {
-    for (wPtrArray **table : {&wVmPrepared, &methodSites}) {
+    for (wPtrArray **table : {&wVmPrepared, &sites}) {
         if (!*table) continue;
         for (int32_t i = 0; i < (*table)->count; ++i) wMemFree((*table)->slots[i]);
         wPtrArrayFree(*table);

@@ -32,7 +32,7 @@ void wVmCheckCode(const wSymbol *routine, wPtrArray *words);
 
 [[noreturn]] void wVmUnknownOpcode(int32_t op, int32_t pc);
 
-inline int32_t wVmWordAt(void *const *code, int32_t i) {
+inline int32_t wVmWordAt(void *const *code, intptr_t i) {
     return static_cast<int32_t>(reinterpret_cast<intptr_t>(code[i]));
 }
 
@@ -46,6 +46,7 @@ inline int32_t wVmWordAt(void *const *code, int32_t i) {
     X(LOCAL_SET,         "VARIABLE s SET, s a local") \
     X(GLOBAL_SET,        "VARIABLE s SET, s a global") \
     X(ROUTINE_CALL,      "ROUTINE s, CALL; operand: the routine symbol") \
+    X(SCRIPT_CALL,       "ROUTINE s, CALL of a Sub or Function whose counts take argc; operand: a wVmCallSite") \
     X(LITERAL,           "LITERAL k; operand: the pool cell") \
     X(INT_ADD,           "INT k, ADD (the five in the order of wVmIntArithmetic)") \
     X(INT_SUB,           "INT k, SUB") \
@@ -105,7 +106,7 @@ inline int32_t wVmWordAt(void *const *code, int32_t i) {
 // A TRACE followed by one of these handlers jumps straight into it (its own extra handler).
 // clang-format off
 #define W_TRACED(X) \
-    X(LOCAL_GET) X(GLOBAL_GET) X(ADD_TO_VARIABLE) X(LITERAL) X(ROUTINE_CALL) X(PROP_GET) \
+    X(LOCAL_GET) X(GLOBAL_GET) X(ADD_TO_VARIABLE) X(LITERAL) X(ROUTINE_CALL) X(SCRIPT_CALL) X(PROP_GET) \
     X(LOCAL_INT_ADD) X(LOCAL_INT_SUB) X(LOCAL_INT_MUL) X(LOCAL_INT_MOD) X(LOCAL_INT_IDIV) \
     X(LOCAL_INT_EQ_JMPF) X(LOCAL_INT_NE_JMPF) X(LOCAL_INT_LT_JMPF) X(LOCAL_INT_LE_JMPF) \
     X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET)
@@ -137,11 +138,21 @@ struct wVmMethodSite {
     wSymbol *method[2];
 };
 
+// A call by name of a Sub or Function, with the prepared form of the routine's code as the
+// site last ran it and the code words it was made from: code the routine gets later (or
+// none yet) is prepared again on the way.
+struct wVmCallSite {
+    wSymbol *routine;
+    wPtrArray *words;
+    void *const *prepared;
+};
+
 // ---- choosing a handler ----
 
 // The handler for the instruction at `pc` of checked code words, from the words alone. A
 // call by name or a literal is chosen here as its fused form; the preparer keeps the plain
-// opcode when the symbol or the literal does not exist.
+// opcode when the symbol or the literal does not exist, and makes a call by name of a Sub
+// or Function that takes the call's argument count a SCRIPT_CALL.
 int32_t wVmChooseHandler(const wPtrArray *words, int32_t pc);
 // The handler a TRACE jumps to when the instruction after it has handler `next`, or -1.
 int32_t wVmTracedHandler(int32_t next);
