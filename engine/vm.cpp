@@ -1186,6 +1186,27 @@ op_CALLMETHOD: {
     DISPATCH();
 }
 
+// s.k(...) on the object a variable holds, its class one the VIRTUAL's site has seen and
+// the method a Sub or Function: entered at once, with the reference the pointer to s
+// would have taken held for the call. Anything else takes the long way from the VARIABLE.
+x_METHOD_CALL: {
+    wCell *target = slotCell(frame, W(pc + 1));
+    if (target->type != W_OBJECT || !target->object) goto op_VARIABLE;
+    wObject *o = target->object;
+    auto *site = static_cast<const wVmMethodSite *>(code[pc + 4]);
+    if (o->cls == site->cls[0]) callee = site->method[0];
+    else if (o->cls == site->cls[1]) callee = site->method[1];
+    else goto op_VARIABLE;
+    if (!runsInLoop(callee)) goto op_VARIABLE;
+    const int32_t argc = W(pc + 6), nres = W(pc + 7);
+    o->refCount++;
+    wCell held{};
+    held.type = W_OBJECT;
+    held.object = o;
+    pc += 8;
+    ENTER(enterMethodInLoop(callee, argc, nres, o, held));
+}
+
 op_CALLMYMETHOD: {
     wCell *rc = top();
     if (rc->type != W_ROUTINE) wErrorRaise(W_ERR_INTERNAL, "Se esperaba Routine en el stack (CALLMYMETHOD)");

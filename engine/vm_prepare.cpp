@@ -128,10 +128,18 @@ bool callsScriptRoutine(const wSymbol *r, int32_t argc) {
            argc >= r->required && argc <= r->required + r->optional;
 }
 
+// s.k(...): VARIABLE s LVAL, VIRTUAL k, CALLMETHOD.
+bool callsMethodOf(const Instr &v) {
+    const Instr virt = v.next(), call = virt.next();
+    return v.op == wOp::VARIABLE && v.operand(1) != 0 && v.operand(2) == wOp::LVAL && virt.op == wOp::VIRTUAL &&
+           call.op == wOp::CALLMETHOD;
+}
+
 // The choices for a VARIABLE, tried in order.
 int32_t chooseVariable(const Instr &v) {
     const Instr a = v.next(), b = a.next();
     if (addsConstantToItself(v)) return X_ADD_TO_VARIABLE;
+    if (callsMethodOf(v)) return X_METHOD_CALL;
     if (readsLocal(v)) {
         if (a.op == wOp::INT && intArithmetic(b.op) >= 0) return X_LOCAL_INT_ADD + intArithmetic(b.op);
         if (a.op == wOp::INT && comparesForJump(b)) return X_LOCAL_INT_EQ_JMPF + (b.op - wOp::EQ);

@@ -100,7 +100,8 @@ inline int32_t wVmWordAt(void *const *code, intptr_t i) {
     X(LOCAL_ITEM_GE_JMPF, "the same with GE") \
     X(FORSTEP1_LOCAL,    "FORSTEP1 whose counter and limit are locals") \
     X(FORSTEP_LOCAL,     "FORSTEP whose counter, limit and step are locals") \
-    X(INT_MOD_TO_LOCAL,  "INT k, MOD, VARIABLE s SET (a local): s = top Mod k, nothing pushed")
+    X(INT_MOD_TO_LOCAL,  "INT k, MOD, VARIABLE s SET (a local): s = top Mod k, nothing pushed") \
+    X(METHOD_CALL,       "VARIABLE s LVAL, VIRTUAL k, CALLMETHOD: s.k(...) of an object, nothing pushed for s or k")
 // clang-format on
 
 // A TRACE followed by one of these handlers jumps straight into it (its own extra handler).
@@ -109,7 +110,7 @@ inline int32_t wVmWordAt(void *const *code, intptr_t i) {
     X(LOCAL_GET) X(GLOBAL_GET) X(ADD_TO_VARIABLE) X(LITERAL) X(ROUTINE_CALL) X(SCRIPT_CALL) X(PROP_GET) \
     X(LOCAL_INT_ADD) X(LOCAL_INT_SUB) X(LOCAL_INT_MUL) X(LOCAL_INT_MOD) X(LOCAL_INT_IDIV) \
     X(LOCAL_INT_EQ_JMPF) X(LOCAL_INT_NE_JMPF) X(LOCAL_INT_LT_JMPF) X(LOCAL_INT_LE_JMPF) \
-    X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET)
+    X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET) X(METHOD_CALL)
 // clang-format on
 
 // Handler numbers: the opcodes first (each its own handler), then the extra handlers, then

@@ -91,6 +91,9 @@ TEST(FusedForms, ChosenByTheInstructionsThatFollow) {
         {{ROUTINE, 5, RETURN}, ROUTINE},
         {{LITERAL, 1, RETURN}, X_LITERAL},
         {{VIRTUAL, 1, RETURN}, X_VIRTUAL},
+        // s.k(...): a pointer to s, the method and the call; s.k alone keeps the pointer.
+        {{VARIABLE, -1, LVAL, VIRTUAL, 1, CALLMETHOD, 0, 0, RETURN}, X_METHOD_CALL},
+        {{VARIABLE, 1, LVAL, VIRTUAL, 1, RETURN}, VARIABLE},
         {{MYVIRTUAL, 1, RETURN}, X_MYVIRTUAL},
         {{ADD, RETURN}, ADD},
     };
