@@ -43,8 +43,9 @@ void wVmInit();
 // `me` is the instance a method runs on (the caller pushes it on the current-object
 // stack); `receiver` the value a builtin method of a value type works on.
 void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver);
-// wCallRoutine for a routine of kind W_KIND_BUILTIN with its function, no Me and no receiver.
-void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults);
+// wCallRoutine for a routine of kind W_KIND_BUILTIN with its function and no Me (a builtin
+// method of a value type gets its receiver).
+void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults, wCell *receiver = nullptr);
 
 // A call in two halves, for the machine's calls that run in its own loop: wCallEnter checks
 // the depth and the argument count and makes the frame of a Sub or Function (not the main

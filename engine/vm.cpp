@@ -558,6 +558,26 @@ wFrame *callMethod(int32_t argc, int32_t nres) {
     return nullptr;
 }
 
+// A builtin method of the value in `target` (not an object): called as callMethod calls it,
+// the reference a pointer to the target would take held for the call.
+[[gnu::noinline]] void callValueMethod(wSymbol *method, wCell *target, int32_t argc, int32_t nres) {
+    wCellRetain(target);
+    wCell held{};
+    held.type = target->type;
+    held.bits = target->bits;
+    try {
+        wCell receiver{};
+        receiver.type = W_VARPTR;
+        receiver.target = target;
+        NativeCall depth;
+        wCallBuiltin(method, argc, nres, &receiver);
+    } catch (...) {
+        wCellClear(&held);
+        throw;
+    }
+    wCellClear(&held);
+}
+
 // ---- containers ----
 
 void setList(int32_t first, int32_t n) {
@@ -1188,12 +1208,23 @@ op_CALLMETHOD: {
 
 // s.k(...) on the object a variable holds, its class one the VIRTUAL's site has seen and
 // the method a Sub or Function: entered at once, with the reference the pointer to s
-// would have taken held for the call. Anything else takes the long way from the VARIABLE.
+// would have taken held for the call. On a value of another type whose class the site has
+// seen, a builtin method is called at once the same way. Anything else takes the long way
+// from the VARIABLE.
 x_METHOD_CALL: {
     wCell *target = slotCell(frame, W(pc + 1));
-    if (target->type != W_OBJECT || !target->object) goto op_VARIABLE;
-    wObject *o = target->object;
     auto *site = static_cast<const wVmMethodSite *>(code[pc + 4]);
+    if (target->type != W_OBJECT) {
+        sa = wTypeTable[target->type].classSymbol;
+        if (site->cls[0] && site->cls[0]->number == sa) callee = site->method[0];
+        else if (site->cls[1] && site->cls[1]->number == sa) callee = site->method[1];
+        else goto op_VARIABLE;
+        if (callee->kind != W_KIND_BUILTIN || !callee->builtin) goto op_VARIABLE;
+        callValueMethod(callee, target, W(pc + 6), W(pc + 7));
+        NEXT(8);
+    }
+    wObject *o = target->object;
+    if (!o) goto op_VARIABLE;
     if (o->cls == site->cls[0]) callee = site->method[0];
     else if (o->cls == site->cls[1]) callee = site->method[1];
     else goto op_VARIABLE;

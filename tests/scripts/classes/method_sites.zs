@@ -54,3 +54,16 @@ Sub llamaGlobal()
 End Sub
 llamaGlobal()
 Print "cuenta:"; a1.cuenta(100)
+
+' One site on values of three types by turns, and a list grown through its method.
+valores = [[1, 2, 3], {"a": 1}, "hola", [4], {}]
+cuentas = ""
+For Each v In valores
+  cuentas = cuentas & v.count() & " "
+Next
+Print cuentas
+l = []
+For i = 1 To 5
+  l.append(i * i)
+Next
+Print l
