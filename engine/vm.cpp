@@ -981,6 +981,20 @@ routineCall: {
     DISPATCH();
 }
 
+// A call by name of a builtin whose counts take the arguments (the preparer saw to that).
+// A builtin not bound to its function takes the long way, which reports it.
+x_BUILTIN_CALL: {
+    callee = static_cast<wSymbol *>(code[pc + 1]);
+    if (__builtin_expect(!callee->builtin, 0)) goto routineCall;
+    const int32_t argc = W(pc + 3), nres = W(pc + 4);
+    pc += 5;
+    {
+        NativeCall depth;
+        wCallBuiltin(callee, argc, nres);
+    }
+    DISPATCH();
+}
+
 // A call by name of a Sub or Function whose counts take the arguments (the preparer saw
 // to that): the frame is entered at once and runs the prepared code its site keeps. A
 // routine with no code, or code not yet checked, takes the long way, which checks it.
@@ -1672,12 +1686,12 @@ x_LOCAL_MUL:
     if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET; \
     ca = &frame->locals[sa - 1];                                          \
     cb = &frame->locals[sb - 1];                                          \
-    if (ca->type == W_TABLE && (cb->type == W_NUMBER || cb->type == W_STRING)) { \
-        ca = wTableItem(ca->table, cb);                                   \
-    } else {                                                              \
-        if (ca->type != W_LIST || cb->type != W_NUMBER) goto x_LOCAL_GET; \
+    if (ca->type == W_LIST && cb->type == W_NUMBER) {                     \
         ca = wListItem(ca->list, wTruncate(cb->number));                  \
         if (!ca) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango");       \
+    } else {                                                              \
+        if (ca->type != W_TABLE || (cb->type != W_NUMBER && cb->type != W_STRING)) goto x_LOCAL_GET; \
+        ca = wTableItem(ca->table, cb);                                   \
     }
 x_LOCAL_ITEM_GET:
     LOCAL_ITEM();

@@ -135,6 +135,11 @@ bool callsMethodOf(const Instr &v) {
            call.op == wOp::CALLMETHOD;
 }
 
+// A call by name of a builtin routine whose counts take argc arguments.
+bool callsBuiltin(const wSymbol *r, int32_t argc) {
+    return r->kind == W_KIND_BUILTIN && argc >= r->required && (r->varArgs || argc <= r->required + r->optional);
+}
+
 // The choices for a VARIABLE, tried in order.
 int32_t chooseVariable(const Instr &v) {
     const Instr a = v.next(), b = a.next();
@@ -269,6 +274,7 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
                 code[pc + 1] = site;
                 h = X_SCRIPT_CALL;
             } else {
+                if (callsBuiltin(r, wVmWordAt(src, pc + 3))) h = X_BUILTIN_CALL;
                 code[pc + 1] = r;
             }
             break;

@@ -47,6 +47,7 @@ inline int32_t wVmWordAt(void *const *code, intptr_t i) {
     X(GLOBAL_SET,        "VARIABLE s SET, s a global") \
     X(ROUTINE_CALL,      "ROUTINE s, CALL; operand: the routine symbol") \
     X(SCRIPT_CALL,       "ROUTINE s, CALL of a Sub or Function whose counts take argc; operand: a wVmCallSite") \
+    X(BUILTIN_CALL,      "ROUTINE s, CALL of a builtin whose counts take argc; operand: the routine symbol") \
     X(LITERAL,           "LITERAL k; operand: the pool cell") \
     X(INT_ADD,           "INT k, ADD (the five in the order of wVmIntArithmetic)") \
     X(INT_SUB,           "INT k, SUB") \
@@ -110,7 +111,9 @@ inline int32_t wVmWordAt(void *const *code, intptr_t i) {
     X(LOCAL_GET) X(GLOBAL_GET) X(ADD_TO_VARIABLE) X(LITERAL) X(ROUTINE_CALL) X(SCRIPT_CALL) X(PROP_GET) \
     X(LOCAL_INT_ADD) X(LOCAL_INT_SUB) X(LOCAL_INT_MUL) X(LOCAL_INT_MOD) X(LOCAL_INT_IDIV) \
     X(LOCAL_INT_EQ_JMPF) X(LOCAL_INT_NE_JMPF) X(LOCAL_INT_LT_JMPF) X(LOCAL_INT_LE_JMPF) \
-    X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET) X(METHOD_CALL)
+    X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET) X(METHOD_CALL) \
+    X(LOCAL_ITEM_EQ_JMPF) X(LOCAL_ITEM_NE_JMPF) X(LOCAL_ITEM_LT_JMPF) X(LOCAL_ITEM_LE_JMPF) \
+    X(LOCAL_ITEM_GT_JMPF) X(LOCAL_ITEM_GE_JMPF)
 // clang-format on
 
 // Handler numbers: the opcodes first (each its own handler), then the extra handlers, then
@@ -153,7 +156,8 @@ struct wVmCallSite {
 // The handler for the instruction at `pc` of checked code words, from the words alone. A
 // call by name or a literal is chosen here as its fused form; the preparer keeps the plain
 // opcode when the symbol or the literal does not exist, and makes a call by name of a Sub
-// or Function that takes the call's argument count a SCRIPT_CALL.
+// or Function that takes the call's argument count a SCRIPT_CALL, of such a builtin a
+// BUILTIN_CALL.
 int32_t wVmChooseHandler(const wPtrArray *words, int32_t pc);
 // The handler a TRACE jumps to when the instruction after it has handler `next`, or -1.
 int32_t wVmTracedHandler(int32_t next);
