@@ -16,7 +16,13 @@
 extern wFrame **wFramePool;
 extern int32_t wFramePoolSize;
 
+#if defined(__OPTIMIZE__)
 #define W_CALL_INLINE inline __attribute__((always_inline))
+#else
+// An unoptimised build keeps them calls: inlined there, their locals would each take a slot
+// of the machine loop's frame, whose size bounds how deeply native calls nest.
+#define W_CALL_INLINE inline
+#endif
 
 W_CALL_INLINE int32_t wCallLocalsOf(const wSymbol *routine) {
     return routine->children ? routine->children->count : 0;

@@ -41,7 +41,13 @@ int32_t wPrintFileNumber = 0;
 namespace {
 
 // The loop is one large function: its helpers are inlined where the compiler would not.
+// An unoptimised build keeps them calls: inlined there, their locals would each take a slot
+// of the loop's frame, whose size bounds how deeply native calls nest.
+#if defined(__OPTIMIZE__)
 #define HOT inline __attribute__((always_inline))
+#else
+#define HOT inline
+#endif
 
 int32_t runDepth = 0;
 
@@ -1587,6 +1593,14 @@ x_GLOBAL_GET:
     pushCopy(slotCell(frame, W(pc + 1)));
     NEXT(3);
 
+x_LOCAL_GET2:
+    sa = W(pc + 1);
+    sb = W(pc + 4);
+    if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET;
+    pushCopy(&frame->locals[sa - 1]);
+    pushCopy(&frame->locals[sb - 1]);
+    NEXT(6);
+
 x_LOCAL_SET: {
     const int32_t s = W(pc + 1);
     setTarget(s <= frame->localCount ? &frame->locals[s - 1] : slotCellSlow(frame, s));
@@ -1674,6 +1688,21 @@ x_LOCAL_MUL:
         NEXT(6);
     NUMBER_RELATIONS(LOCAL_COMPARISON)
 #undef LOCAL_COMPARISON
+
+// Two local numbers compared, the jump taken at once: nothing is pushed. Anything else
+// takes the long way.
+#define LOCALS_COMPARISON(OPNAME, REL)                              \
+    x_LOCALS_##OPNAME##_JMPF:                                       \
+        sa = W(pc + 1);                                             \
+        sb = W(pc + 4);                                             \
+        if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET; \
+        ca = &frame->locals[sa - 1];                                \
+        cb = &frame->locals[sb - 1];                                \
+        if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto x_LOCAL_GET; \
+        if (!REL(ca->number, cb->number)) JUMP(8);                  \
+        NEXT(9);
+    NUMBER_RELATIONS(LOCALS_COMPARISON)
+#undef LOCALS_COMPARISON
 #undef NUMBER_RELATIONS
 #undef TOP_AND_LOCAL
 #undef LOCAL_NUMBER

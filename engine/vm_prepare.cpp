@@ -150,10 +150,14 @@ int32_t chooseVariable(const Instr &v) {
         if (a.op == wOp::INT && comparesForJump(b)) return X_LOCAL_INT_EQ_JMPF + (b.op - wOp::EQ);
         if (comparesLocalItem(v)) return X_LOCAL_ITEM_EQ_JMPF + (b.next().next().op - wOp::EQ);
         if (readsLocal(a) && indexesOnce(b)) return b.operand(2) == wOp::GET ? X_LOCAL_ITEM_GET : X_LOCAL_ITEM_SET;
+        if (readsLocal(a) && comparesForJump(b)) return X_LOCALS_EQ_JMPF + (b.op - wOp::EQ);
         const int32_t k = intArithmetic(a.op);
         if (k >= 0 && k < kLocalArithmetic) return X_LOCAL_ADD + k;
         if (comparesForJump(a)) return X_LOCAL_EQ_JMPF + (a.op - wOp::EQ);
     }
+    // Two locals pushed one after the other, when the second has no fused form of its own
+    // and they are no collection and its index.
+    if (readsLocal(v) && readsLocal(a) && b.op != wOp::INDEX && chooseVariable(a) == X_LOCAL_GET) return X_LOCAL_GET2;
     if (readsVariable(v)) return v.operand(1) > 0 ? X_LOCAL_GET : X_GLOBAL_GET;
     if (writesVariable(v)) return v.operand(1) > 0 ? X_LOCAL_SET : X_GLOBAL_SET;
     return v.op;

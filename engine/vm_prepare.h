@@ -93,6 +93,13 @@ inline int32_t wVmWordAt(void *const *code, intptr_t i) {
     X(LOCAL_LE_JMPF,     "VARIABLE s GET, LE, JMPF") \
     X(LOCAL_GT_JMPF,     "VARIABLE s GET, GT, JMPF") \
     X(LOCAL_GE_JMPF,     "VARIABLE s GET, GE, JMPF") \
+    X(LOCALS_EQ_JMPF,    "VARIABLE a GET, VARIABLE b GET (locals), EQ, JMPF: a against b, nothing pushed") \
+    X(LOCALS_NE_JMPF,    "the same with NE") \
+    X(LOCALS_LT_JMPF,    "the same with LT") \
+    X(LOCALS_LE_JMPF,    "the same with LE") \
+    X(LOCALS_GT_JMPF,    "the same with GT") \
+    X(LOCALS_GE_JMPF,    "the same with GE") \
+    X(LOCAL_GET2,        "VARIABLE a GET, VARIABLE b GET (locals), b read plainly: both pushed") \
     X(LOCAL_ITEM_EQ_JMPF, "LOCAL_ITEM_GET's six words, VARIABLE p GET (a local), EQ, JMPF: l[i] against p") \
     X(LOCAL_ITEM_NE_JMPF, "the same with NE") \
     X(LOCAL_ITEM_LT_JMPF, "the same with LT") \
@@ -113,7 +120,8 @@ inline int32_t wVmWordAt(void *const *code, intptr_t i) {
     X(LOCAL_INT_EQ_JMPF) X(LOCAL_INT_NE_JMPF) X(LOCAL_INT_LT_JMPF) X(LOCAL_INT_LE_JMPF) \
     X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET) X(METHOD_CALL) \
     X(LOCAL_ITEM_EQ_JMPF) X(LOCAL_ITEM_NE_JMPF) X(LOCAL_ITEM_LT_JMPF) X(LOCAL_ITEM_LE_JMPF) \
-    X(LOCAL_ITEM_GT_JMPF) X(LOCAL_ITEM_GE_JMPF)
+    X(LOCAL_ITEM_GT_JMPF) X(LOCAL_ITEM_GE_JMPF) X(LOCALS_EQ_JMPF) X(LOCALS_NE_JMPF) X(LOCALS_LT_JMPF) \
+    X(LOCALS_LE_JMPF) X(LOCALS_GT_JMPF) X(LOCALS_GE_JMPF) X(LOCAL_GET2)
 // clang-format on
 
 // Handler numbers: the opcodes first (each its own handler), then the extra handlers, then

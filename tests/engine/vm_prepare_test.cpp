@@ -57,6 +57,13 @@ TEST(FusedForms, ChosenByTheInstructionsThatFollow) {
          X_LOCAL_ITEM_GET},
         {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, GET, VARIABLE, 3, GET, LT, JMPT, 2, RETURN},
          X_LOCAL_ITEM_GET},
+        // Two locals: compared for a jump, or pushed together when the second has no form
+        // of its own and they are no collection and its index.
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, LT, JMPF, 2, RETURN}, X_LOCALS_LT_JMPF},
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, NE, JMPF, 2, RETURN}, X_LOCALS_NE_JMPF},
+        {{VARIABLE, 1, GET, VARIABLE, -2, GET, LT, JMPF, 2, RETURN}, X_LOCAL_GET},
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, RETURN}, X_LOCAL_GET2},
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, ADD, RETURN}, X_LOCAL_GET},
         // The Next of a For over locals; a global counter or limit keeps the plain opcode.
         {{FORSTEP1, 1, 2, JMPT, 2, RETURN}, X_FORSTEP1_LOCAL},
         {{FORSTEP, 1, 2, JMPT, 2, RETURN}, X_FORSTEP_LOCAL},
