@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/call.h"
 #include "engine/object.h"
@@ -56,15 +57,14 @@ W_CALL_INLINE void wFrameClearLocals(wFrame *f) {
 // The first n argument cells of the data stack move into locals 1..n (no declared type);
 // the stack cells are left holding nothing.
 W_CALL_INLINE void wFrameMoveArguments(wCell *args, wCell *locals, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) {
-        wCell *src = &args[i];
-        wCell *dst = &locals[i];
+    for (wCell *src = args, *end = args + n, *dst = locals; src != end; ++src, ++dst) {
         dst->type = src->type;
         dst->declared = 0;
         // A number was just stored as 4 bytes: reading it back as the 8-byte payload word
-        // would wait for that store to retire.
-        if (src->type == W_NUMBER) dst->number = src->number;
-        else dst->bits = src->bits;
+        // would wait for that store to retire, so the payload moves as its two halves.
+        int32_t half[2];
+        std::memcpy(half, &src->bits, sizeof half);
+        std::memcpy(&dst->bits, half, sizeof half);
         src->type = W_NOTHING;
     }
 }
@@ -97,17 +97,23 @@ W_CALL_INLINE void wFrameStart(wFrame *f, wSymbol *routine, int32_t argc, int32_
     wCurrentFrame = f;
 }
 
+// The locals of a call of the routine with argc arguments: its own, at least one.
+W_CALL_INLINE int32_t wCallLocalsCount(const wSymbol *routine, int32_t argc) {
+    int32_t count = wCallLocalsOf(routine);
+    if (count < argc) count = argc;
+    return count < 1 ? 1 : count;
+}
+
 // wCallEnter for the common call from the loop, its argument count already known to fit
-// the routine's: no receiver, every argument a declared one, and a frame at this depth
-// with room for the locals already. Anything else takes the general way.
-W_CALL_INLINE wFrame *wCallEnterCounted(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr) {
+// the routine's and its frame's local count `count` (wCallLocalsCount's): no receiver,
+// every argument a declared one, and a frame at this depth with room for the locals
+// already. Anything else takes the general way.
+W_CALL_INLINE wFrame *wCallEnterSized(wSymbol *routine, int32_t argc, int32_t nresults, int32_t count,
+                                      wObject *me = nullptr) {
     const int32_t depth = wCallStack->count + 1;
     if (depth > wMaxCallDepth + 1 || depth > wMostCallFrames || depth >= wFramePoolSize || !wGlobalFrame)
         return wCallEnter(routine, argc, nresults, me, nullptr);
     wFrame *f = wFramePool[depth];
-    int32_t count = wCallLocalsOf(routine);
-    if (count < argc) count = argc;
-    if (count < 1) count = 1;
     const int32_t first = wDataStack.count - argc;
     if (!f || count > f->localCapacity || first < 0) return wCallEnter(routine, argc, nresults, me, nullptr);
     wFrameMoveArguments(wDataStack.cells + first, f->locals, argc);
@@ -115,6 +121,11 @@ W_CALL_INLINE wFrame *wCallEnterCounted(wSymbol *routine, int32_t argc, int32_t 
     wDataStack.count = first;
     wFrameStart(f, routine, argc, nresults, me, nullptr, 0, count, first);
     return f;
+}
+
+// wCallEnterSized for a routine whose locals are not counted yet.
+W_CALL_INLINE wFrame *wCallEnterCounted(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr) {
+    return wCallEnterSized(routine, argc, nresults, wCallLocalsCount(routine, argc), me);
 }
 
 // wCallEnterCounted for a count not checked yet.
@@ -128,10 +139,8 @@ W_CALL_INLINE wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nr
 // also gives back the current object and the reference the frame held. A local's value is
 // released; a number is left as it is, as the next call fills every local before use.
 W_CALL_INLINE void wCallLeaveInLoop(wFrame *f) {
-    for (int32_t i = 0; i < f->localCount; ++i) {
-        wCell *c = &f->locals[i];
+    for (wCell *c = f->locals, *end = c + f->localCount; c != end; ++c)
         if (c->type != W_NUMBER && wTypeTable[c->type].release) wCellClear(c);
-    }
     if (wDataStack.count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
     wCurrentFrame = wCallStackPopFrame();
     if (f->popsObject) {

@@ -1011,11 +1011,12 @@ x_SCRIPT_CALL: {
     if (__builtin_expect(words != site->words, 0)) {
         if (!words || words->spareB != wVmCheckedMark) goto routineCall;
         site->prepared = prepare(words);
+        site->locals = wCallLocalsCount(callee, W(pc + 3));
         site->words = words;
     }
     const int32_t argc = W(pc + 3), nres = W(pc + 4);
     pc += 5;
-    ENTER_PREPARED(wCallEnterCounted(callee, argc, nres), site->prepared);
+    ENTER_PREPARED(wCallEnterSized(callee, argc, nres, site->locals), site->prepared);
 }
 
 op_CALL: {

@@ -151,12 +151,13 @@ struct wVmMethodSite {
 };
 
 // A call by name of a Sub or Function, with the prepared form of the routine's code as the
-// site last ran it and the code words it was made from: code the routine gets later (or
-// none yet) is prepared again on the way.
+// site last ran it, the code words it was made from and the locals it has: code the
+// routine gets later (or none yet) is prepared again on the way.
 struct wVmCallSite {
     wSymbol *routine;
     wPtrArray *words;
     void *const *prepared;
+    int32_t locals;  // the frame's local count for the call (wCallLocalsCount)
 };
 
 // ---- choosing a handler ----
