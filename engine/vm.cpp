@@ -753,7 +753,7 @@ HOT void ensureChecked(const wSymbol *routine, wPtrArray *words) {
     do {                                                         \
         wFrame *f_ = (FRAME);                                    \
         f_->retCode = code;                                      \
-        f_->retPc = static_cast<int32_t>(pc);                                        \
+        f_->retPc = static_cast<int32_t>(pc);                    \
         f_->jsrBase = wJsrStack->count;                          \
         if (__builtin_expect(wVmBudget >= 0, 0)) spendBudget();  \
         code = (PREPARED);                                       \
@@ -1727,6 +1727,29 @@ x_LOCAL_ITEM_GET:
     LOCAL_ITEM();
     pushCopy(ca);
     NEXT(9);
+// l[k] or t[k] of a local with a constant key (INT k, or a number or string literal): the
+// element read in place, the collection and the key never pushed. Anything else takes the
+// long way.
+x_LOCAL_INT_ITEM_GET:
+    kc.type = W_NUMBER;
+    kc.number = static_cast<float>(W(pc + 4));
+    cb = &kc;
+    goto localConstantItem;
+x_LOCAL_LITERAL_ITEM_GET:
+    cb = static_cast<wCell *>(code[pc + 4]);
+localConstantItem:
+    sa = W(pc + 1);
+    if (sa > frame->localCount) goto x_LOCAL_GET;
+    ca = &frame->locals[sa - 1];
+    if (ca->type == W_LIST && cb->type == W_NUMBER) {
+        ca = wListItem(ca->list, wTruncate(cb->number));
+        if (!ca) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango");
+    } else {
+        if (ca->type != W_TABLE || (cb->type != W_NUMBER && cb->type != W_STRING)) goto x_LOCAL_GET;
+        ca = wTableItem(ca->table, cb);
+    }
+    pushCopy(ca);
+    NEXT(8);
 x_LOCAL_ITEM_SET:
     LOCAL_ITEM();
     setTarget(ca);

@@ -140,6 +140,12 @@ bool callsBuiltin(const wSymbol *r, int32_t argc) {
     return r->kind == W_KIND_BUILTIN && argc >= r->required && (r->varArgs || argc <= r->required + r->optional);
 }
 
+// An element read at a constant: INT k or LITERAL k, then INDEX 1 GET.
+bool readsConstantItem(const Instr &k) {
+    const Instr index = k.next();
+    return (k.op == wOp::INT || k.op == wOp::LITERAL) && indexesOnce(index) && index.operand(2) == wOp::GET;
+}
+
 // The choices for a VARIABLE, tried in order.
 int32_t chooseVariable(const Instr &v) {
     const Instr a = v.next(), b = a.next();
@@ -150,6 +156,7 @@ int32_t chooseVariable(const Instr &v) {
         if (a.op == wOp::INT && comparesForJump(b)) return X_LOCAL_INT_EQ_JMPF + (b.op - wOp::EQ);
         if (comparesLocalItem(v)) return X_LOCAL_ITEM_EQ_JMPF + (b.next().next().op - wOp::EQ);
         if (readsLocal(a) && indexesOnce(b)) return b.operand(2) == wOp::GET ? X_LOCAL_ITEM_GET : X_LOCAL_ITEM_SET;
+        if (readsConstantItem(a)) return a.op == wOp::INT ? X_LOCAL_INT_ITEM_GET : X_LOCAL_LITERAL_ITEM_GET;
         if (readsLocal(a) && comparesForJump(b)) return X_LOCALS_EQ_JMPF + (b.op - wOp::EQ);
         const int32_t k = intArithmetic(a.op);
         if (k >= 0 && k < kLocalArithmetic) return X_LOCAL_ADD + k;
@@ -300,6 +307,14 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
         }
         code[pc] = handlers[h];
         chosen[static_cast<size_t>(pc)] = h;
+    }
+    for (int32_t pc = 0; pc < n; pc = nextPc(src, pc)) {
+        // t["x"] reads its literal's cell: a literal the pool does not have keeps the
+        // plain instructions.
+        if (chosen[static_cast<size_t>(pc)] == X_LOCAL_LITERAL_ITEM_GET && chosen[static_cast<size_t>(pc) + 3] != X_LITERAL) {
+            chosen[static_cast<size_t>(pc)] = X_LOCAL_GET;
+            code[pc] = handlers[X_LOCAL_GET];
+        }
     }
     // A statement's TRACE goes straight on into the handler after it, when that one has a
     // traced form.

@@ -48,6 +48,11 @@ TEST(FusedForms, ChosenByTheInstructionsThatFollow) {
         {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 2, GET, RETURN}, X_LOCAL_GET},
         {{VARIABLE, 1, GET, VARIABLE, -2, GET, INDEX, 1, GET, RETURN}, X_LOCAL_GET},
         {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, LVAL, RETURN}, X_LOCAL_GET},
+        // l[k] of a local at a constant, read.
+        {{VARIABLE, 1, GET, INT, 2, INDEX, 1, GET, RETURN}, X_LOCAL_INT_ITEM_GET},
+        {{VARIABLE, 1, GET, LITERAL, 2, INDEX, 1, GET, RETURN}, X_LOCAL_LITERAL_ITEM_GET},
+        {{VARIABLE, 1, GET, INT, 2, INDEX, 1, SET, RETURN}, X_LOCAL_GET},
+        {{VARIABLE, -1, GET, INT, 2, INDEX, 1, GET, RETURN}, X_GLOBAL_GET},
         // l[i] against a local for a jump: all three locals, one index, read.
         {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, GET, VARIABLE, 3, GET, LT, JMPF, 2, RETURN},
          X_LOCAL_ITEM_LT_JMPF},
