@@ -6,6 +6,22 @@
 
 #include "player/objeto.h"
 
+// What such a kind's state asks of its window side about the object on the page; each
+// kind's side adds the answers and changes of its own control (LadoLista, LadoHtml ...).
+class LadoControl {
+public:
+    virtual ~LadoControl() = default;
+    // Live: the control alone; design: the placeholder picture in its place, or around it.
+    virtual void mostrarActivo(bool activo) = 0;
+    virtual void mostrarVisible(bool visible) = 0;
+    // The control and its pictures at the object's size.
+    virtual void dimensionar() = 0;
+    // The object drawn again.
+    virtual void redibujar() = 0;
+    // The object is being destroyed: its pictures let go, its control silent.
+    virtual void destruir() = 0;
+};
+
 class ObjetoDeControl : public Objeto {
 public:
     using Objeto::Objeto;

@@ -16,9 +16,8 @@
 
 // What the list's state asks of its window side: the list box's live answers and changes,
 // items numbered from 0 and always within the items.
-class LadoLista {
+class LadoLista : public LadoControl {
 public:
-    virtual ~LadoLista() = default;
     virtual int contar() const = 0;
     virtual std::string texto(int n) const = 0;
     virtual void adicionar(const std::string &texto) = 0;
@@ -46,15 +45,6 @@ public:
     virtual void mostrarPuntero(int numero) = 0;
     // The list box painted again.
     virtual void refrescar() = 0;
-    // Live: the list box alone; design: the picture in its place.
-    virtual void mostrarActivo(bool activo) = 0;
-    virtual void mostrarVisible(bool visible) = 0;
-    // The picture and the list box at the list's size.
-    virtual void dimensionar() = 0;
-    // The picture drawn again.
-    virtual void redibujar() = 0;
-    // The picture and the panel let go.
-    virtual void destruir() = 0;
 };
 
 class PLista : public ObjetoDeControl {

@@ -50,9 +50,6 @@ void avisarEdicion(const PanelObjeto &panel) {
     if (Objeto *o = panel.objeto()) edicion->alEditarPanel(*o);
 }
 
-ObjetoDePanel::ObjetoDePanel(Proyector &v, const char *n, int px, int py, int act)
-    : ObjetoDeControl(v, n, px, py, act), vista(&v) {}
-
 void estActivoConForma(Objeto &o, Proyector &vista, DragShape *forma, bool a, int ancho, int alto) {
     if (a) {
         o.arrastrable = 0;
@@ -69,7 +66,7 @@ void estActivoConForma(Objeto &o, Proyector &vista, DragShape *forma, bool a, in
     o.activo = a ? 1 : 0;
 }
 
-void ObjetoDePanel::redibujarEnSuSitio(DragShape *forma) {
-    vista->redibujarForma(forma);
-    vista->redibujarRectangulo(forma->obtRectangulo());
+void redibujarEnSuSitio(Proyector &vista, DragShape *forma) {
+    vista.redibujarForma(forma);
+    vista.redibujarRectangulo(forma->obtRectangulo());
 }

@@ -7,6 +7,7 @@
 #include "objects/panel_lista.h"
 #include "objects/tipos.h"
 #include "player/drag_shape.h"
+#include "player/grupo.h"
 #include "player/limites.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
