@@ -53,4 +53,13 @@ const wBuiltinBinding kBuiltinsCreacion[] = {
 
 }  // namespace
 
+Rectangulo popRectangulo() {
+    Rectangulo r;
+    r.alto = wStackPopInt();
+    r.ancho = wStackPopInt();
+    r.y = wStackPopInt();
+    r.x = wStackPopInt();
+    return r;
+}
+
 void vincularBuiltinsCreacion() { wBindBuiltins(kBuiltinsCreacion); }

@@ -6,36 +6,10 @@
 #include "player/limites.h"
 #include "player/revision_html.h"
 
-PHtml::PHtml(Escena &e, const char *n, int px, int py, int w, int h) : ObjetoDeControl(e, n, px, py, 0) {
-    ancho = w;
-    alto = h;
-    tipo = TIPO_HTML;
-}
+PHtml::PHtml(Escena &e, const char *n, int px, int py, int w, int h) : ObjetoConLado(e, n, px, py, w, h, TIPO_HTML) {}
 
 void PHtml::avisarCambio() {
     if constexpr (!kConstruccionEditor) dispararEvento(EV_CHANGE);
-}
-
-void PHtml::estActivo(bool a) { lado->mostrarActivo(a); }
-
-void PHtml::estVisible(bool v) {
-    visible = v ? 1 : 0;
-    lado->mostrarVisible(v);
-    avisarVisibilidad(v);
-}
-
-void PHtml::estDimensiones(int w, int h) {
-    ancho = w;
-    alto = h;
-    lado->dimensionar();
-    avisarDimensiones();
-}
-
-void PHtml::redibujar() { lado->redibujar(); }
-
-bool PHtml::Destroy() {
-    lado->destruir();
-    return true;
 }
 
 // ---- The page ----

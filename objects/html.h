@@ -22,7 +22,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "objects/control.h"
@@ -51,16 +50,10 @@ public:
     virtual void seleccionarTodo() = 0;
 };
 
-class PHtml : public ObjetoDeControl {
+class PHtml : public ObjetoConLado<LadoHtml> {
 public:
     // At its size; the creator gives it its window side.
     PHtml(Escena &escena, const char *nombre, int x, int y, int ancho, int alto);
-
-    void estActivo(bool activo) override;
-    void estVisible(bool v) override;
-    void estDimensiones(int ancho, int alto) override;
-    void redibujar() override;
-    bool Destroy() override;
 
     void estPagina(const std::string &ubicacion);
     void estFichero(const std::string &ruta);
@@ -78,7 +71,6 @@ public:
     void estVinculosDesconectados(int n) { vinculosDesconectados = n; }
 
     int32_t vinculosDesconectados = 0;  // while not 0, clicked links are not followed
-    std::unique_ptr<LadoHtml> lado;
 
 private:
     // The source checked and shown (after the page shown, when adicionar), or the notice.

@@ -8,7 +8,6 @@
 // which its window side (objects/vista_lista.h) owns and answers for through LadoLista.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "book/registros.h"
@@ -47,16 +46,14 @@ public:
     virtual void refrescar() = 0;
 };
 
-class PLista : public ObjetoDeControl {
+class PLista : public ObjetoConLado<LadoLista> {
 public:
     // At its size; the creator gives it its window side.
     PLista(Escena &escena, const char *nombre, int x, int y, int ancho, int alto);
 
-    void estActivo(bool activo) override;
+    // "show" or "hide" alone; "resize" alone.
     void estVisible(bool v) override;
     void estDimensiones(int ancho, int alto) override;
-    void redibujar() override;
-    bool Destroy() override;
 
     void adicionarElemento(const char *texto);
     // Before item n; n equal to the count appends; any other n inserts nothing. A sorted
@@ -93,7 +90,6 @@ public:
     RegistroFuente fuente;
     RegistroColor colorFondo;   // the list box's own until a script or the record sets one
     RegistroColor colorFuente;
-    std::unique_ptr<LadoLista> lado;
 
 private:
     bool enRango(int n) const { return n >= 0 && n < contar(); }

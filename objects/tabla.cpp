@@ -3,11 +3,7 @@
 #include "book/tipo_objeto.h"
 #include "player/construccion.h"
 
-PTabla::PTabla(Escena &e, const char *n, int px, int py, int w, int h) : ObjetoDeControl(e, n, px, py, 0) {
-    ancho = w;
-    alto = h;
-    tipo = TIPO_TABLA;
-}
+PTabla::PTabla(Escena &e, const char *n, int px, int py, int w, int h) : ObjetoConLado(e, n, px, py, w, h, TIPO_TABLA) {}
 
 void PTabla::avisarCambio() {
     if constexpr (!kConstruccionEditor) dispararEvento(EV_CHANGE);
@@ -23,12 +19,9 @@ void PTabla::estActivo(bool a) {
 }
 
 void PTabla::estVisible(bool v) {
-    visible = v ? 1 : 0;
-    lado->mostrarVisible(v);
+    mostrar(v);
     if constexpr (!kConstruccionEditor) dispararEvento(v ? EV_SHOW : EV_HIDE);
 }
-
-void PTabla::redibujar() { lado->redibujar(); }
 
 void PTabla::restaurarEstadoNormal() { lado->restaurar(); }
 
@@ -50,11 +43,6 @@ void PTabla::estDimensiones(int w, int h) {
         dispararEvento(EV_RESIZE);
         dispararEvento(EV_CHANGE);
     }
-}
-
-bool PTabla::Destroy() {
-    lado->destruir();
-    return true;
 }
 
 // ---- Cells ----

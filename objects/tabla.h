@@ -14,7 +14,6 @@
 // through LadoTabla.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "book/registros.h"
@@ -66,18 +65,17 @@ public:
     virtual void restaurar() = 0;
 };
 
-class PTabla : public ObjetoDeControl {
+class PTabla : public ObjetoConLado<LadoTabla> {
 public:
     // At its size; the creator gives it its window side, which makes the grid.
     PTabla(Escena &escena, const char *nombre, int x, int y, int ancho, int alto);
 
     void estActivo(bool activo) override;
+    // "show" or "hide" alone.
     void estVisible(bool v) override;
     void restaurarEstadoNormal() override;
     // Every row and column scaled by the new size over the old one.
     void estDimensiones(int ancho, int alto) override;
-    void redibujar() override;
-    bool Destroy() override;
 
     int obtNumeroColumnas() const;
     int obtNumeroFilas() const;
@@ -111,8 +109,6 @@ public:
     void adicionarColumna(int n);
     void eliminarFila(int fila);
     void eliminarColumna(int columna);
-
-    std::unique_ptr<LadoTabla> lado;
 
 private:
     // The table takes the grid's size; the frame and the margin follow, then a redraw.

@@ -8,34 +8,18 @@
 #include "engine/text_lines.h"
 #include "player/construccion.h"
 
-PTexto::PTexto(Escena &e, const char *n, int px, int py, int w, int h) : ObjetoDeControl(e, n, px, py, 0) {
-    ancho = w;
-    alto = h;
-    tipo = TIPO_TEXTO;
-}
+PTexto::PTexto(Escena &e, const char *n, int px, int py, int w, int h) : ObjetoConLado(e, n, px, py, w, h, TIPO_TEXTO) {}
 
 PTexto::~PTexto() { lado.reset(); }
 
-void PTexto::estActivo(bool a) { lado->mostrarActivo(a); }
-
 void PTexto::estVisible(bool v) {
-    visible = v ? 1 : 0;
-    lado->mostrarVisible(v);
+    mostrar(v);
     if constexpr (!kConstruccionEditor) dispararEvento(v ? EV_SHOW : EV_HIDE);
 }
 
 void PTexto::estDimensiones(int w, int h) {
-    ancho = w;
-    alto = h;
-    lado->dimensionar();
+    redimensionar(w, h);
     if constexpr (!kConstruccionEditor) dispararEvento(EV_RESIZE);
-}
-
-void PTexto::redibujar() { lado->redibujar(); }
-
-bool PTexto::Destroy() {
-    lado->destruir();
-    return true;
 }
 
 // ---- Changes of the text ----

@@ -21,7 +21,6 @@
 // through LadoTexto.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,18 +92,16 @@ public:
     virtual void mostrarColorFondo(RegistroColor color) = 0;
 };
 
-class PTexto : public ObjetoDeControl {
+class PTexto : public ObjetoConLado<LadoTexto> {
 public:
     // At its size; the creator gives it its window side.
     PTexto(Escena &escena, const char *nombre, int x, int y, int ancho, int alto);
     // The window side goes first, while the state it may still tell of a change is whole.
     ~PTexto() override;
 
-    void estActivo(bool activo) override;
+    // "show" or "hide" alone; "resize" alone.
     void estVisible(bool v) override;
     void estDimensiones(int ancho, int alto) override;
-    void redibujar() override;
-    bool Destroy() override;
 
     // ---- Text (the ones that change it raise "change") ----
     void estTexto(const std::string &texto);     // empties the history
@@ -162,8 +159,6 @@ public:
     void alEditarUsuario();
     // True while an operation of the object changes the text itself.
     bool cambiandoTexto() const { return enOperacion_ > 0; }
-
-    std::unique_ptr<LadoTexto> lado;
 
 private:
     struct Paso {

@@ -14,7 +14,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "objects/control.h"
@@ -50,17 +49,13 @@ public:
     virtual bool mostrarControles(int opciones) = 0;
 };
 
-class PVideo : public ObjetoDeControl {
+class PVideo : public ObjetoConLado<LadoVideo> {
 public:
     // At its size, its first size; the creator gives it its window side.
     PVideo(Escena &escena, const char *nombre, int x, int y, int ancho, int alto);
 
-    void estActivo(bool activo) override;
-    void estVisible(bool v) override;
     // Grows the video only beyond its first size, and only while it plays.
     void estDimensiones(int ancho, int alto) override;
-    void redibujar() override;
-    bool Destroy() override;
 
     bool cargar(const std::string &fichero) { return lado->cargar(fichero); }
     void estVideo(const std::string &fichero);
@@ -80,7 +75,6 @@ public:
 
     int32_t anchoInicial = 0;
     int32_t altoInicial = 0;
-    std::unique_ptr<LadoVideo> lado;
 };
 
 // The family: the 14 zsvideo rows.

@@ -2,9 +2,9 @@
 
 #include <wx/filename.h>
 
-#include "book/rutas.h"
-#include "engine/memory.h"
 #include "engine/stack.h"
+#include "objects/creacion.h"
+#include "objects/familia.h"
 #include "objects/panel_html.h"
 #include "objects/tipos.h"
 #include "player/drag_shape.h"
@@ -13,7 +13,7 @@
 #include "player/proyector.h"
 #include "player/texto_wx.h"
 
-VistaHtml::VistaHtml(Proyector &v, PHtml &h, const std::string &pagina) : vista_(v), html_(h) {
+VistaHtml::VistaHtml(Proyector &v, PHtml &h, const std::string &pagina) : VistaControl(v, h) {
     forma = v.crearFormaImagen(v.crearBitmapVacio(h.ancho, h.alto), &h, h.x, h.y);
     panel = new PanelBaseHtml(v, h, pagina, wxPoint(h.x, h.y), wxSize(h.ancho, h.alto));
     panel->Hide();
@@ -25,9 +25,9 @@ VistaHtml::VistaHtml(Proyector &v, PHtml &h, const std::string &pagina) : vista_
 VistaHtml::~VistaHtml() { delete panel; }
 
 void VistaHtml::mostrarActivo(bool a) {
-    estActivoConForma(html_, vista_, forma, a, html_.ancho, html_.alto);
+    estActivoConForma(objeto_, vista_, forma, a, objeto_.ancho, objeto_.alto);
     if (a) {
-        panel->SetSize(html_.ancho, html_.alto);
+        panel->SetSize(objeto_.ancho, objeto_.alto);
         panel->Show();
     } else {
         panel->Hide();
@@ -36,7 +36,7 @@ void VistaHtml::mostrarActivo(bool a) {
 
 void VistaHtml::mostrarVisible(bool v) {
     forma->visible = v;
-    if (!html_.activo) {
+    if (!objeto_.activo) {
         vista_.redibujarForma(forma);
         panel->Hide();
     } else {
@@ -45,9 +45,9 @@ void VistaHtml::mostrarVisible(bool v) {
 }
 
 void VistaHtml::dimensionar() {
-    forma->estBitmap(vista_.crearBitmapVacio(html_.ancho, html_.alto));
-    panel->SetSize(html_.ancho, html_.alto);
-    panel->html->SetSize(html_.ancho, html_.alto);
+    forma->estBitmap(vista_.crearBitmapVacio(objeto_.ancho, objeto_.alto));
+    panel->SetSize(objeto_.ancho, objeto_.alto);
+    panel->html->SetSize(objeto_.ancho, objeto_.alto);
 }
 
 void VistaHtml::redibujar() { redibujarEnSuSitio(vista_, forma); }
@@ -99,32 +99,22 @@ void VistaHtml::seleccionarTodo() {
 PHtml *crearHtml(Proyector &vista, const char *nombre, const std::string &pagina, int x, int y, int ancho, int alto,
                  int modo) {
     acotarObjeto(nombre, ancho, alto);
-    auto *h = new PHtml(vista, nombre, x, y, ancho, alto);
-    h->lado = std::make_unique<VistaHtml>(vista, *h, pagina);
-    h->redibujar();
-    vista.estActivoObjeto(h, modo != 0);
+    PHtml *h = conVista<VistaHtml>(vista, *new PHtml(vista, nombre, x, y, ancho, alto), modo, pagina);
     vistaHtml(*h).panel->vincular(h);
     return h;
 }
 
 Objeto *htmlDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
     const PropiedadesHtml *p = r.propiedadesDe<PropiedadesHtml>();
-    char *ruta = normalizarRuta(p ? p->pagina.c_str() : "");
-    PHtml *h = crearHtml(vista, r.nombre, ruta, X_CREACION, Y_CREACION, r.ancho, r.alto, modo);
-    wMemFree(ruta);
-    return h;
+    return crearHtml(vista, r.nombre, rutaNormalizada(p ? p->pagina.c_str() : ""), X_CREACION, Y_CREACION, r.ancho,
+                     r.alto, modo);
 }
 
 // zscrearhtml (name, page, x, y, width, height): the page's path with this system's
 // separator.
 Objeto *htmlDesdeScript(Proyector &vista) {
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    char *pagina = normalizarRuta(wStackPopString());
+    const Rectangulo r = popRectangulo();
+    const std::string pagina = rutaNormalizada(wStackPopString());
     const std::string nombre = wStackPopString();
-    Objeto *o = crearHtml(vista, nombre.c_str(), pagina, x, y, ancho, alto, 1);
-    wMemFree(pagina);
-    return o;
+    return crearHtml(vista, nombre.c_str(), pagina, r.x, r.y, r.ancho, r.alto, 1);
 }

@@ -7,12 +7,11 @@
 #include <string>
 
 #include "objects/html.h"
+#include "objects/vista_control.h"
 
-class DragShape;
 class PanelBaseHtml;
-class Proyector;
 
-class VistaHtml : public LadoHtml {
+class VistaHtml : public VistaControl<LadoHtml, PHtml, PanelBaseHtml> {
 public:
     // Makes the picture and the panel (hidden) at the object's corner and size, loading the
     // page when the path names a file there is.
@@ -40,13 +39,6 @@ public:
     void dimensionar() override;
     void redibujar() override;
     void destruir() override;
-
-    DragShape *forma = nullptr;
-    PanelBaseHtml *panel = nullptr;
-
-private:
-    Proyector &vista_;
-    PHtml &html_;
 };
 
 // The window side of an html object made on the page view.

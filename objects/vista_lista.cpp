@@ -4,6 +4,7 @@
 
 #include "engine/library.h"
 #include "engine/stack.h"
+#include "objects/creacion.h"
 #include "objects/panel_lista.h"
 #include "objects/tipos.h"
 #include "player/drag_shape.h"
@@ -22,7 +23,7 @@ RegistroColor colorDe(const wxColour &c) { return RegistroColor(c.Red(), c.Green
 
 }  // namespace
 
-VistaLista::VistaLista(Proyector &v, PLista &l, int estilo) : vista_(v), lista_(l) {
+VistaLista::VistaLista(Proyector &v, PLista &l, int estilo) : VistaControl(v, l) {
     panel = new PanelBaseLista(v, wxPoint(l.x, l.y), wxSize(l.ancho, l.alto), estilo);
     panel->vincular(&l);
     // The list shows the kinds' default font, the one it answers with.
@@ -44,25 +45,25 @@ void VistaLista::redibujar() { vista_.redibujarForma(forma); }
 void VistaLista::refrescar() { panel->lista->Refresh(); }
 
 void VistaLista::mostrarActivo(bool a) {
-    estActivoConForma(lista_, vista_, forma, a, lista_.ancho + 2 * kMargen, lista_.alto + 2 * kMargen);
+    estActivoConForma(objeto_, vista_, forma, a, objeto_.ancho + 2 * kMargen, objeto_.alto + 2 * kMargen);
 }
 
 void VistaLista::mostrarVisible(bool v) {
     if (panel) panel->Show(v);
-    if (!lista_.activo) {
+    if (!objeto_.activo) {
         forma->visible = v;
         vista_.redibujarForma(forma);
     }
 }
 
 void VistaLista::dimensionar() {
-    forma->estBitmap(vista_.crearBitmapVacio(lista_.ancho + 2 * kMargen, lista_.alto + 2 * kMargen));
-    if (panel) panel->estDimensiones(lista_.ancho, lista_.alto);
+    forma->estBitmap(vista_.crearBitmapVacio(objeto_.ancho + 2 * kMargen, objeto_.alto + 2 * kMargen));
+    if (panel) panel->estDimensiones(objeto_.ancho, objeto_.alto);
 }
 
 void VistaLista::destruir() {
     forma->Destroy();
-    lista_.grupo->vaciar();
+    objeto_.grupo->vaciar();
     retirarVentana(panel);
     panel = nullptr;
 }
@@ -126,11 +127,7 @@ void VistaLista::mostrarPuntero(int numero) { panel->lista->SetCursor(cursorWx(n
 
 PLista *crearLista(Proyector &vista, const char *nombre, int x, int y, int ancho, int alto, int modo, int estilo) {
     acotarObjeto(nombre, ancho, alto);
-    auto *l = new PLista(vista, nombre, x, y, ancho, alto);
-    l->lado = std::make_unique<VistaLista>(vista, *l, estilo);
-    l->redibujar();
-    vista.estActivoObjeto(l, modo != 0);
-    return l;
+    return conVista<VistaLista>(vista, *new PLista(vista, nombre, x, y, ancho, alto), modo, estilo);
 }
 
 Objeto *listaDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
@@ -149,10 +146,7 @@ Objeto *listaDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
 Objeto *listaDesdeScript(Proyector &vista) {
     const wArgs a;
     const int estilo = a.count >= 6 ? wStackPopInt() : 1;
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
+    const Rectangulo r = popRectangulo();
     const std::string nombre = wStackPopString();
-    return crearLista(vista, nombre.c_str(), x, y, ancho, alto, 1, estilo);
+    return crearLista(vista, nombre.c_str(), r.x, r.y, r.ancho, r.alto, 1, estilo);
 }

@@ -21,7 +21,7 @@ RegistroColor colorDeWx(const wxColour &c) { return RegistroColor(c.Red(), c.Gre
 
 }  // namespace
 
-VistaTabla::VistaTabla(Proyector &v, PTabla &t, int columnas, int filas) : vista_(v), tabla_(t) {
+VistaTabla::VistaTabla(Proyector &v, PTabla &t, int columnas, int filas) : VistaControl(v, t) {
     panel = new PanelBaseTabla(v, wxPoint(t.x, t.y), t.ancho, t.alto, columnas, filas);
     t.grupo->agregar({panel, PARTE_VENTANA});
     const Tamano s = dimensiones();
@@ -36,8 +36,8 @@ VistaTabla::VistaTabla(Proyector &v, PTabla &t, int columnas, int filas) : vista
     v.agregarForma(formaMarco);
     dibujarMarco();
     t.grupo->agregar({formaMarco, PARTE_FORMA});
-    formaMargen = v.crearFormaImagen(v.crearBitmapVacio(margen.x, margen.y), &t, t.x - 10, t.y - 10);
-    t.grupo->agregar({formaMargen, PARTE_FORMA});
+    forma = v.crearFormaImagen(v.crearBitmapVacio(margen.x, margen.y), &t, t.x - 10, t.y - 10);
+    t.grupo->agregar({forma, PARTE_FORMA});
 }
 
 VistaTabla::~VistaTabla() { delete panel; }
@@ -48,56 +48,56 @@ void VistaTabla::dibujarMarco() {
 
 void VistaTabla::mostrarActivo(bool a) {
     if (a) {
-        formaMarco->visible = tabla_.visible != 0;
+        formaMarco->visible = objeto_.visible != 0;
         vista_.redibujarForma(formaMarco);
-        formaMargen->visible = false;
-        vista_.redibujarForma(formaMargen);
-        formaMargen->estBitmap(wxNullBitmap);
+        forma->visible = false;
+        vista_.redibujarForma(forma);
+        forma->estBitmap(wxNullBitmap);
     } else {
         vista_.estPunteroPagina();
-        formaMargen->estBitmap(vista_.crearBitmapVacio(margen.x, margen.y));
-        formaMarco->visible = tabla_.visible != 0;
-        formaMargen->visible = tabla_.visible != 0;
+        forma->estBitmap(vista_.crearBitmapVacio(margen.x, margen.y));
+        formaMarco->visible = objeto_.visible != 0;
+        forma->visible = objeto_.visible != 0;
         vista_.redibujarForma(formaMarco);
-        vista_.redibujarForma(formaMargen);
+        vista_.redibujarForma(forma);
     }
 }
 
 void VistaTabla::mostrarVisible(bool v) {
     formaMarco->visible = v;
     vista_.redibujarForma(formaMarco);
-    if (!tabla_.activo) {
-        formaMargen->visible = v;
-        vista_.redibujarForma(formaMargen);
+    if (!objeto_.activo) {
+        forma->visible = v;
+        vista_.redibujarForma(forma);
     }
     panel->Show(v);
 }
 
 void VistaTabla::redibujar() {
     vista_.redibujarForma(formaMarco);
-    vista_.actualizarObjeto(&tabla_);
+    vista_.actualizarObjeto(&objeto_);
 }
 
 // A hidden table stays hidden.
 void VistaTabla::restaurar() {
-    if (tabla_.visible) panel->Show();
+    if (objeto_.visible) panel->Show();
     dibujarMarco();
-    if (!tabla_.activo) formaMargen->estBitmap(vista_.crearBitmapVacio(margen.x, margen.y));
+    if (!objeto_.activo) forma->estBitmap(vista_.crearBitmapVacio(margen.x, margen.y));
     panel->Refresh();
 }
 
 void VistaTabla::dimensionar() {
-    marco = wxSize(tabla_.ancho + kHolguraMarco, tabla_.alto + kHolguraMarco);
-    margen = wxSize(tabla_.ancho + kHolguraMargen, tabla_.alto + kHolguraMargen);
+    marco = wxSize(objeto_.ancho + kHolguraMarco, objeto_.alto + kHolguraMarco);
+    margen = wxSize(objeto_.ancho + kHolguraMargen, objeto_.alto + kHolguraMargen);
     dibujarMarco();
     // The margin shows only in design state: the runtime makes no picture of the table's size.
-    if (!tabla_.activo) formaMargen->estBitmap(vista_.crearBitmapVacio(margen.x, margen.y));
+    if (!objeto_.activo) forma->estBitmap(vista_.crearBitmapVacio(margen.x, margen.y));
 }
 
 void VistaTabla::destruir() {
     panel->desprender();
     formaMarco->Destroy();
-    formaMargen->Destroy();
+    forma->Destroy();
 }
 
 // ---- The grid ----
@@ -170,7 +170,7 @@ void VistaTabla::escalar(float sx, float sy) {
     for (int i = 0; i < g.GetNumberRows(); ++i)
         panel->estDimensionFila(i, static_cast<int>(static_cast<float>(g.GetRowSize(i)) * sy));
     g.EndBatch();
-    const Tamano s = tabla_.obtDimensiones();
+    const Tamano s = objeto_.obtDimensiones();
     panel->SetSize(s.ancho, s.alto);
 }
 
@@ -188,10 +188,7 @@ void VistaTabla::vaciar() { panel->vaciar(); }
 PTabla *crearTabla(Proyector &vista, const char *nombre, int x, int y, int columnas, int filas, int ancho, int alto,
                    int modo) {
     acotarObjeto(nombre, ancho, alto);
-    auto *t = new PTabla(vista, nombre, x, y, ancho, alto);
-    t->lado = std::make_unique<VistaTabla>(vista, *t, columnas, filas);
-    t->redibujar();
-    vista.estActivoObjeto(t, modo != 0);
+    PTabla *t = conVista<VistaTabla>(vista, *new PTabla(vista, nombre, x, y, ancho, alto), modo, columnas, filas);
     vistaTabla(*t).panel->vincular(t);
     return t;
 }

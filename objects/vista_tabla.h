@@ -9,12 +9,12 @@
 #include <wx/gdicmn.h>
 
 #include "objects/tabla.h"
+#include "objects/vista_control.h"
 
-class DragShape;
 class PanelBaseTabla;
-class Proyector;
 
-class VistaTabla : public LadoTabla {
+// Its picture for design state (forma) is the margin.
+class VistaTabla : public VistaControl<LadoTabla, PTabla, PanelBaseTabla> {
 public:
     // Makes the grid of that many columns and rows on its panel at the table's corner (its
     // rows and columns share the table's size), the frame and the margin.
@@ -56,17 +56,13 @@ public:
     void redibujar() override;
     void destruir() override;
 
-    PanelBaseTabla *panel = nullptr;
-    DragShape *formaMarco = nullptr;   // the black rectangle behind the grid
-    DragShape *formaMargen = nullptr;  // the placeholder picture around it (design state)
-    wxSize marco;                      // table size + 4
-    wxSize margen;                     // table size + 20
+    DragShape *formaMarco = nullptr;  // the black rectangle behind the grid
+    wxSize marco;                     // table size + 4
+    wxSize margen;                    // table size + 20
 
 private:
     void dibujarMarco();
 
-    Proyector &vista_;
-    PTabla &tabla_;
     std::vector<wxPoint> puntosMarco_;
 };
 

@@ -3,6 +3,7 @@
 #include <wx/clipbrd.h>
 
 #include "engine/stack.h"
+#include "objects/creacion.h"
 #include "objects/panel_base.h"
 #include "objects/panel_texto.h"
 #include "objects/tipos.h"
@@ -35,7 +36,7 @@ RegistroColor colorDeWx(const wxColour &c) { return RegistroColor(c.Red(), c.Gre
 
 }  // namespace
 
-VistaTexto::VistaTexto(Proyector &v, PTexto &t) : vista_(v), texto_(t) {
+VistaTexto::VistaTexto(Proyector &v, PTexto &t) : VistaControl(v, t) {
     anchoForma = t.ancho + 20;
     altoForma = t.alto + 20;
     xForma = t.x - 10;
@@ -53,24 +54,24 @@ VistaTexto::~VistaTexto() { delete panel; }
 
 wxTextCtrl &VistaTexto::control() const { return *panel->control; }
 
-void VistaTexto::mostrarActivo(bool a) { estActivoConForma(texto_, vista_, forma, a, anchoForma, altoForma); }
+void VistaTexto::mostrarActivo(bool a) { estActivoConForma(objeto_, vista_, forma, a, anchoForma, altoForma); }
 
 void VistaTexto::mostrarVisible(bool v) {
     panel->Show(v);
-    if (!texto_.activo) {
+    if (!objeto_.activo) {
         forma->visible = v;
         vista_.redibujarForma(forma);
     }
 }
 
 void VistaTexto::dimensionar() {
-    anchoForma = texto_.ancho + 20;
-    altoForma = texto_.alto + 20;
+    anchoForma = objeto_.ancho + 20;
+    altoForma = objeto_.alto + 20;
     forma->estBitmap(vista_.crearBitmapVacio(anchoForma, altoForma));
-    panel->estTamano(texto_.ancho, texto_.alto);
+    panel->estTamano(objeto_.ancho, objeto_.alto);
 }
 
-void VistaTexto::redibujar() { vista_.actualizarObjeto(&texto_); }
+void VistaTexto::redibujar() { vista_.actualizarObjeto(&objeto_); }
 
 void VistaTexto::destruir() {
     forma->Destroy();
@@ -190,10 +191,7 @@ void VistaTexto::mostrarColorFondo(RegistroColor color) {
 
 PTexto *crearTexto(Proyector &vista, const char *nombre, int x, int y, int ancho, int alto, int modo) {
     acotarObjeto(nombre, ancho, alto);
-    auto *t = new PTexto(vista, nombre, x, y, ancho, alto);
-    t->lado = std::make_unique<VistaTexto>(vista, *t);
-    t->redibujar();
-    vista.estActivoObjeto(t, modo != 0);
+    PTexto *t = conVista<VistaTexto>(vista, *new PTexto(vista, nombre, x, y, ancho, alto), modo);
     vistaTexto(*t).panel->vincular(t);
     return t;
 }
@@ -215,10 +213,7 @@ Objeto *textoDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
 
 // zscreartexto (name, x, y, width, height).
 Objeto *textoDesdeScript(Proyector &vista) {
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
+    const Rectangulo r = popRectangulo();
     const std::string nombre = wStackPopString();
-    return crearTexto(vista, nombre.c_str(), x, y, ancho, alto, 1);
+    return crearTexto(vista, nombre.c_str(), r.x, r.y, r.ancho, r.alto, 1);
 }

@@ -10,13 +10,12 @@
 #include <wx/string.h>
 
 #include "objects/texto.h"
+#include "objects/vista_control.h"
 
-class DragShape;
 class PanelBaseTexto;
-class Proyector;
 class wxTextCtrl;
 
-class VistaTexto : public LadoTexto {
+class VistaTexto : public VistaControl<LadoTexto, PTexto, PanelBaseTexto> {
 public:
     // Makes the frame picture, 10 pixels larger than the text on every side, and the panel
     // at the text's corner, the control showing the text's font.
@@ -63,8 +62,6 @@ public:
     void redibujar() override;
     void destruir() override;
 
-    PanelBaseTexto *panel = nullptr;
-    DragShape *forma = nullptr;
     // The frame picture: where it was made, and its size.
     int32_t anchoForma = 0;
     int32_t altoForma = 0;
@@ -74,9 +71,7 @@ public:
 private:
     wxTextCtrl &control() const;
 
-    Proyector &vista_;
     wxString tomado_;  // the clipboard's text, between the two steps of a paste
-    PTexto &texto_;
 };
 
 // The window side of a multi-line text made on the page view.

@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/stack.h"
+#include "objects/creacion.h"
 #include "objects/panel_medios.h"
 #include "objects/tipos.h"
 #include "player/drag_shape.h"
@@ -9,7 +10,7 @@
 #include "player/limites.h"
 #include "player/proyector.h"
 
-VistaVideo::VistaVideo(Proyector &v, PVideo &video, const std::string &fichero) : vista_(v), video_(video) {
+VistaVideo::VistaVideo(Proyector &v, PVideo &video, const std::string &fichero) : VistaControl(v, video) {
     forma = v.crearFormaImagen(v.crearBitmapVacio(video.ancho, video.alto), &video, video.x, video.y);
     panel = new PanelBaseVideo(v, fichero, wxPoint(video.x, video.y), wxSize(video.ancho, video.alto));
     video.grupo->agregar({forma, PARTE_FORMA});
@@ -20,12 +21,12 @@ VistaVideo::VistaVideo(Proyector &v, PVideo &video, const std::string &fichero) 
 VistaVideo::~VistaVideo() { delete panel; }
 
 void VistaVideo::mostrarActivo(bool a) {
-    estActivoConForma(video_, vista_, forma, a, video_.ancho, video_.alto);
+    estActivoConForma(objeto_, vista_, forma, a, objeto_.ancho, objeto_.alto);
     panel->Show(a);
 }
 
 void VistaVideo::mostrarVisible(bool v) {
-    if (video_.activo) {
+    if (objeto_.activo) {
         panel->Show(v);
     } else {
         forma->visible = v;
@@ -34,8 +35,8 @@ void VistaVideo::mostrarVisible(bool v) {
 }
 
 void VistaVideo::dimensionar() {
-    panel->estTamano(video_.ancho, video_.alto);
-    if (!video_.activo) forma->estBitmap(vista_.crearBitmapVacio(video_.ancho, video_.alto));
+    panel->estTamano(objeto_.ancho, objeto_.alto);
+    if (!objeto_.activo) forma->estBitmap(vista_.crearBitmapVacio(objeto_.ancho, objeto_.alto));
 }
 
 void VistaVideo::redibujar() { redibujarEnSuSitio(vista_, forma); }
@@ -86,10 +87,7 @@ bool VistaVideo::mostrarControles(int opciones) { return panel->mostrarControles
 PVideo *crearVideo(Proyector &vista, const char *nombre, const std::string &fichero, int x, int y, int ancho,
                    int alto, int modo) {
     acotarObjeto(nombre, ancho, alto);
-    auto *v = new PVideo(vista, nombre, x, y, ancho, alto);
-    v->lado = std::make_unique<VistaVideo>(vista, *v, fichero);
-    v->redibujar();
-    vista.estActivoObjeto(v, modo != 0);
+    PVideo *v = conVista<VistaVideo>(vista, *new PVideo(vista, nombre, x, y, ancho, alto), modo, fichero);
     vistaVideo(*v).panel->vincular(v);
     return v;
 }
@@ -106,12 +104,9 @@ Objeto *videoDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
 
 // zscrearvideo (name, file, x, y, width, height): a file that is not there names none.
 Objeto *videoDesdeScript(Proyector &vista) {
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
+    const Rectangulo r = popRectangulo();
     std::string fichero = wStackPopString();
     const std::string nombre = wStackPopString();
     if (!wFileExists(fichero.c_str())) fichero.clear();
-    return crearVideo(vista, nombre.c_str(), fichero, x, y, ancho, alto, 1);
+    return crearVideo(vista, nombre.c_str(), fichero, r.x, r.y, r.ancho, r.alto, 1);
 }

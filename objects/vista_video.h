@@ -7,12 +7,11 @@
 #include <string>
 
 #include "objects/video.h"
+#include "objects/vista_control.h"
 
-class DragShape;
 class PanelBaseVideo;
-class Proyector;
 
-class VistaVideo : public LadoVideo {
+class VistaVideo : public VistaControl<LadoVideo, PVideo, PanelBaseVideo> {
 public:
     // Makes the picture and the panel at the video's corner and size; the panel loads the
     // file when it is not empty.
@@ -41,13 +40,6 @@ public:
     void dimensionar() override;
     void redibujar() override;
     void destruir() override;
-
-    DragShape *forma = nullptr;
-    PanelBaseVideo *panel = nullptr;
-
-private:
-    Proyector &vista_;
-    PVideo &video_;
 };
 
 // The window side of a video made on the page view.
