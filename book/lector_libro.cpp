@@ -79,20 +79,55 @@ LectorLibro::LectorLibro(RegistroLibro *libro) : libro_(libro) {}
 
 // ---- Lines ----
 
-void LectorLibro::agregarLinea(const char *texto, int32_t numero) {
-    // A line added alone is a block of its own, kept as it is given.
-    const size_t largo = texto ? std::strlen(texto) : 0;
-    wTextBlock bloque;
-    bloque.bytes = std::make_unique<char[]>(largo + 1);
-    if (largo) std::memcpy(bloque.bytes.get(), texto, largo);
-    bloque.size = largo + 1;
-    bloque.lines.push_back(bloque.bytes.get());
-    lineas_.push_back({numero, bloque.bytes.get()});
-    bloques_.push_back(std::move(bloque));
+void LectorLibro::soltarLineas() {
+    bloques_.clear();
+    bloques_.shrink_to_fit();
+    cantidadLineas_ = 0;
+    cursor_ = {};
+    lineaActual_ = 0;
 }
 
+namespace {
+
+// The line before the NUL at `fin` in its block: it starts after the NUL before it, or at
+// the block's start (a line holds no NUL).
+const char *lineaQueAcabaEn(const char *inicio, const char *fin) {
+    while (fin > inicio && fin[-1] != '\0') --fin;
+    return fin;
+}
+
+}  // namespace
+
 const char *LectorLibro::obtLinea(int n) const {
-    return n >= 1 && n <= cantidadLineas() ? lineas_[static_cast<size_t>(n - 1)].texto : "";
+    if (n < 1 || n > cantidadLineas_) return "";
+    // The walk asks for the line it stands on or one beside it: the cursor steps there.
+    Cursor &c = cursor_;
+    if (c.numero == n) return c.texto;
+    if (c.numero == 0) c = {1, 0, 0, bloques_.front().bytes.get()};
+    while (c.numero < n) {
+        ++c.numero;
+        if (++c.linea < bloques_[c.bloque].count) {
+            c.texto += std::strlen(c.texto) + 1;
+        } else {
+            ++c.bloque;
+            c.linea = 0;
+            c.texto = bloques_[c.bloque].bytes.get();
+        }
+    }
+    while (c.numero > n) {
+        --c.numero;
+        const char *fin;  // the NUL that ends the line before
+        if (c.linea > 0) {
+            --c.linea;
+            fin = c.texto - 1;
+        } else {
+            const wTextBlock &anterior = bloques_[--c.bloque];
+            c.linea = anterior.count - 1;
+            fin = anterior.bytes.get() + anterior.size - 1;
+        }
+        c.texto = lineaQueAcabaEn(bloques_[c.bloque].bytes.get(), fin);
+    }
+    return c.texto;
 }
 
 const char *LectorLibro::siguienteLinea() {
@@ -112,13 +147,14 @@ std::string LectorLibro::quitarFinLinea(const char *texto) {
 }
 
 std::string LectorLibro::leerValor() {
-    const int cantidad = cantidadLineas();
-    int fin = lineaActual_ + 1;
-    size_t total = 0;
-    for (; fin <= cantidad && !esEtiqueta(obtLinea(fin)); ++fin) total += std::strlen(obtLinea(fin));
+    // One walk forward: the lines are joined as they are met.
     std::string bloque;
-    bloque.reserve(total);
-    for (int n = lineaActual_ + 1; n < fin; ++n) bloque += obtLinea(n);
+    int fin = lineaActual_ + 1;
+    for (; fin <= cantidadLineas(); ++fin) {
+        const char *linea = obtLinea(fin);
+        if (esEtiqueta(linea)) break;
+        bloque += linea;
+    }
     if (fin - 1 > lineaActual_) lineaActual_ = fin - 1;
     return bloque;
 }
@@ -129,26 +165,29 @@ bool LectorLibro::cargarFichero(const char *ruta, bool descodificar) {
     entrarEnCarpetaLibro();
     std::string camino = ruta ? ruta : "";
     // The file is read as one block of lines, each ending in its LF.
+    // The walk steps from line to line: the block keeps no list of them.
     wTextBlock bloque;
-    if (!wReadTextLines(camino, bloque)) {
+    if (!wReadTextLines(camino, bloque, 0, wLineList::Unlisted)) {
         if (carpetaLibro.empty()) return false;
         camino = unirRuta(carpetaLibro, camino);
-        if (!wReadTextLines(camino, bloque)) return false;
+        if (!wReadTextLines(camino, bloque, 0, wLineList::Unlisted)) return false;
     }
     ruta_ = camino;
     // The scrambler leaves line ends and NULs as they are: the block unscrambles whole.
     if (descodificar) codificarBytes(bloque.bytes.get(), bloque.size, claveLibro, MODO_DESCODIFICAR);
 
-    if (!bloque.lines.empty() && std::strcmp(bloque.lines.front(), tablaEtiquetas[S_FILE]) != 0) {
+    const char *primera = bloque.bytes.get();
+    if (bloque.count > 0 && std::strcmp(primera, tablaEtiquetas[S_FILE]) != 0) {
         comunicarMensaje(ClaseMensaje::ErrorLectura,
                          formatearTexto("No se ha encontrado la sección de inicio del fichero de proyecto \"%s\" "_cp,
                                         ruta_.c_str()));
         return false;
     }
-    int32_t numero = 0;
-    for (const char *linea : bloque.lines) lineas_.push_back({++numero, linea});
-    const char *ultima = bloque.lines.empty() ? "" : bloque.lines.back();
-    bloques_.push_back(std::move(bloque));
+    const char *ultima = bloque.count > 0 ? lineaQueAcabaEn(primera, primera + bloque.size - 1) : "";
+    if (bloque.count > 0) {
+        cantidadLineas_ += static_cast<int32_t>(bloque.count);
+        bloques_.push_back(std::move(bloque));
+    }
     if (std::strcmp(ultima, tablaEtiquetas[S_ENDFILE]) != 0) {
         comunicarMensaje(ClaseMensaje::ErrorLectura,
                          formatearTexto("No se ha encontrado la sección de cierre del fichero de proyecto \"%s\" "_cp,
@@ -186,7 +225,7 @@ bool LectorLibro::procesar(RegistroPagina *pagina) {
 bool LectorLibro::procesarSeccion() {
     while (lineaActual_ < cantidadLineas()) {
         const char *linea = siguienteLinea();
-        textoMensajes += linea;
+        if (anotarLineas_) textoMensajes += linea;
         if (std::strcmp(linea, tablaEtiquetas[S_ENDFILE]) == 0) return true;
         const int clave = buscarClave(linea);
         if (clave >= 0) {
@@ -206,8 +245,15 @@ bool LectorLibro::rechazar() {
     return false;
 }
 
+std::string_view LectorLibro::lineaValor() {
+    std::string_view linea = siguienteLinea();
+    if (!linea.empty() && linea.back() == '\n') linea.remove_suffix(1);
+    return linea;
+}
+
 void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
-    auto entero = [this] { return leerEntero(leerLineaValor().c_str()); };
+    // Numbers are read from the line as it stands: its LF ends the digits as its end would.
+    auto entero = [this] { return leerEntero(siguienteLinea()); };
     auto color = [&entero] {
         int r = entero();
         int g = entero();
@@ -220,7 +266,7 @@ void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
         f.estilo = entero();
         f.peso = entero();
         f.subrayado = entero() != 0 ? 1 : 0;
-        f.cara = leerLineaValor().c_str();
+        f.cara.copiar(lineaValor());
         f.familia = FUENTE_FAMILIA_DEFECTO;
         return f;
     };
@@ -233,7 +279,7 @@ void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
     using V = CodificacionValor;
     switch (codificacion) {
     case V::Linea:
-    case V::Ruta: v.textos[0] = leerLineaValor().c_str(); break;
+    case V::Ruta: v.textos[0].copiar(lineaValor()); break;
     case V::Entero: v.enteros[0] = entero(); break;
     case V::DosEnteros:
         v.enteros[0] = entero();
@@ -242,11 +288,11 @@ void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
     case V::Color: v.colores[0] = color(); break;
     case V::Fuente: v.fuente = fuente(); break;
     case V::Rotacion:
-    case V::Volumen: v.real = leerReal(leerLineaValor().c_str()); break;
+    case V::Volumen: v.real = leerReal(siguienteLinea()); break;
     case V::Bloque: v.textos[0] = leerValor().c_str(); break;
     case V::BloqueRecortado: v.textos[0] = bloqueRecortado().c_str(); break;
     case V::Variable:
-        for (CadenaC &t : v.textos) t = leerLineaValor().c_str();
+        for (CadenaC &t : v.textos) t.copiar(lineaValor());
         break;
     case V::Celda:
         v.enteros[0] = entero();
@@ -396,6 +442,7 @@ bool LectorLibro::procesarClave(int clave) {
 bool RegistroLibro::abrir(const char *ruta, bool descodificar) {
     char *normal = normalizarRuta(ruta);
     const bool ok = lector->cargarFichero(normal, descodificar) && lector->procesar(nullptr);
+    lector->soltarLineas();
     wMemFree(normal);
     return ok;
 }

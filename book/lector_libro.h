@@ -9,19 +9,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/text_lines.h"
 #include "book/formato.h"
 #include "book/registro_libro.h"
-
-// One line of a loaded file (cut by the rule of engine/text_lines.h): its 1-based number in
-// that file and its text, ended by one LF and unscrambled when the file was scrambled. The
-// text lies in the block of its file, which the reader keeps.
-struct LineaLibro {
-    int32_t numero = 0;
-    const char *texto = "";
-};
 
 class LectorLibro {
 public:
@@ -38,9 +31,16 @@ public:
     // "<objeto>" goes to that page (object import); otherwise to the page opened last.
     bool procesar(RegistroPagina *pagina);
 
+    // Whether the walk appends the lines it reads to textoMensajes (mensajes.h), as the
+    // editor shows them after a load; on unless a program that shows no log turns it off.
+    void estAnotarLineas(bool anotar) { anotarLineas_ = anotar; }
+    // Drops the loaded lines once they have been applied: nothing reads them again.
+    void soltarLineas();
+
     // ---- Lines ----
-    void agregarLinea(const char *texto, int32_t numero);
-    int cantidadLineas() const { return static_cast<int>(lineas_.size()); }
+    // A line of a loaded file is cut by the rule of engine/text_lines.h: its text ends with
+    // one LF and is unscrambled when the file was scrambled. It lies in the block of its file.
+    int cantidadLineas() const { return cantidadLineas_; }
     const char *obtLinea(int n) const;  // "" outside 1..count
     // The next line (the last one again once there), or the previous one (never before 1).
     const char *siguienteLinea();
@@ -57,6 +57,8 @@ private:
     // current line stays on the last of them, so the tag is read next.
     std::string leerValor();
     std::string leerLineaValor() { return quitarFinLinea(siguienteLinea()); }
+    // The next line without its LF, read in place.
+    std::string_view lineaValor();
     void leerValores(CodificacionValor codificacion, ValorClave &valor);
     bool leerAccion(int &evento, RegistroAccion &accion);
     bool cargarListaPaginas();
@@ -64,9 +66,19 @@ private:
     // Reports the current line as an element the format does not allow here; false.
     bool rechazar();
 
-    // The files read, each one block of lines, and their lines in reading order.
+    // The files read, each one block of lines, in reading order, and where the line asked
+    // for last lies: its number in the walk (counted across the files, 0: none yet), its
+    // block, its index there and its text.
+    struct Cursor {
+        int32_t numero = 0;
+        size_t bloque = 0;
+        size_t linea = 0;
+        const char *texto = "";
+    };
     std::vector<wTextBlock> bloques_;
-    std::vector<LineaLibro> lineas_;
+    int32_t cantidadLineas_ = 0;
+    mutable Cursor cursor_;
+    bool anotarLineas_ = true;
     ListaTextos ficherosPaginas_;
     RegistroLibro *libro_;
     int32_t lineaActual_ = 0;

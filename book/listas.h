@@ -1,6 +1,7 @@
 // Owned texts and owned lists of the book model.
 //
 // `CadenaC` is one C string on the engine heap, owned by the record that holds it.
+// `EnMontonMotor` puts the records that derive from it on the engine heap too.
 // `ListaRegistros<T>` is a 1-based wPtrArray of records that it owns; `ListaTextos` is a
 // 1-based wPtrArray of engine C strings that it owns. Copying either copies what it owns,
 // so no record ever shares a text or a list with another.
@@ -9,9 +10,18 @@
 #include <concepts>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "engine/memory.h"
+
+// A base for the records made by the thousand as a book is read (objects, their kind
+// blocks, actions): their blocks come from the engine heap, as their texts and lists do,
+// where small blocks are cut from large pages rather than asked of malloc one by one.
+struct EnMontonMotor {
+    static void *operator new(size_t bytes) { return wMemAllocBytes(bytes); }
+    static void operator delete(void *bloque) { wMemFree(bloque); }
+};
 
 class CadenaC {
 public:
@@ -43,6 +53,17 @@ public:
     // A copy of the text (null is ""); the text may be this string's own.
     void asignar(const char *texto) {
         char *nuevo = texto && *texto ? wCStrDup(texto) : nullptr;
+        wMemFree(p_);
+        p_ = nuevo;
+    }
+    // A copy of bytes that need not end in a NUL (none: the text is empty).
+    void copiar(std::string_view texto) {
+        char *nuevo = nullptr;
+        if (!texto.empty()) {
+            nuevo = static_cast<char *>(wMemAllocBytes(texto.size() + 1));
+            std::memcpy(nuevo, texto.data(), texto.size());
+            nuevo[texto.size()] = '\0';
+        }
         wMemFree(p_);
         p_ = nuevo;
     }

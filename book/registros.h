@@ -77,7 +77,7 @@ struct RegistroRectangulo {
 };
 
 // One recorded action: a row of the builtin table and its parameter texts.
-struct RegistroAccion {
+struct RegistroAccion : EnMontonMotor {
     static constexpr int MAX_PARAMETROS = 15;
 
     int32_t fila = 0;                     // row index in wBuiltinTable
@@ -108,30 +108,48 @@ struct RegistroVariable {
 
 using ListaAcciones = ListaRegistros<RegistroAccion>;
 
-// The action lists of a page or an object, by event index 0..57. Most objects have none:
-// the 58 lists are made when one of them is first asked for to be changed; until then
-// every list reads as empty, and the object costs one pointer for all of them.
+// The action lists of a page or an object, by event index 0..57. Most objects have none and
+// most of the rest one or two: a list is made when it is first asked for to be changed, and
+// until then reads as empty. Lists are kept in a chain of their own nodes, so a list stays
+// where it is while others are made.
 class AccionesEventos {
 public:
-    const ListaAcciones &operator[](int e) const { return listas_ ? listas_[e] : vacia(); }
+    const ListaAcciones &operator[](int e) const {
+        const Nodo *n = buscar(e);
+        return n ? n->lista : vacia();
+    }
     ListaAcciones &operator[](int e) {
-        if (!listas_) listas_ = std::make_unique<ListaAcciones[]>(NUM_LISTAS_EVENTOS);
-        return listas_[e];
+        if (Nodo *n = buscar(e)) return n->lista;
+        auto nuevo = std::make_unique<Nodo>();
+        nuevo->evento = e;
+        nuevo->siguiente = std::move(primero_);
+        primero_ = std::move(nuevo);
+        return primero_->lista;
     }
 
 private:
+    struct Nodo : EnMontonMotor {
+        int evento = 0;
+        ListaAcciones lista;
+        std::unique_ptr<Nodo> siguiente;
+    };
+    Nodo *buscar(int e) const {
+        for (Nodo *n = primero_.get(); n; n = n->siguiente.get())
+            if (n->evento == e) return n;
+        return nullptr;
+    }
     static const ListaAcciones &vacia() {
         static const ListaAcciones ninguna;
         return ninguna;
     }
-    std::unique_ptr<ListaAcciones[]> listas_;
+    std::unique_ptr<Nodo> primero_;
 };
 
 // ---- Kind blocks ----
 
 // Base of the block of properties of one object kind. `tipoBloque` names the kind the
 // block was made for, so that a block is never read as another kind's.
-struct PropiedadesObjeto {
+struct PropiedadesObjeto : EnMontonMotor {
     const int32_t tipoBloque;
 
     explicit PropiedadesObjeto(int32_t tipo) : tipoBloque(tipo) {}
@@ -254,7 +272,7 @@ constexpr int32_t DIMENSION_RELOJ = 32;
 
 // ---- Objects and pages ----
 
-struct RegistroObjeto {
+struct RegistroObjeto : EnMontonMotor {
     CadenaC nombre;  // lower-cased
     int32_t tipo = TIPO_SIN_DEFINIR;
     int32_t x = 0;

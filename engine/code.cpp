@@ -33,6 +33,22 @@ void empty(wPtrArray *a) {
     a->spareA = a->spareB = 0;
 }
 
+// The finished words hold what was emitted and no room beyond: a small routine's code
+// then fits a small block of the engine heap rather than its buffer's doubled room.
+wPtrArray *fittedCopy(const wPtrArray *a) {
+    auto *c = static_cast<wPtrArray *>(wMemAlloc(sizeof(wPtrArray)));
+    const auto n = static_cast<size_t>(a->count);
+    if (n) {
+        c->slots = static_cast<void **>(wMemAllocBytes(sizeof(void *) * n));
+        std::memcpy(c->slots, a->slots, sizeof(void *) * n);
+    } else {
+        c->slots = static_cast<void **>(wMemAlloc(sizeof(void *)));
+        c->free = 1;
+    }
+    c->count = a->count;
+    return c;
+}
+
 }  // namespace
 
 wCode *wCodeNew() {
@@ -87,7 +103,7 @@ wPtrArray *wCodeFinish(wCode *code) {
         wCodeFree(code);
         wErrorRaise(W_ERR_INTERNAL, "Etiqueta %d sin resolver (wCodeFinish)", label);
     }
-    wPtrArray *words = wPtrArrayCopy(code->words);
+    wPtrArray *words = fittedCopy(code->words);
     wCodeFree(code);
     return words;
 }

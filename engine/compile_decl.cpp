@@ -193,17 +193,28 @@ wCodePtr parameters(wSymbol *routine) {
     return defaults;
 }
 
+// A routine's stacks, emptied, wait here for the next routine: routines do not nest, and a
+// book defines thousands of small ones.
+wLoopStacks spareStacks{};
+
 // Gives a routine empty loop and Try stacks while its body is compiled, so that a
 // definition inside a block of the main program does not see that block.
 struct FreshLoopStacks {
     wLoopStacks saved;
     FreshLoopStacks() {
-        saved = wLoopStacksSwap({wPtrArrayNew(10), wPtrArrayNew(10), wPtrArrayNew(10), wPtrArrayNew(10), wPtrArrayNew(10)});
+        wLoopStacks mine = spareStacks;
+        spareStacks = {};
+        if (!mine.blocks) mine = {wPtrArrayNew(10), wPtrArrayNew(10), wPtrArrayNew(10), wPtrArrayNew(10), wPtrArrayNew(10)};
+        saved = wLoopStacksSwap(mine);
     }
     ~FreshLoopStacks() {
         wLoopStacks mine = wLoopStacksSwap(saved);
-        for (wPtrArray *stack : {mine.blocks, mine.breaks, mine.continues, mine.redos, mine.finallies})
-            wPtrArrayFree(stack);
+        // A routine that failed half-way may leave entries behind.
+        for (wPtrArray *stack : {mine.blocks, mine.breaks, mine.continues, mine.redos, mine.finallies}) {
+            if (spareStacks.blocks) wPtrArrayFree(stack);
+            else wPtrArrayDrop(stack, stack->count);
+        }
+        if (!spareStacks.blocks) spareStacks = mine;
     }
 };
 

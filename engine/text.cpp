@@ -1,5 +1,8 @@
 #include "engine/text.h"
 
+#include <cstdint>
+#include <cstring>
+
 std::string wCp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
@@ -70,12 +73,27 @@ std::string wUtf8ToCp1252(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// Whether any byte is above 127; eight bytes are looked at together (books are large and
+// nearly always plain ASCII).
+bool hasHighByte(std::string_view bytes) {
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if (word & 0x8080808080808080u) return true;
+    }
+    for (; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string wFileTextToCp1252(std::string_view bytes) {
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    bool high = false;
-    for (unsigned char b : bytes)
-        if (b >= 0x80) { high = true; break; }
-    if (high && wIsValidUtf8(bytes)) return wUtf8ToCp1252(bytes);
+    if (hasHighByte(bytes) && wIsValidUtf8(bytes)) return wUtf8ToCp1252(bytes);
     return std::string(bytes);
 }
 

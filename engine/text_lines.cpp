@@ -24,7 +24,7 @@ std::vector<std::string> wTextLines(std::string_view text) {
     return lines;
 }
 
-wTextBlock wTextBlockOf(std::string_view text) {
+wTextBlock wTextBlockOf(std::string_view text, wLineList list) {
     // A line of the block takes its own bytes and two more (LF, NUL) where the text gave it
     // a line end of one or two bytes: the block is at most one byte longer than the text
     // for each line end, and two for a last line without one.
@@ -32,10 +32,12 @@ wTextBlock wTextBlockOf(std::string_view text) {
     for (char c : text) ends += static_cast<size_t>(c == '\n') + static_cast<size_t>(c == '\r');
     wTextBlock block;
     block.bytes = std::make_unique<char[]>(text.size() + ends + 3);
-    block.lines.reserve(ends + 1);
+    const bool listed = list == wLineList::Listed;
+    if (listed) block.lines.reserve(ends + 1);
     char *out = block.bytes.get();
     wForEachLine(text, [&](std::string_view line) {
-        block.lines.push_back(out);
+        if (listed) block.lines.push_back(out);
+        ++block.count;
         std::memcpy(out, line.data(), line.size());
         out += line.size();
         *out++ = '\n';
@@ -89,11 +91,11 @@ bool wReadTextLines(const std::string &cpPath, std::vector<std::string> &lines, 
     return true;
 }
 
-bool wReadTextLines(const std::string &cpPath, wTextBlock &block, size_t offset) {
+bool wReadTextLines(const std::string &cpPath, wTextBlock &block, size_t offset, wLineList list) {
     std::string bytes;
     if (!wReadFile(cpPath, bytes)) return false;
     bytes.erase(0, std::min(bytes.size(), offset));
-    block = wTextBlockOf(wFileTextToCp1252(bytes));
+    block = wTextBlockOf(wFileTextToCp1252(bytes), list);
     return true;
 }
 

@@ -36,12 +36,17 @@ std::vector<std::string> wTextLines(std::string_view text);
 // block by one LF and a NUL, so it reads as a C string that ends in its LF.
 //
 //     wTextBlock b = wTextBlockOf("a\r\nb");   // b.lines: "a\n", "b\n"
+//
+// A reader that walks the lines in order may do without their list: line n + 1 starts
+// right after the NUL of line n, the first at the block's start.
 struct wTextBlock {
     std::unique_ptr<char[]> bytes;
     size_t size = 0;                  // bytes in use, the NULs included
-    std::vector<const char *> lines;  // line n is lines[n - 1], inside `bytes`
+    size_t count = 0;                 // lines
+    std::vector<const char *> lines;  // line n is lines[n - 1], inside `bytes`; empty unless listed
 };
-wTextBlock wTextBlockOf(std::string_view text);
+enum class wLineList { Listed, Unlisted };
+wTextBlock wTextBlockOf(std::string_view text, wLineList list = wLineList::Listed);
 
 // The largest file the whole-file readers take (scripts, include files, books and pages).
 inline constexpr size_t wFileMaxBytes = size_t{256} << 20;
@@ -55,7 +60,8 @@ inline constexpr size_t wLineMaxBytes = size_t{16} << 20;
 // with errno set to EFBIG when wReadFile refused it for its size.
 bool wReadTextLines(const std::string &cpPath, std::vector<std::string> &lines, size_t offset = 0);
 // The same file, its lines in one block.
-bool wReadTextLines(const std::string &cpPath, wTextBlock &block, size_t offset = 0);
+bool wReadTextLines(const std::string &cpPath, wTextBlock &block, size_t offset = 0,
+                    wLineList list = wLineList::Listed);
 
 // The whole content of a regular file named by a CP1252 path, bytes as they are; false when
 // it is no regular file or cannot be read. Folders are refused: on this platform they open

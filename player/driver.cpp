@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "book/lector_libro.h"
 #include "book/mensajes.h"
 #include "engine/error.h"
 #include "engine/host.h"
@@ -36,7 +37,10 @@ namespace {
 // engine line by line under the file name "LIBRO", each line with its origin for the
 // editor's reports.
 void cargarLibro(const EntornoRuntime &entorno) {
-    if (!entorno.sesion->libro().abrir(wScriptFileName ? wScriptFileName : "", !wIdeMode)) cargaFallida(entorno);
+    RegistroLibro &libro = entorno.sesion->libro();
+    // The runtime shows no reading log (the editor does): the walk leaves textoMensajes alone.
+    libro.lector->estAnotarLineas(false);
+    if (!libro.abrir(wScriptFileName ? wScriptFileName : "", !wIdeMode)) cargaFallida(entorno);
     TextoPrograma &programa = entorno.sesion->textoPrograma();
     programa.generar();
     programa.entregarAlMotor();

@@ -169,8 +169,8 @@ TEST_F(Dialogos, FicherosYTextos) {
         EXPECT_EQ(wxWindow::FindFocus(), hijo(d, 189));
         caja(d, 192)->SetFocus();
         wxUIActionSimulator sim;
-        sim.Text("C:\\libros\\sonido.wav");
-        procesar(300);
+        const std::string ruta = "C:\\libros\\sonido.wav";
+        enviarEntrada(static_cast<int>(ruta.size()), [&] { sim.Text(ruta.c_str()); });
         pulsar(d, 190);
     });
     EXPECT_EQ(ultimo(), (Textos{"C:/libros/sonido.wav"}));
@@ -289,7 +289,7 @@ TEST_F(Dialogos, CursoresYColor) {
     wxWindow *aceptar = wxWindow::FindWindowByLabel(aWx("Aceptar"), d);
     ASSERT_NE(aceptar, nullptr);
     clic(aceptar);
-    procesar(200);
+    esperarQue([&] { return !modeless(); });
     EXPECT_EQ(ultimo(), (Textos{"20"}));
     EXPECT_EQ(modeless(), nullptr);
 }

@@ -50,22 +50,21 @@ void clic(wxWindow *ventana) {
     const wxRect r = ventana->GetScreenRect();
     sim.MouseMove(r.GetX() + r.GetWidth() / 2, r.GetY() + r.GetHeight() / 2);
     procesar(30);
-    sim.MouseClick();
-    procesar(150);
+    EXPECT_TRUE(enviarEntrada(1, [&] { sim.MouseClick(); })) << "the click did not arrive";
 }
 
 void clicFila(wxListCtrl *lista, long fila) {
     lista->EnsureVisible(fila);
-    procesar(30);
-    wxRect r;
-    lista->GetItemRect(fila, r);
     // GetItemRect is relative to the list's client area, below the header.
+    wxRect r;
+    esperarQue([&] {
+        return lista->GetItemRect(fila, r) && r.GetTop() >= 0 && r.GetBottom() < lista->GetClientSize().y;
+    });
     const wxPoint p = lista->ClientToScreen(wxPoint(r.GetX() + 40, r.GetY() + r.GetHeight() / 2));
     wxUIActionSimulator sim;
     sim.MouseMove(p);
     procesar(30);
-    sim.MouseClick();
-    procesar(150);
+    EXPECT_TRUE(enviarEntrada(1, [&] { sim.MouseClick(); })) << "the click did not arrive";
 }
 
 void pulsar(wxWindow *dialogo, int id) {
@@ -100,7 +99,7 @@ void EditorPrueba::TearDown() {
     EXPECT_TRUE(contestador.vacio()) << "a dialog that was expected did not open";
     contestador.Unregister();
     for (wxWindow *w : wxTopLevelWindows) w->Destroy();
-    procesar(100);
+    esperarQue([] { return wxTopLevelWindows.IsEmpty(); });
 }
 
 void EditorPrueba::mostrarPagina() {
@@ -108,7 +107,7 @@ void EditorPrueba::mostrarPagina() {
     editor->Show();
     editor->actualizar();
     editor->Centre(wxBOTH);
-    procesar(300);
+    esperarQue([&] { return editor->IsShownOnScreen(); });
 }
 
 void EditorPrueba::elegirAccion(int categoria, const char *accion) {

@@ -51,7 +51,7 @@ TEST_F(CambiosVentana, TheCanvasAndTheExplorerShowWhatTheSinkSaysChanged) {
     ExploradorLibro &t = *v->explorador;
     ASSERT_GE(t.nodos.size(), 3u);
     EXPECT_NE(deWx(t.GetItemText(t.nodos[2].nodo)), "otra");
-    procesar(50);
+    esperarQue([&] { return t.nodos.size() >= 3 && deWx(t.GetItemText(t.nodos[2].nodo)) == "otra"; });
     ASSERT_GE(t.nodos.size(), 3u);
     EXPECT_EQ(deWx(t.GetItemText(t.nodos[2].nodo)), "otra");
     EXPECT_EQ(v->estado.paginaActual, portada);

@@ -12,6 +12,7 @@
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "book/formato.h"
@@ -121,7 +122,7 @@ protected:
         v->estado.paginaActual = libro.obtPagina(1);
         v->edicion->mostrarPagina();
         v->actualizarMenus(ESTADO_PAGINA);
-        procesar(50);
+        esperarQue([&] { return v->lienzo->IsShown(); });
     }
     RegistroLibro &libro() { return v->sesion.libro(); }
     std::vector<std::string> paginas() {
@@ -136,7 +137,7 @@ protected:
     }
     void guardar() {
         v->edicion->guardarLibro();
-        procesar(20);
+        esperarQue([&] { return !v->estado.modificado; });
     }
     // The pending kind's insertion into a rectangle, as a drag on the canvas ends.
     RegistroObjeto *insertar(int comando, int x, int y, int w = 10, int h = 10) {
@@ -345,18 +346,22 @@ TEST_F(Edicion_, RejillaConElTeclado) {
         sim.MouseMove(g->ClientToScreen(wxPoint(g->GetSplitterPosition() + 30, r.y + r.height / 2)));
         procesar(40);
         sim.MouseClick();
-        procesar(150);
+        // The row selected, its value in the editor.
+        esperarQue([&] { return g->GetSelection() == p && g->GetEditorControl(); });
     };
     auto escribir = [&](const char *texto) {
         sim.Char(WXK_END);
         for (int i = 0; i < 6; ++i) sim.Char(WXK_BACK);
         sim.Text(texto);
-        procesar(80);
+        esperarQue([&] {
+            auto *editor = dynamic_cast<wxTextCtrl *>(g->GetEditorControl());
+            return editor && editor->GetValue() == aWx(texto);
+        });
     };
     clicFila("X");
     escribir("123");
     sim.Char(WXK_RETURN);
-    procesar(150);
+    esperarQue([&] { return o->x == 123; });
     EXPECT_EQ(o->x, 123);
     EXPECT_EQ(v->estado.modificado, 1);
     clicFila("Y");
@@ -435,14 +440,14 @@ TEST_F(Edicion_, LienzoClicTeclasYMarco) {
     ASSERT_NE(o, nullptr);
     v->estado.objetoActual = nullptr;
     v->edicion->mostrarPagina();
-    procesar(100);
+    esperarQue([&] { return v->lienzo->obtNumObjetos() == 1; });
     ASSERT_EQ(v->lienzo->obtNumObjetos(), 1);
     wxUIActionSimulator sim;
     const wxPoint centro = v->lienzo->ClientToScreen(wxPoint(o->x + 10, o->y + 10));
     sim.MouseMove(centro);
     procesar(50);
     sim.MouseClick();
-    procesar(150);
+    esperarQue([&] { return v->estado.objetoActual == o; });
     ASSERT_EQ(v->estado.objetoActual, o);
     EXPECT_EQ(v->estado.modificado, 1);  // the insertion
     v->estModificado(false);
@@ -450,16 +455,16 @@ TEST_F(Edicion_, LienzoClicTeclasYMarco) {
     // The keypad's digits, as they come with NumLock on.
     sim.Char(WXK_NUMLOCK);
     procesar(40);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 1; i <= 3; ++i) {
         sim.Char(WXK_NUMPAD6);
-        procesar(40);
+        esperarQue([&] { return o->x == x0 + i; });
     }
     EXPECT_EQ(o->x, x0 + 3);
     EXPECT_EQ(v->estado.modificado, 1);
     sim.Char(WXK_NUMLOCK);
     resp->preguntas = {false};
     sim.Char(WXK_DELETE);
-    procesar(60);
+    esperarQue([&] { return !resp->titulos.empty() && resp->titulos.back() == "Eliminar objeto"; });
     EXPECT_EQ(resp->titulos.back(), "Eliminar objeto");
     EXPECT_EQ(objetos().size(), 1u);
 }
@@ -483,21 +488,20 @@ TEST_F(Edicion_, MarcoAlrededorDeLoPintado) {
     RegistroObjeto *o = libro().obtObjeto(v->estado.paginaActual, 1);
     ASSERT_NE(o, nullptr);
     wxUIActionSimulator sim;
+    // A click; the test then waits on what it does.
     auto pulsar = [&](int x, int y) {
         sim.MouseMove(v->lienzo->ClientToScreen(wxPoint(x, y)));
         procesar(50);
         sim.MouseClick();
-        procesar(150);
     };
     // Inside the picture, above and left of its stored position.
     pulsar(175, 135);
+    esperarQue([&] { return v->estado.objetoActual == o; });
     ASSERT_EQ(v->estado.objetoActual, o);
     v->lienzo->Refresh();
-    procesar(150);
     const wxPoint origen = v->lienzo->ClientToScreen(wxPoint(120, 90));
     const int ancho = 160, alto = 120;
-    const std::vector<Rgb> zona = pixeles(ventanaRaiz(), origen.x, origen.y, ancho, alto);
-    ASSERT_EQ(zona.size(), static_cast<size_t>(ancho * alto));
+    std::vector<Rgb> zona;
     // The extent of the pixels of one colour: left, top, right, bottom.
     auto extension = [&](int r, int g, int b) {
         wxRect e;
@@ -511,6 +515,13 @@ TEST_F(Edicion_, MarcoAlrededorDeLoPintado) {
             }
         return e;
     };
+    // Painted: the picture and its frame where they belong.
+    esperarQue([&] {
+        zona = pixeles(ventanaRaiz(), origen.x, origen.y, ancho, alto);
+        return zona.size() == static_cast<size_t>(ancho * alto) && extension(255, 0, 0) == wxRect(170 - 120, 130 - 90, 60, 40) &&
+               extension(0, 100, 255) == wxRect(170 - 120, 130 - 90, 60, 40).Inflate(10);
+    });
+    ASSERT_EQ(zona.size(), static_cast<size_t>(ancho * alto));
     const wxRect imagen = extension(255, 0, 0), marco = extension(0, 100, 255);
     EXPECT_EQ(imagen, wxRect(170 - 120, 130 - 90, 60, 40));
     EXPECT_EQ(marco, wxRect(imagen).Inflate(10));
@@ -519,6 +530,7 @@ TEST_F(Edicion_, MarcoAlrededorDeLoPintado) {
     // In the frame's band, off the picture: still selected, nothing moved.
     v->estModificado(false);
     pulsar(165, 150);
+    procesar(150);
     EXPECT_EQ(v->estado.objetoActual, o);
     EXPECT_EQ(v->estado.modificado, 0);
     // A drag from the band, away from the last click, moves it by the mouse's way (the first
@@ -532,11 +544,12 @@ TEST_F(Edicion_, MarcoAlrededorDeLoPintado) {
         procesar(50);
     }
     sim.MouseUp();
-    procesar(150);
+    esperarQue([&] { return o->x == 215 && o->y == 165; });
     EXPECT_EQ(o->x, 215);
     EXPECT_EQ(o->y, 165);
     // Outside the frame: the selection goes.
     pulsar(100, 150);
+    esperarQue([&] { return v->estado.objetoActual == nullptr; });
     EXPECT_EQ(v->estado.objetoActual, nullptr);
 }
 
@@ -551,7 +564,7 @@ TEST_F(Edicion_, TablaEnElLienzo) {
     ASSERT_EQ(t->tipo, TIPO_TABLA);
     v->estado.objetoActual = libro().obtObjeto(v->estado.paginaActual, 1);
     v->edicion->mostrarPagina();
-    procesar(100);
+    esperarQue([&] { return dynamic_cast<PTabla *>(v->lienzo->obtObjeto(2)); });
     v->estModificado(false);
     auto *tabla = dynamic_cast<PTabla *>(v->lienzo->obtObjeto(2));
     ASSERT_NE(tabla, nullptr);
@@ -565,15 +578,17 @@ TEST_F(Edicion_, TablaEnElLienzo) {
     sim.MouseMove(enCelda(0, 0));
     procesar(50);
     sim.MouseClick();
-    procesar(150);
+    esperarQue([&] {
+        return v->estado.objetoActual == t && v->edicion->objetoSeleccionado == tabla && v->estado.modificado == 1;
+    });
     ASSERT_EQ(v->estado.objetoActual, t);
     EXPECT_EQ(v->edicion->objetoSeleccionado, tabla);
     EXPECT_EQ(v->estado.modificado, 1);
     // Down and right: the current cell follows the grid's cursor.
     sim.Char(WXK_DOWN);
-    procesar(50);
+    esperarQue([&] { return pt->filaActual == 1; });
     sim.Char(WXK_RIGHT);
-    procesar(80);
+    esperarQue([&] { return pt->columnaActual == 1; });
     EXPECT_EQ(pt->filaActual, 1);
     EXPECT_EQ(pt->columnaActual, 1);
     // A value typed into the cell (there is no record for it yet).
@@ -581,7 +596,10 @@ TEST_F(Edicion_, TablaEnElLienzo) {
     sim.Text("hola");
     procesar(80);
     sim.Char(WXK_RETURN);
-    procesar(150);
+    esperarQue([&] {
+        std::unique_ptr<RegistroCelda> escrita = libro().obtCeldaTabla(t, 1, 1);
+        return escrita && std::string(escrita->texto.c_str()) == "hola";
+    });
     std::unique_ptr<RegistroCelda> c = libro().obtCeldaTabla(t, 1, 1);
     ASSERT_NE(c, nullptr);
     EXPECT_STREQ(c->texto.c_str(), "hola");
@@ -600,7 +618,7 @@ TEST_F(Edicion_, TablaEnElLienzo) {
         procesar(30);
     }
     sim.MouseUp();
-    procesar(150);
+    esperarQue([&] { return g->GetColSize(0) > ancho0 && v->estado.modificado == 1; });
     EXPECT_GT(g->GetColSize(0), ancho0);
     EXPECT_EQ(v->estado.modificado, 1);
     ASSERT_EQ(pt->dimensionesColumnas.cantidad(), pt->columnas);
@@ -637,7 +655,7 @@ TEST_F(Edicion_, TextoEnElLienzo) {
     EXPECT_EQ(v->estado.modificado, 0);
     v->estado.objetoActual = nullptr;
     v->edicion->mostrarPagina();
-    procesar(100);
+    esperarQue([&] { return dynamic_cast<PTexto *>(v->lienzo->obtObjeto(1)); });
     auto *texto = dynamic_cast<PTexto *>(v->lienzo->obtObjeto(1));
     ASSERT_NE(texto, nullptr);
     wxTextCtrl *control = vistaTexto(*texto).panel->control;
@@ -645,13 +663,13 @@ TEST_F(Edicion_, TextoEnElLienzo) {
     sim.MouseMove(control->ClientToScreen(wxPoint(150, 60)));
     procesar(50);
     sim.MouseClick();
-    procesar(150);
+    esperarQue([&] { return v->estado.objetoActual == t && v->edicion->objetoSeleccionado == texto; });
     ASSERT_EQ(v->estado.objetoActual, t);
     EXPECT_EQ(v->edicion->objetoSeleccionado, texto);
     EXPECT_EQ(v->estado.modificado, 0);
     control->SetInsertionPointEnd();
     sim.Text("tres");
-    procesar(150);
+    esperarQue([&] { return std::string(t->propiedadesDe<PropiedadesTexto>()->texto.c_str()) == "uno\ndostres"; });
     EXPECT_STREQ(t->propiedadesDe<PropiedadesTexto>()->texto.c_str(), "uno\ndostres");
     EXPECT_EQ(v->estado.modificado, 1);
     guardar();
@@ -664,15 +682,15 @@ TEST_F(Edicion_, TextoEnElLienzo) {
     // typing still goes to its record and into the saved file.
     v->estado.objetoActual = nullptr;
     v->edicion->mostrarPagina();
-    procesar(100);
+    esperarQue([&] { return dynamic_cast<PTexto *>(v->lienzo->obtObjeto(1)); });
     texto = dynamic_cast<PTexto *>(v->lienzo->obtObjeto(1));
     ASSERT_NE(texto, nullptr);
     control = vistaTexto(*texto).panel->control;
     control->SetFocus();
     control->SetInsertionPointEnd();
-    procesar(100);
+    esperarQue([&] { return wxWindow::FindFocus() == control; });
     sim.Text("cuatro");
-    procesar(150);
+    esperarQue([&] { return std::string(t->propiedadesDe<PropiedadesTexto>()->texto.c_str()) == "uno\ndostrescuatro"; });
     EXPECT_EQ(v->estado.objetoActual, nullptr);
     EXPECT_STREQ(t->propiedadesDe<PropiedadesTexto>()->texto.c_str(), "uno\ndostrescuatro");
     EXPECT_EQ(v->estado.modificado, 1);

@@ -23,12 +23,18 @@ void VentanaPrueba::SetUp() {
     v = new VentanaPrincipal(wxASCII_STR("Tarvo"), wxPoint(0, 0), wxSize(1000, 740));
     v->Show();
     v->SetSize(0, 0, 1000, 740);
-    procesar(150);
+    // On the screen and painted: the canvas's grey container in its middle.
+    const wxRect contenedor = v->contenedorLienzo->GetScreenRect();
+    esperarQue([&] {
+        const Rgb c = pixelPantalla(contenedor.x + contenedor.width / 2, contenedor.y + contenedor.height / 2);
+        return v->IsShownOnScreen() && c.r == 112 && c.g == 112 && c.b == 112;
+    });
 }
 
 void VentanaPrueba::TearDown() {
-    if (v) v->Destroy();
-    procesar(50);
+    if (!v) return;
+    v->Destroy();
+    esperarQue([&] { return !wxTopLevelWindows.Find(v); });
 }
 
 std::vector<wxRect> herramientasEnPantalla(const wxToolBar &barra) {

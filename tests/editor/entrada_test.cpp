@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,22 +58,29 @@ protected:
         v->PushEventHandler(grabador = new Grabador(v));
         v->Raise();
         v->explorador->SetFocus();
-        procesar(150);
+        esperarQue([&] { return wxWindow::FindFocus() == v->explorador; });
     }
     void TearDown() override {
         if (grabador) v->PopEventHandler(true);
         VentanaPrueba::TearDown();
     }
-    std::vector<int> pulsar(int codigo, int modificadores) {
+    // A real key press; the commands it gave. The wait ends once `hecho` holds; a key that
+    // should do nothing is given a fixed moment instead.
+    std::vector<int> pulsar(int codigo, int modificadores, const std::function<bool()> &hecho = {}) {
         grabador->ids.clear();
         sim.Char(codigo, modificadores);
-        procesar(80);
+        if (hecho)
+            esperarQue(hecho);
+        else
+            procesar(80);
         return grabador->ids;
     }
     void comprobar(const char *estado, std::initializer_list<Tecla> teclas) {
         for (const Tecla &t : teclas) {
             const std::vector<int> esperado = t.id ? std::vector<int>{t.id} : std::vector<int>{};
-            EXPECT_EQ(pulsar(t.codigo, t.modificadores), esperado) << estado << ": " << t.nombre;
+            std::function<bool()> hecho;
+            if (t.id) hecho = [this] { return !grabador->ids.empty(); };
+            EXPECT_EQ(pulsar(t.codigo, t.modificadores, hecho), esperado) << estado << ": " << t.nombre;
             // A command that shows a tool window or selects the book changes the state the
             // next key meets: the state and the focus are put back.
             if (v->editorVariables->IsShown()) {
@@ -80,17 +88,16 @@ protected:
                 v->actualizarMenus(std::atoi(estado));
                 v->Raise();
                 v->explorador->SetFocus();
-                procesar(80);
+                esperarQue([&] { return wxWindow::FindFocus() == v->explorador; });
             }
         }
     }
     // A real click on a tool of the object toolbar, found on the screen by its picture (the
-    // places are read once, before any tool is pressed).
-    void clicHerramienta(int id) {
+    // places are read once, before any tool is pressed), until what it does holds.
+    void clicHerramienta(int id, const std::function<bool()> &hecho) {
         if (lugares.empty()) {
             sim.MouseMove(v->GetScreenPosition() + wxPoint(40, 200));
-            procesar(60);
-            lugares = herramientasEnPantalla(*v->barraObjetos);
+            esperarQue([&] { return (lugares = herramientasEnPantalla(*v->barraObjetos)).size() == herramientasObjetos().size(); });
             ASSERT_EQ(lugares.size(), herramientasObjetos().size());
         }
         size_t i = 0;
@@ -99,7 +106,7 @@ protected:
         sim.MouseMove(lugares[i].GetPosition() + wxPoint(lugares[i].width / 2, lugares[i].height / 2));
         procesar(60);
         sim.MouseClick();
-        procesar(120);
+        esperarQue(hecho);
     }
 
     std::vector<wxRect> lugares;
@@ -146,27 +153,32 @@ TEST_F(Entrada, ClipboardKeysActOnAFocusedTextField) {
     auto *campo = new wxTextCtrl(v->panelCentral, wxID_ANY, wxASCII_STR("hola"), wxPoint(5, 5), wxSize(150, -1));
     campo->SetFocus();
     campo->SetInsertionPointEnd();
-    procesar(100);
+    esperarQue([&] { return wxWindow::FindFocus() == campo; });
     v->actualizarMenus(ESTADO_OBJETO);  // "C&opiar" and "&Cortar" on
-    pulsar('a', C);
     long desde = -1, hasta = -1;
+    pulsar('a', C, [&] {
+        campo->GetSelection(&desde, &hasta);
+        return desde == 0 && hasta == 4;
+    });
     campo->GetSelection(&desde, &hasta);
     EXPECT_EQ(desde, 0);
     EXPECT_EQ(hasta, 4) << "Ctrl-A selects the text instead of opening a book";
-    pulsar('c', C);
     std::string copiado;
-    if (wxTheClipboard->Open()) {
-        wxTextDataObject datos;
-        if (wxTheClipboard->GetData(datos)) copiado = deWx(datos.GetText());
-        wxTheClipboard->Close();
-    }
+    pulsar('c', C, [&] {
+        if (wxTheClipboard->Open()) {
+            wxTextDataObject datos;
+            if (wxTheClipboard->GetData(datos)) copiado = deWx(datos.GetText());
+            wxTheClipboard->Close();
+        }
+        return copiado == "hola";
+    });
     EXPECT_EQ(copiado, "hola");
-    pulsar('x', C);
+    pulsar('x', C, [&] { return campo->GetValue().empty(); });
     EXPECT_EQ(deWx(campo->GetValue()), "");
     RegistroObjeto objeto;
     v->estado.objetoCopiado = &objeto;
     v->actualizarMenus(ESTADO_PAGINA);  // "&Pegar" on
-    pulsar('v', C);
+    pulsar('v', C, [&] { return deWx(campo->GetValue()) == "hola"; });
     EXPECT_EQ(deWx(campo->GetValue()), "hola");
     v->estado.objetoCopiado = nullptr;
     EXPECT_EQ(v->estado.tipoAInsertar, -1);
@@ -174,29 +186,31 @@ TEST_F(Entrada, ClipboardKeysActOnAFocusedTextField) {
 
 TEST_F(Entrada, ObjectToolbarTools) {
     v->habilitarBarraObjetos(true);
-    procesar(50);
-    clicHerramienta(87);  // Imagen
+    auto pulsadas = [&](std::vector<int> ids, int tipo) {
+        return [this, ids, tipo] { return v->barraObjetos->pulsadas() == ids && v->estado.tipoAInsertar == tipo; };
+    };
+    clicHerramienta(87, pulsadas({87}, 0));  // Imagen
     EXPECT_EQ(v->barraObjetos->pulsadas(), std::vector<int>{87});
     EXPECT_EQ(v->estado.tipoAInsertar, 0);
-    clicHerramienta(94);  // then Tabla: Imagen released
+    clicHerramienta(94, pulsadas({94}, 8));  // then Tabla: Imagen released
     EXPECT_EQ(v->barraObjetos->pulsadas(), std::vector<int>{94});
     EXPECT_EQ(v->estado.tipoAInsertar, 8);
-    clicHerramienta(94);  // Tabla again: released, still pending
+    clicHerramienta(94, pulsadas({}, 8));  // Tabla again: released, still pending
     EXPECT_TRUE(v->barraObjetos->pulsadas().empty());
     EXPECT_EQ(v->estado.tipoAInsertar, 8);
-    clicHerramienta(93);  // Polígono
-    clicHerramienta(86);  // Puntero: everything released, nothing pending
+    clicHerramienta(93, pulsadas({93}, 7));  // Polígono
+    clicHerramienta(86, pulsadas({}, -1));   // Puntero: everything released, nothing pending
     EXPECT_TRUE(v->barraObjetos->pulsadas().empty());
     EXPECT_EQ(v->estado.tipoAInsertar, -1);
     // A command without a handler of its own releases every kind tool and keeps the kind.
-    clicHerramienta(96);  // Lista
+    clicHerramienta(96, pulsadas({96}, 10));  // Lista
     v->ejecutarComando(1549);
     EXPECT_TRUE(v->barraObjetos->pulsadas().empty());
     EXPECT_EQ(v->estado.tipoAInsertar, 10);
     // The main toolbar's pane tool hides the object toolbar and unticks its item.
     grabador->ids.clear();
     v->ejecutarComando(ID_PANEL_OBJETOS);
-    procesar(60);
+    esperarQue([&] { return !v->gestorPaneles.GetPane(wxASCII_STR("barraDeObjetos")).IsShown(); });
     EXPECT_FALSE(v->gestorPaneles.GetPane(wxASCII_STR("barraDeObjetos")).IsShown());
     EXPECT_FALSE(v->barraMenus->IsChecked(ID_PANEL_OBJETOS));
 }

@@ -60,7 +60,7 @@ protected:
     void abrir(const std::string &ruta) {
         r->textos.push_back(ruta);
         v->ejecutarComando(ID_ABRIR);
-        procesar(50);
+        esperarQue([&] { return r->textos.empty(); });
     }
     std::string mensajes() const { return deWx(v->ventanaErrores->GetValue()); }
     RegistroLibro &libro() { return v->sesion.libro(); }
@@ -266,7 +266,7 @@ TEST_F(Ficheros, CloseAsksAndLeavesTheEditorEmpty) {
     // The script editor shows the book's script, copied to "tempScript" of the application
     // folder; closing hides it and takes the copy away.
     v->ejecutarComando(ID_SCRIPT_LIBRO);
-    procesar(100);
+    esperarQue([&] { return marcoVentanaScript(v->publicacion->editorScript)->IsShown(); });
     EXPECT_TRUE(marcoVentanaScript(v->publicacion->editorScript)->IsShown());
     EXPECT_TRUE(aplicacion.exists("tempScript"));
     r->botones = {wxNO};
@@ -319,13 +319,13 @@ TEST_F(Ficheros, ExplorerSelectionAndDrops) {
     wxTreeCtrl &t = *v->explorador;
     // The book node: canvas hidden, no selection.
     t.SelectItem(t.GetRootItem());
-    procesar(30);
+    esperarQue([&] { return !v->lienzo->IsShown() && !v->estado.paginaActual; });
     EXPECT_FALSE(v->lienzo->IsShown());
     EXPECT_EQ(v->estado.paginaActual, nullptr);
     // A page node: canvas shown, that page current.
     const ExploradorLibro::NodoPagina final = v->explorador->nodos.at(2);
     t.SelectItem(final.nodo);
-    procesar(30);
+    esperarQue([&] { return v->lienzo->IsShown() && v->estado.paginaActual == libro().obtPagina(2); });
     EXPECT_TRUE(v->lienzo->IsShown());
     EXPECT_EQ(v->estado.paginaActual, libro().obtPagina(2));
     t.SelectItem(final.objetos.at(1).first);

@@ -4,9 +4,7 @@
 // with a warning line; the editor shows the book and closes when asked.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "tests/support/libros_hostiles.h"
 #include "tests/support/process.h"
@@ -18,15 +16,7 @@ namespace {
 // The process's window whose title ends in `fin` (the editor's names the open book),
 // waiting at most that many seconds; 0 when none appeared.
 unsigned long ventanaTerminadaEn(pid_t pid, const std::string &fin, int segundos) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
-    do {
-        for (unsigned long w : ventanasDeProceso(pid)) {
-            const std::string t = tituloVentana(w);
-            if (t.size() >= fin.size() && t.compare(t.size() - fin.size(), fin.size(), fin) == 0) return w;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (std::chrono::steady_clock::now() < limite);
-    return 0;
+    return ventanaConTitulo(pid, [&](const std::string &t) { return t.ends_with(fin); }, segundos * 1000);
 }
 
 TEST(Hostil, ElEditorAbreElLibroYSeCierra) {

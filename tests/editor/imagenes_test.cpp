@@ -58,8 +58,17 @@ int diferentes(const std::vector<Rgb> &a, const std::vector<Rgb> &b) {
 TEST_F(Imagenes, ObjectToolsEachShowTheirOwnPicture) {
     v->habilitarBarraObjetos(true);
     wxUIActionSimulator().MouseMove(v->GetScreenPosition() + wxPoint(40, 200));
-    procesar(150);
-    const std::vector<wxRect> lugares = herramientasEnPantalla(*v->barraObjetos);
+    // Every tool painted as enabled (in colour), none lit by the pointer.
+    std::vector<wxRect> lugares;
+    esperarQue([&] {
+        const wxRect r = v->barraObjetos->GetScreenRect();
+        const std::vector<Rgb> p = pixeles(ventanaRaiz(), r.x, r.y, r.width, r.height);
+        const bool enColor = std::any_of(p.begin(), p.end(), [](const Rgb &c) {
+            return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 30;
+        });
+        lugares = herramientasEnPantalla(*v->barraObjetos);
+        return enColor && lugares.size() == herramientasObjetos().size();
+    });
     ASSERT_EQ(lugares.size(), herramientasObjetos().size()) << "a tool without a picture, or two run together";
     const wxRect barra = v->barraObjetos->GetScreenRect();
     int alto = 0;

@@ -46,7 +46,7 @@ TEST_F(Mensajes, TheAuthorCannotType) {
     VentanaErrores &m = *v->ventanaErrores;
     m.limpiar();
     m.SetFocus();
-    procesar(80);
+    esperarQue([&] { return wxWindow::FindFocus() == &m; });
     wxUIActionSimulator sim;
     sim.Text("abc");
     procesar(120);
@@ -78,7 +78,7 @@ TEST_F(Mensajes, AboutBoxIsNewEachTime) {
     v->ejecutarComando(ID_ACERCA_DE);
     ASSERT_EQ(vistos.size(), 2u);
     EXPECT_EQ(r->vistas.at(0).titulo, "Acerca de Tarvo...");
-    procesar(50);
+    esperarQue([] { return !wxWindow::FindWindowByLabel(wxASCII_STR("Acerca de Tarvo...")); });
     EXPECT_EQ(wxWindow::FindWindowByLabel(wxASCII_STR("Acerca de Tarvo...")), nullptr) << "destroyed";
 }
 

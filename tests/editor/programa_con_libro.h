@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/espera.h"
 #include "tests/support/process.h"
 #include "tests/support/ventanas.h"
 
@@ -21,24 +22,20 @@ inline void dormir(int ms) { std::this_thread::sleep_for(std::chrono::millisecon
 
 // The process's window of that title, waiting at most kEspera; 0 when none appeared.
 inline unsigned long ventanaTitulada(pid_t pid, const std::string &titulo) {
-    for (int t = 0; t < kEspera; t += 50) {
-        for (unsigned long w : ventanasDeProceso(pid))
-            if (tituloVentana(w) == titulo) return w;
-        dormir(50);
-    }
-    return 0;
+    return ::ventanaTitulada(pid, titulo, kEspera);
 }
 
 // The main window, titled with the book's file once it is open, the splash screen gone;
-// 0 when it did not come.
+// 0 when it did not come. What the test does next waits on what it needs of it.
 inline unsigned long ventanaDelLibro(pid_t pid, const std::string &fichero) {
     unsigned long w = 0;
-    for (int t = 0; t < kEspera && !w; t += 50) {
-        const auto ventanas = ventanasDeProceso(pid);
-        if (ventanas.size() == 1 && tituloVentana(ventanas[0]).find(fichero) != std::string::npos) w = ventanas[0];
-        else dormir(50);
-    }
-    if (w) dormir(300);
+    esperarHasta(
+        [&] {
+            const auto ventanas = ventanasDeProceso(pid);
+            w = ventanas.size() == 1 && tituloVentana(ventanas[0]).find(fichero) != std::string::npos ? ventanas[0] : 0;
+            return w != 0;
+        },
+        kEspera);
     return w;
 }
 

@@ -4,9 +4,7 @@
 // Ctrl-G, and the page file on disk.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/editor/programa_con_libro.h"
@@ -36,29 +34,31 @@ std::pair<int, int> esquinaPagina(unsigned long w, int ancho, int alto) {
 
 // Waits until the window's pixel is black (an object's frame on the canvas drawn).
 bool esperarNegro(unsigned long w, int x, int y) {
-    for (int t = 0; t < kEspera; t += 50) {
-        const Rgb c = pixel(w, x, y);
-        if (c.r == 0 && c.g == 0 && c.b == 0) return true;
-        dormir(50);
-    }
-    return false;
+    return esperarHasta(
+        [&] {
+            const Rgb c = pixel(w, x, y);
+            return c.r == 0 && c.g == 0 && c.b == 0;
+        },
+        kEspera);
 }
 
-// Keys one after another with a pause between them, so that a menu a key opens holds the
-// keyboard before the next key comes (the window is focused first).
-void teclasDeMenu(unsigned long w, const std::vector<std::string> &teclas) {
-    std::vector<std::string> args = {"/usr/bin/xdotool", "windowfocus", "--sync", std::to_string(w)};
-    for (const std::string &t : teclas) args.insert(args.end(), {"sleep", "0.4", "key", t});
-    runProcess(args);
+// Keys that walk the menus of the process's window: each but the last opens one more menu,
+// the last runs an item and closes them all. Each key goes once the menu the key before it
+// opened is on the screen, holding the keyboard (the window is focused first).
+void teclasDeMenu(pid_t pid, unsigned long w, const std::vector<std::string> &teclas) {
+    runProcess({"/usr/bin/xdotool", "windowfocus", "--sync", std::to_string(w)});
+    for (size_t i = 0; i < teclas.size(); ++i) {
+        runProcess({"/usr/bin/xdotool", "key", teclas[i]});
+        const size_t ventanas = i + 1 < teclas.size() ? i + 2 : 1;
+        esperarHasta([&] { return ventanasDeProceso(pid).size() == ventanas; }, kEspera);
+    }
 }
 
 // Waits until the file holds the text; its last contents.
 std::string esperarEnFichero(const TempFolder &carpeta, const std::string &fichero, const std::string &texto) {
     std::string s;
-    for (int t = 0; t < kEspera; t += 100) {
-        if (carpeta.exists(fichero) && (s = carpeta.read(fichero)).find(texto) != std::string::npos) break;
-        dormir(100);
-    }
+    esperarHasta([&] { return carpeta.exists(fichero) && (s = carpeta.read(fichero)).find(texto) != std::string::npos; },
+                 kEspera);
     return s;
 }
 
@@ -74,8 +74,16 @@ TEST(ProgramaEdicion, InsertarTablaYTextoEscribirYGuardar) {
     RunningProcess p({kEditor, (libro / "libro.qbk")}, o);
     const unsigned long w = ventanaDelLibro(p.pid(), "libro.qbk");
     ASSERT_NE(w, 0u);
+    // The page painted on the canvas.
     const auto [ancho, alto] = tamanoVentana(w);
-    const auto [px, py] = esquinaPagina(w, ancho, alto);
+    std::pair<int, int> esquina;
+    esperarHasta(
+        [&] {
+            esquina = esquinaPagina(w, ancho, alto);
+            return esquina.first >= 0 && esquina.second >= 0;
+        },
+        kEspera);
+    const auto [px, py] = esquina;
     ASSERT_GE(px, 0);
     ASSERT_GE(py, 0);
     auto en = [&](int x, int y) { return std::to_string(px + x) + " " + std::to_string(py + y); };
@@ -83,8 +91,8 @@ TEST(ProgramaEdicion, InsertarTablaYTextoEscribirYGuardar) {
     // The kind's item of "&Insertar" > " &Objeto", a frame dragged on the page from (x, y) to
     // (x2, y2), and the object's frame (10 px around it) on the canvas.
     auto insertar = [&](const char *tecla, int x, int y, int x2, int y2) {
-        teclasDeMenu(w, {"alt+i", "o", tecla});
-        ejecutarAcciones(w, "espera 300\nmover " + en(x, y) + "\npulsar\nmover " + en((x + x2) / 2, (y + y2) / 2) + "\nmover " +
+        teclasDeMenu(p.pid(), w, {"alt+i", "o", tecla});
+        ejecutarAcciones(w, "mover " + en(x, y) + "\npulsar\nmover " + en((x + x2) / 2, (y + y2) / 2) + "\nmover " +
                                 en(x2, y2) + "\nsoltar");
         return esperarNegro(w, px + x - 5, py + (y + y2) / 2);
     };

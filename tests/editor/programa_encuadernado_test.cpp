@@ -27,17 +27,23 @@ void escribir(unsigned long w, const std::string &texto) {
 
 // The process running that program file; 0 when none does within kEspera.
 pid_t procesoDe(const fs::path &fichero) {
-    for (int t = 0; t < kEspera; t += 100) {
-        std::error_code ec;
-        for (const auto &e : fs::directory_iterator("/proc", ec)) {
-            const std::string nombre = e.path().filename().string();
-            if (nombre.find_first_not_of("0123456789") != std::string::npos) continue;
-            std::error_code ec2;
-            if (fs::read_symlink(e.path() / "exe", ec2) == fichero) return std::stoi(nombre);
-        }
-        dormir(100);
-    }
-    return 0;
+    pid_t pid = 0;
+    esperarHasta(
+        [&] {
+            std::error_code ec;
+            for (const auto &e : fs::directory_iterator("/proc", ec)) {
+                const std::string nombre = e.path().filename().string();
+                if (nombre.find_first_not_of("0123456789") != std::string::npos) continue;
+                std::error_code ec2;
+                if (fs::read_symlink(e.path() / "exe", ec2) == fichero) {
+                    pid = std::stoi(nombre);
+                    return true;
+                }
+            }
+            return false;
+        },
+        kEspera, 100);
+    return pid;
 }
 
 bool cerca(const Rgb &c, int r, int g, int b) { return std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b) <= 30; }
@@ -58,7 +64,7 @@ TEST(ProgramaEncuadernado, ElLibroEncuadernadoDesdeElTecladoSeJuegaConSuLanzador
     // "&Libro" > "&Encuadernar": the dialog opens with the keyboard in the name box; Tab
     // goes to the folder box; Return binds.
     pulsarTeclas(w, "alt+l");
-    dormir(400);
+    ASSERT_TRUE(esperarHasta([&] { return ventanasDeProceso(editor.pid()).size() == 2; }, kEspera)) << "no menu";
     pulsarTeclas(w, "e");
     const unsigned long dialogo = ventanaTitulada(editor.pid(), "Encuadernar");
     ASSERT_NE(dialogo, 0u);
@@ -70,7 +76,7 @@ TEST(ProgramaEncuadernado, ElLibroEncuadernadoDesdeElTecladoSeJuegaConSuLanzador
 
     // The bound folder takes its name only once it is complete.
     const fs::path b = destino.path / "cuento";
-    for (int t = 0; t < kEspera && !fs::exists(b); t += 100) dormir(100);
+    esperarHasta([&] { return fs::exists(b); }, kEspera);
     ASSERT_TRUE(fs::exists(b / "cuento")) << "no launcher in the bound folder";
     EXPECT_EQ(destino.files(), std::vector<std::string>{"cuento"});
     EXPECT_TRUE(fs::exists(b / "datos" / "portada.png"));
@@ -86,11 +92,9 @@ TEST(ProgramaEncuadernado, ElLibroEncuadernadoDesdeElTecladoSeJuegaConSuLanzador
     ASSERT_NE(runtime, 0) << "the launcher started no runtime";
     const unsigned long pagina = buscarVentana(runtime, kEspera);
     ASSERT_NE(pagina, 0u);
-    bool vista = false;
-    for (int t = 0; t < kEspera && !vista; t += 100) {
-        vista = cerca(pixel(pagina, 520, 150), 247, 198, 0) && cerca(pixel(pagina, 50, 450), 42, 112, 192);
-        if (!vista) dormir(100);
-    }
+    const bool vista = esperarHasta(
+        [&] { return cerca(pixel(pagina, 520, 150), 247, 198, 0) && cerca(pixel(pagina, 50, 450), 42, 112, 192); },
+        kEspera);
     const Rgb sol = pixel(pagina, 520, 150), mar = pixel(pagina, 50, 450);
     EXPECT_TRUE(vista) << "sun " << sol.r << " " << sol.g << " " << sol.b << ", sea " << mar.r << " " << mar.g << " "
                        << mar.b;

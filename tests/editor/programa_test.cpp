@@ -11,6 +11,7 @@
 
 #include "editor/common/ids_comandos.h"
 #include "editor/shell/ventana_principal.h"
+#include "tests/support/espera.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ventanas.h"
@@ -29,17 +30,6 @@ constexpr int kDialogo = 15000;
 
 void dormir(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// The process's window of that title, waiting at most `ms`; 0 when none appeared.
-unsigned long ventanaTitulada(pid_t pid, const std::string &titulo, int ms) {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        for (unsigned long w : ventanasDeProceso(pid))
-            if (tituloVentana(w) == titulo) return w;
-        dormir(50);
-    } while (std::chrono::steady_clock::now() < fin);
-    return 0;
-}
-
 // The titles of the process's windows, for a failure's message.
 std::string titulos(pid_t pid) {
     std::string t;
@@ -49,7 +39,7 @@ std::string titulos(pid_t pid) {
 
 // Waits until the process shows only its main window (the splash screen gone).
 void esperarSinPresentacion(pid_t pid) {
-    for (int i = 0; i < 140 && ventanasDeProceso(pid).size() > 1; ++i) dormir(50);
+    esperarHasta([&] { return ventanasDeProceso(pid).size() <= 1; }, 7000);
 }
 
 bool gris(const Rgb &c, int v) { return std::abs(c.r - v) <= 2 && std::abs(c.g - v) <= 2 && std::abs(c.b - v) <= 2; }
@@ -108,8 +98,16 @@ TEST(Programa, StartsMaximisedInItsOwnFolderAndEndsWithAltF4) {
     ASSERT_NE(w, 0u);
     EXPECT_GE(ventanasDeProceso(p.pid()).size(), 2u) << "the splash screen over the main window";
     esperarSinPresentacion(p.pid());
-    dormir(200);
     const auto [ancho, alto] = tamanoPantalla();
+    // Maximised, its panes laid out and painted.
+    esperarHasta(
+        [&] {
+            return tamanoVentana(w) == std::make_pair(ancho, alto) && posicionVentana(w) == std::make_pair(0, 0) &&
+                   hayColoreado(w, 0, 30, ancho / 2, 110) && hayColoreado(w, ancho - 150, alto / 4, 150, alto / 2) &&
+                   gris(pixel(w, 40, alto / 3), 255) && gris(pixel(w, 40, alto * 2 / 3), 255) &&
+                   gris(pixel(w, ancho / 2, alto / 2), 112) && gris(pixel(w, ancho / 2, alto - 60), 255);
+        },
+        kDialogo);
     EXPECT_EQ(tamanoVentana(w), std::make_pair(ancho, alto));
     EXPECT_EQ(posicionVentana(w), std::make_pair(0, 0));
     EXPECT_EQ(carpetaDe(p.pid()), fs::canonical(kCarpetaEditor));
@@ -154,7 +152,8 @@ TEST(Programa, AFolderOfLinksWithoutPictures) {
     RunningProcess p({(t.path / "app" / "editor").string()}, en(t.path));
     const unsigned long w = ventanaTitulada(p.pid(), "Tarvo", kArranque);
     ASSERT_NE(w, 0u);
-    dormir(300);
+    // Painted: the standard actions' pictures on its toolbar.
+    esperarHasta([&] { return hayColoreado(w, 0, 30, tamanoVentana(w).first, 110); }, kDialogo);
     // The folder of the link, not of the file it names; no splash screen, blank tools but
     // for the standard actions of the main toolbar, whose pictures the toolkit gives.
     EXPECT_EQ(carpetaDe(p.pid()), t.path / "app");

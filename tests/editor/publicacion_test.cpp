@@ -94,14 +94,8 @@ protected:
         v->publicacion->copiarRuntime();
     }
 
-    // Lets the toolkit work until the condition holds, at most 20 s.
-    bool esperar(const std::function<bool()> &condicion) {
-        for (int i = 0; i < 200; ++i) {
-            if (condicion()) return true;
-            procesar(100);
-        }
-        return condicion();
-    }
+    // Lets the toolkit work until the condition holds, at most 20 s (the runtime starts).
+    bool esperar(const std::function<bool()> &condicion) { return esperarQue(condicion, 20000); }
 
     std::string panel() const { return deWx(v->ventanaErrores->GetValue()); }
 };
@@ -124,7 +118,7 @@ TEST_F(Publicacion, UnErrorAlEntrarEnLaPaginaAbreSuScriptEnLaLineaQueFalla) {
 
     // The preview copy goes with the window.
     v->Destroy();
-    procesar(100);
+    esperarQue([&] { return !fs::exists(libros.path / "errores" / "runtime.exe"); });
     v = nullptr;
     EXPECT_FALSE(fs::exists(libros.path / "errores" / "runtime.exe"));
 }
@@ -193,7 +187,11 @@ TEST_F(Publicacion, UnaSegundaVistaPreviaTerminaSoloLaPrimera) {
     ProcessOptions opciones;
     opciones.workDir = libros.folder() + "mi libro";
     RunningProcess ajeno({libros.folder() + "mi libro/runtime.exe", "-i", "-p", "bien.qbk"}, opciones);
-    procesar(500);
+    // Running under that name (started, not a copy of the test on its way to it).
+    esperarQue([&] {
+        std::error_code ec;
+        return fs::read_symlink("/proc/" + std::to_string(ajeno.pid()) + "/exe", ec).filename() == "runtime.exe";
+    });
 
     v->ejecutarComando(ID_EJECUTAR);
     const long segunda = v->publicacion->vistaPrevia->pid();
@@ -315,16 +313,16 @@ TEST_F(Publicacion, ElDialogoDeEncuadernarSeRecorreEnElOrdenDeSusCampos) {
     d->Show();
     d->Raise();
     d->cajaNombre->SetFocus();
-    procesar(300);
     auto enfocado = [] {
         wxWindow *w = wxWindow::FindFocus();
         return w ? w->GetId() : -1;
     };
+    esperarQue([&] { return d->IsShownOnScreen() && enfocado() == d->cajaNombre->GetId(); });
     std::vector<int> orden = {enfocado()};
     wxUIActionSimulator sim;
     for (int i = 0; i < 6; ++i) {
         sim.Char(WXK_TAB);
-        procesar(150);
+        esperarQue([&] { return enfocado() != orden.back(); });
         orden.push_back(enfocado());
     }
     EXPECT_EQ(orden, (std::vector<int>{245, 243, 242, 240, 235, 234, 245}));

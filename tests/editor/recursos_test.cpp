@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ protected:
 
     void SetUp() override {
         LibroAbiertoPrueba::SetUp();
-        procesar(50);
+        esperarQue([&] { return v->estado.libroAbierto; });
         r->cajas();
     }
     RegistroLibro &libro() { return v->sesion.libro(); }
@@ -42,15 +43,19 @@ protected:
         for (const wxString &s : d.lista->GetStrings()) n.push_back(deWx(s));
         return n;
     }
-    // A real click on a button of a pane.
-    void clic(wxDialog &d, int id) {
+    // A real click on a button of a pane, until what it does holds; a click that should do
+    // nothing is given a fixed moment instead.
+    void clic(wxDialog &d, int id, const std::function<bool()> &hecho = {}) {
         wxWindow *b = d.FindWindow(id);
         ASSERT_NE(b, nullptr) << id;
         const wxRect r = b->GetScreenRect();
         sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
         procesar(40);
         sim.MouseClick();
-        procesar(80);
+        if (hecho)
+            esperarQue(hecho);
+        else
+            procesar(80);
     }
     std::string mensajes() const { return deWx(v->ventanaErrores->GetValue()); }
 
@@ -59,7 +64,7 @@ protected:
 
 TEST_F(Recursos, PanesEditTheBooksListsWithTheSelectionRules) {
     v->ejecutarComando(ID_RECURSOS_CODIGO);
-    procesar(150);
+    esperarQue([&] { return v->ventanaRecursos && v->ventanaRecursos->IsShownOnScreen(); });
     Ventana_Recursos &d = *v->ventanaRecursos;
     ASSERT_TRUE(d.IsShown());
     EXPECT_EQ(d.GetSize(), wxSize(371, 320));
@@ -69,7 +74,8 @@ TEST_F(Recursos, PanesEditTheBooksListsWithTheSelectionRules) {
     // A file name already listed is not added (names compare byte for byte); the book is
     // marked modified all the same; nothing is copied.
     r->textos = {fuera.folder() + "a/util.inc", fuera.folder() + "b/mat.bas", fuera.folder() + "c/Util.inc"};
-    for (int i = 0; i < 3; ++i) clic(d, AGREGAR);
+    // Each click asks for a file.
+    for (size_t i = 1; i <= 3; ++i) clic(d, AGREGAR, [&] { return r->textos.size() == 3 - i; });
     const std::vector<std::string> tres{"include/util.inc", fuera.folder() + "b/mat.bas", fuera.folder() + "c/Util.inc"};
     EXPECT_EQ(filas(d), tres);
     EXPECT_EQ(libro().recursosCodigo.cantidad(), 3);
@@ -87,26 +93,27 @@ TEST_F(Recursos, PanesEditTheBooksListsWithTheSelectionRules) {
 
     // The moved entry stays selected, so pressing again moves it on to the end.
     d.lista->SetSelection(0);
-    clic(d, BAJAR);
-    clic(d, BAJAR);
+    clic(d, BAJAR, [&] { return d.lista->GetSelection() == 1; });
+    clic(d, BAJAR, [&] { return d.lista->GetSelection() == 2; });
     EXPECT_EQ(filas(d).back(), "include/util.inc");
     EXPECT_EQ(d.lista->GetSelection(), 2);
     EXPECT_STREQ(libro().recursosCodigo.obt(3), "include/util.inc");
-    clic(d, SUBIR);
+    clic(d, SUBIR, [&] { return d.lista->GetSelection() == 1; });
     EXPECT_EQ(d.lista->GetSelection(), 1);
     EXPECT_STREQ(libro().recursosCodigo.obt(2), "include/util.inc");
     EXPECT_EQ(v->estado.modificado, 1);
 
     // Removing: the last of three selects the new last row; a row a later entry moves into
     // stays selected; the only row leaves no selection.
+    auto filasQuedan = [&](unsigned n) { return [&d, n] { return d.lista->GetCount() == n; }; };
     d.lista->SetSelection(2);
-    clic(d, ELIMINAR);
+    clic(d, ELIMINAR, filasQuedan(2));
     EXPECT_EQ(d.lista->GetSelection(), 1);
     d.lista->SetSelection(0);
-    clic(d, ELIMINAR);
+    clic(d, ELIMINAR, filasQuedan(1));
     EXPECT_EQ(d.lista->GetSelection(), 0);
     EXPECT_EQ(filas(d), std::vector<std::string>{"include/util.inc"});
-    clic(d, ELIMINAR);
+    clic(d, ELIMINAR, filasQuedan(0));
     EXPECT_EQ(d.lista->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(libro().recursosCodigo.cantidad(), 0);
 
@@ -115,17 +122,17 @@ TEST_F(Recursos, PanesEditTheBooksListsWithTheSelectionRules) {
     EXPECT_EQ(filas(d), std::vector<std::string>{"include/util.inc"});
 
     // "Cerrar" and the close box only hide the panes.
-    clic(d, CERRAR);
+    clic(d, CERRAR, [&] { return !d.IsShown(); });
     EXPECT_FALSE(d.IsShown());
     v->ejecutarComando(ID_RECURSOS_DATOS);
-    procesar(150);
+    esperarQue([&] { return v->ventanaRecursosDatos && v->ventanaRecursosDatos->IsShownOnScreen(); });
     Ventana_Recursos_Datos &datos = *v->ventanaRecursosDatos;
     ASSERT_TRUE(datos.IsShown());
     EXPECT_EQ(datos.GetSize(), wxSize(371, 295));
     EXPECT_EQ(datos.FindWindow(SUBIR), nullptr);
     EXPECT_EQ(filas(datos), std::vector<std::string>{"datos/tabla.txt"});
     datos.Close();
-    procesar(50);
+    esperarQue([&] { return !datos.IsShown(); });
     EXPECT_FALSE(datos.IsShown());
     EXPECT_EQ(v->ventanaRecursosDatos, &datos);
 }
@@ -135,7 +142,7 @@ TEST_F(Recursos, LibrariesOfAConfigurationAreCopiedIntoTheBookFolder) {
     fuera.write("abs/mat.bas", "mat");
     fuera.write("conf/libs.conf", "util.bas\n\nfalta.bas\n" + fuera.folder() + "abs/mat.bas\n");
     v->ejecutarComando(ID_RECURSOS_CODIGO);
-    procesar(100);
+    esperarQue([&] { return v->ventanaRecursos && v->ventanaRecursos->IsShownOnScreen(); });
     Ventana_Recursos &d = *v->ventanaRecursos;
     const fs::path antes = fs::current_path();
     v->estModificado(false);
@@ -147,7 +154,7 @@ TEST_F(Recursos, LibrariesOfAConfigurationAreCopiedIntoTheBookFolder) {
 
     for (int vez = 0; vez < 2; ++vez) {
         r->textos = {fuera.folder() + "conf/libs.conf"};
-        clic(d, LIBRERIAS);
+        clic(d, LIBRERIAS, [&] { return r->textos.empty(); });
     }
     EXPECT_EQ(fs::current_path(), antes);
     EXPECT_EQ(filas(d), (std::vector<std::string>{"include/util.inc", "datos/include/util.bas", "datos/include/mat.bas"}));
@@ -164,7 +171,7 @@ TEST_F(Recursos, LibrariesOfAConfigurationAreCopiedIntoTheBookFolder) {
 
 TEST_F(Recursos, ManagingResourcesGathersEveryFileAndReports) {
     v->ejecutarComando(ID_RECURSOS_CODIGO);
-    procesar(100);
+    esperarQue([&] { return v->ventanaRecursos && v->ventanaRecursos->IsShownOnScreen(); });
     const fs::path antes = fs::current_path();
     // The fixture lists "datos/tabla.txt", which is missing: the model stops there.
     v->estModificado(false);

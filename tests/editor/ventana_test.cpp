@@ -45,12 +45,22 @@ protected:
     bool herramientaActiva(int id) const { return v->barraHerramientas->GetToolEnabled(id); }
     std::string estadoTexto() const { return v->barraEstado ? deWx(v->barraEstado->GetStatusText(0)) : "(sin barra)"; }
     wxAuiPaneInfo &panel(const char *nombre) { return v->gestorPaneles.GetPane(aWx(nombre)); }
-    // The canvas at the place centrarProyector gives it in its container as it is now.
-    void esperarLienzoCentrado() {
+    // Where centrarProyector places the canvas in its container as it is now.
+    wxPoint lugarCentrado() const {
         const wxSize c = v->contenedorLienzo->GetSize();
         const ColocacionLienzo e = colocarLienzo(c.x, c.y, v->estado.anchoPagina, v->estado.altoPagina,
                                                  v->estado.anchoPagina, v->estado.altoPagina);
-        EXPECT_EQ(v->lienzo->GetPosition(), wxPoint(e.x, e.y)) << "container " << c.x << "x" << c.y;
+        return wxPoint(e.x, e.y);
+    }
+    // The layout settled: the container fills the central panel, the canvas centred in it.
+    bool lienzoCentrado() const {
+        return v->contenedorLienzo->GetSize() == v->panelCentral->GetSize() && v->lienzo->GetPosition() == lugarCentrado() &&
+               v->lienzo->GetSize() == wxSize(v->estado.anchoPagina, v->estado.altoPagina);
+    }
+    // The canvas at the place centrarProyector gives it in its container as it is now.
+    void esperarLienzoCentrado() {
+        const wxSize c = v->contenedorLienzo->GetSize();
+        EXPECT_EQ(v->lienzo->GetPosition(), lugarCentrado()) << "container " << c.x << "x" << c.y;
         EXPECT_EQ(v->lienzo->GetSize(), wxSize(v->estado.anchoPagina, v->estado.altoPagina));
     }
     // Every item of the menu bar (submenus included, the recent books left out) by id.
@@ -208,14 +218,14 @@ TEST_F(Ventana, PaneCommandsTwice) {
     v->centrarProyector();
     for (const PanelConmutable &p : panelesConmutables()) {
         v->ejecutarComando(p.idComando);
-        procesar(60);
+        esperarQue([&] { return !panel(p.nombre).IsShown() && lienzoCentrado(); });
         EXPECT_FALSE(panel(p.nombre).IsShown()) << p.nombre;
         EXPECT_FALSE(v->barraMenus->IsChecked(p.idComando)) << p.nombre;
         EXPECT_EQ(estadoTexto(), p.textoOculto);
         esperarLienzoCentrado();
 
         v->ejecutarComando(p.idComando);
-        procesar(60);
+        esperarQue([&] { return panel(p.nombre).IsShown() && lienzoCentrado(); });
         EXPECT_TRUE(panel(p.nombre).IsShown()) << p.nombre;
         EXPECT_TRUE(v->barraMenus->IsChecked(p.idComando)) << p.nombre;
         EXPECT_EQ(estadoTexto(), p.textoVisible);
@@ -225,7 +235,7 @@ TEST_F(Ventana, PaneCommandsTwice) {
 
 TEST_F(Ventana, StatusBarOffAndOn) {
     v->ejecutarComando(ID_BARRA_ESTADO);
-    procesar(50);
+    esperarQue([&] { return !v->GetStatusBar(); });
     EXPECT_EQ(v->barraEstado, nullptr);
     EXPECT_EQ(v->GetStatusBar(), nullptr);
     EXPECT_FALSE(v->barraMenus->IsChecked(ID_BARRA_ESTADO));
@@ -234,7 +244,7 @@ TEST_F(Ventana, StatusBarOffAndOn) {
     EXPECT_EQ(textoEstado, "Editor de propiedades oculto");
 
     v->ejecutarComando(ID_BARRA_ESTADO);
-    procesar(50);
+    esperarQue([&] { return v->barraEstado && v->GetStatusBar() == v->barraEstado; });
     ASSERT_NE(v->barraEstado, nullptr);
     EXPECT_EQ(v->GetStatusBar(), v->barraEstado);
     EXPECT_EQ(v->barraEstado->GetId(), ID_BARRA_ESTADO);
@@ -262,7 +272,7 @@ TEST_F(Ventana, ClosingTheExplorerPaneWithItsButton) {
     sim.MouseMove(v->ClientToScreen(cierre));
     procesar(100);
     sim.MouseClick();
-    procesar(200);
+    esperarQue([&] { return !panel("exploradorDeLibro").IsShown() && lienzoCentrado(); });
     EXPECT_FALSE(panel("exploradorDeLibro").IsShown());
     EXPECT_FALSE(v->barraMenus->IsChecked(ID_EXPLORADOR));
     EXPECT_TRUE(v->barraMenus->IsChecked(ID_PROPIEDADES));
@@ -270,7 +280,7 @@ TEST_F(Ventana, ClosingTheExplorerPaneWithItsButton) {
     esperarLienzoCentrado();
 
     v->ejecutarComando(ID_EXPLORADOR);
-    procesar(60);
+    esperarQue([&] { return panel("exploradorDeLibro").IsShown(); });
     EXPECT_TRUE(panel("exploradorDeLibro").IsShown());
     EXPECT_TRUE(v->barraMenus->IsChecked(ID_EXPLORADOR));
 }

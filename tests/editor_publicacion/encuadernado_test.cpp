@@ -6,16 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <system_error>
-#include <thread>
 
 #include "book/registro_libro.h"
 #include "editor/editing/copia_runtime.h"
 #include "editor/editing/encuadernado.h"
 #include "engine/text.h"
 #include "tests/book/ficheros_prueba.h"
+#include "tests/support/espera.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -148,8 +147,7 @@ TEST_F(Encuadernar, LaCarpetaEncuadernadaArrancaConElLanzador) {
     opciones.workDir = destino.folder();
     const ProcessResult r = runProcess({(b / "mi cuento").string()}, opciones);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    for (int i = 0; i < 150 && leer(b / "jugado.txt").empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    esperarHasta([&] { return !leer(b / "jugado.txt").empty(); }, 15000);
     EXPECT_EQ(leer(b / "jugado.txt"), "hola desde include\n");
 }
 

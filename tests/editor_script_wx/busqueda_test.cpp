@@ -17,7 +17,7 @@ protected:
         control().SetText(aWx(texto));
         control().SetSelection(selDesde, selHasta);
         ventana->ProcessCommand(ID_BUSCAR_REEMPLAZAR);
-        procesarEventos();
+        esperarQue([&] { return ventana->dialBuscar() && ventana->dialBuscar()->cajaBuscar()->HasFocus(); });
         return ventana->dialBuscar();
     }
     std::string seleccion() { return control().rangoCp(control().GetSelectionStart(), control().GetSelectionEnd()); }
@@ -108,13 +108,13 @@ TEST_F(Busqueda, BusquedaRapidaDesdeElCursor) {
     // a box that holds text keeps it.
     control().SetSelection(4, 7);
     ventana->cajaBuscar()->SetFocus();
-    procesarEventos();
+    esperarQue([&] { return ventana->cajaBuscar()->HasFocus() && deWx(ventana->cajaBuscar()->GetValue()) == "for"; });
     EXPECT_EQ(deWx(ventana->cajaBuscar()->GetValue()), "for");
     control().SetSelection(0, 3);
     control().SetFocus();
-    procesarEventos();
+    esperarQue([&] { return control().HasFocus(); });
     ventana->cajaBuscar()->SetFocus();
-    procesarEventos();
+    esperarQue([&] { return ventana->cajaBuscar()->HasFocus(); });
     EXPECT_EQ(deWx(ventana->cajaBuscar()->GetValue()), "for");
 
     control().GotoPos(1);

@@ -26,7 +26,7 @@ protected:
     std::string texto() { return deWx(editor->texto()->GetText()); }
     void escribir(const char *t) {
         editor->texto()->AppendText(wxString::FromAscii(t));
-        procesarEventos(20);
+        esperarQue([&] { return editor->modificado(); });
     }
 };
 
@@ -92,10 +92,10 @@ TEST_F(Plano, EnterDelTecladoNumericoYDeshacer) {
     editor->cargarScript(0);
     editor->Show();
     editor->texto()->SetFocus();
-    procesarEventos();
+    esperarQue([&] { return editor->texto()->HasFocus(); });
     wxUIActionSimulator sim;
     sim.Text("abc");
-    procesarEventos();
+    esperarQue([&] { return texto() == "abclibro\n"; });
     EXPECT_EQ(texto(), "abclibro\n");
     editor->ProcessCommand(ID_EDC_DESHACER);
     EXPECT_EQ(texto(), "libro\n");
@@ -103,11 +103,11 @@ TEST_F(Plano, EnterDelTecladoNumericoYDeshacer) {
     EXPECT_EQ(texto(), "abclibro\n");
     // Modified: the keypad's Enter stores and keeps the frame; not modified: it hides it.
     sim.Char(WXK_NUMPAD_ENTER);
-    procesarEventos();
+    esperarQue([&] { return std::string(anfitrion.libro.script.c_str()) == "abclibro\n"; });
     EXPECT_STREQ(anfitrion.libro.script.c_str(), "abclibro\n");
     EXPECT_TRUE(editor->IsShown());
     sim.Char(WXK_NUMPAD_ENTER);
-    procesarEventos();
+    esperarQue([&] { return !editor->IsShown(); });
     EXPECT_FALSE(editor->IsShown());
 }
 

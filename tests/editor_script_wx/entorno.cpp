@@ -22,8 +22,9 @@ void EditorScriptPrueba::SetUp() {
 }
 
 void EditorScriptPrueba::TearDown() {
-    anfitrion.principal->Destroy();
-    procesarEventos(20);
+    wxFrame *principal = anfitrion.principal;
+    principal->Destroy();
+    esperarQue([&] { return !wxTopLevelWindows.Find(principal); });
 }
 
 void EditorScriptPrueba::crearVentana(bool conRun) {
@@ -50,19 +51,17 @@ void EditorScriptPrueba::mostrar(int ambito) {
     } else {
         ventana->actualizar();
     }
-    procesarEventos(100);
+    esperarQue([&] { return ventana->IsShownOnScreen(); });
 }
 
 void EditorScriptPrueba::escribir(const std::string &texto) {
     wxUIActionSimulator sim;
     control().SetFocus();
-    procesarEventos(20);
-    sim.Text(texto.c_str());
-    procesarEventos(50);
+    esperarQue([&] { return control().HasFocus(); });
+    enviarEntrada(static_cast<int>(texto.size()), [&] { sim.Text(texto.c_str()); });
 }
 
 void EditorScriptPrueba::teclas(int tecla, int modificadores) {
     wxUIActionSimulator sim;
-    sim.Char(tecla, modificadores);
-    procesarEventos(50);
+    enviarEntrada(1, [&] { sim.Char(tecla, modificadores); });
 }

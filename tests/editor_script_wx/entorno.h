@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <wx/frame.h>
 #include <wx/uiaction.h>
@@ -22,8 +20,6 @@
 #include "tests/support/process.h"
 #include "tests/support/toolkit.h"
 
-// Lets the toolkit handle what is pending for about `ms` milliseconds.
-inline void procesarEventos(int ms = 50) { procesarToolkit(ms); }
 // The colour of a screen pixel.
 wxColour pixelPantalla(wxPoint p);
 // True when two colours differ by at most `tolerancia` in every channel.

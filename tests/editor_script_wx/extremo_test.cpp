@@ -14,6 +14,7 @@
 
 #include "book/formato.h"
 #include "book/registro_libro.h"
+#include "tests/support/espera.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/process.h"
 
@@ -51,11 +52,14 @@ public:
     pid_t pid() const { return pid_; }
     // The exit code once ended (-1 when killed by a signal), waiting at most `ms`; -2 while running.
     int esperar(int ms) {
-        for (int t = 0; t <= ms && codigo_ == -2; t += 20) {
-            int estado = 0;
-            if (waitpid(pid_, &estado, WNOHANG) == pid_) codigo_ = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-            else std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        esperarHasta(
+            [&] {
+                int estado = 0;
+                if (codigo_ == -2 && waitpid(pid_, &estado, WNOHANG) == pid_)
+                    codigo_ = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+                return codigo_ != -2;
+            },
+            ms, 20);
         return codigo_;
     }
 
@@ -71,22 +75,26 @@ std::string xdotool(const std::vector<std::string> &argumentos) {
     return runProcess(argv).out;
 }
 
-// The visible window of the process whose title matches, waiting up to 10 s.
-std::string ventana(pid_t pid, const std::string &titulo) {
-    for (int t = 0; t < 100; ++t) {
-        std::string id = xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", titulo});
-        if (!id.empty()) return id.substr(0, id.find('\n'));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return {};
+// The ids of the visible windows of the process whose title matches, one a line.
+std::string ventanas(pid_t pid, const std::string &titulo) {
+    return xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", titulo});
 }
 
+// The visible window of the process whose title matches, waiting up to 10 s.
+std::string ventana(pid_t pid, const std::string &titulo) {
+    std::string ids;
+    esperarHasta(
+        [&] {
+            ids = ventanas(pid, titulo);
+            return !ids.empty();
+        },
+        10000, 100);
+    return ids.substr(0, ids.find('\n'));
+}
+
+// Whether the process's windows of that title are gone, waiting up to 5 s.
 bool sinVentana(pid_t pid, const std::string &titulo) {
-    for (int t = 0; t < 50; ++t) {
-        if (xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", titulo}).empty()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+    return esperarHasta([&] { return ventanas(pid, titulo).empty(); }, 5000, 100);
 }
 
 // Position and size of a window: x, y, ancho, alto.
@@ -369,10 +377,15 @@ TEST_F(Extremo, FormatoBuscarYReemplazarOpcionesYConmutadores) {
     tecla("ctrl+shift+l");
     editor = ventana(host->pid(), "^Editor de script: Libro$");
     ASSERT_FALSE(editor.empty());
-    pausa(300);
-    const std::array<int, 4> e = geometria(editor);
     // 24 pixels in: inside the 30-pixel line-number margin, or, without it, past the control's
-    // 16-pixel symbol margin in the white of the text.
+    // 16-pixel symbol margin in the white of the text (once the window is placed and painted).
+    std::array<int, 4> e{};
+    esperarHasta(
+        [&] {
+            e = geometria(editor);
+            return pixelPantalla(wxPoint(e[0] + 24, e[1] + e[3] / 2)) == *wxWHITE;
+        },
+        5000);
     const wxColour c = pixelPantalla(wxPoint(e[0] + 24, e[1] + e[3] / 2));
     EXPECT_EQ(c, *wxWHITE) << c.GetAsString().utf8_str().data();
     enfocar(principal);

@@ -1,5 +1,6 @@
 // The preferences in the configuration store (a temporary $HOME) and the dialog
 // "Opciones del editor".
+#include <algorithm>
 #include <fstream>
 
 #include <wx/checkbox.h>
@@ -14,6 +15,7 @@
 #include "player/texto_wx.h"
 #include "engine/text.h"
 #include "tests/editor_script_wx/entorno.h"
+#include "tests/support/ventanas.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ TEST_F(Opciones, PrimerArranqueDefectosYNingunFichero) {
 
     crearVentana();
     ventana->Show();
-    procesarEventos(200);
+    esperarQue([&] { return ventana->IsShownOnScreen() && ventana->GetRect() == wxRect(20, 40, 600, 400); });
     EXPECT_EQ(ventana->GetRect(), wxRect(20, 40, 600, 400));
     EXPECT_FALSE(std::filesystem::exists(config()));
 }
@@ -97,7 +99,9 @@ TEST_F(Opciones, ValoresGuardadosSeAplicanAlControl) {
     escribirConfig("[Editorqxoptions]\nRojocad=300\nRegfontsize=12abc\nOpcNumDeLinea=0\nxpos=-5000\nypos=-5000\n");
     crearVentana();
     ventana->Show();
-    procesarEventos(200);
+    esperarQue([&] {
+        return ventana->IsShownOnScreen() && ventana->GetPosition() == wxPoint(0, 0) && ventana->GetSize() == wxSize(600, 400);
+    });
     EXPECT_EQ(control().StyleGetForeground(ESTILO_CADENA), wxColour(44, 0, 0));
     EXPECT_EQ(control().StyleGetFont(ESTILO_DEFECTO).GetPointSize(), 12);
     EXPECT_EQ(control().GetMarginWidth(0), 0);
@@ -177,12 +181,19 @@ TEST_F(Opciones, AplicarUnColorDeComentarioSeVeEnPantalla) {
     control<wxColourPickerCtrl>(d, ID_PREF_COLOR_PALABRA)->SetColour(wxColour(230, 0, 200));
     d.alCambiarColor();
     d.aplicar();
-    procesarEventos(300);
     bool visto = false;
     const int alto = control().TextHeight(0);
     const wxPoint origen = control().ClientToScreen(control().PointFromPosition(0));
-    for (int x = 0; x < 120 && !visto; ++x)
-        for (int y = 0; y < alto && !visto; ++y) visto = colorCercano(pixelPantalla(origen + wxPoint(x, y)), wxColour(230, 0, 200));
+    // Painted: the comment's new colour on the screen.
+    esperarQue([&] {
+        const std::vector<Rgb> zona = pixeles(ventanaRaiz(), origen.x, origen.y, 120, alto);
+        visto = std::any_of(zona.begin(), zona.end(), [](const Rgb &c) {
+            return colorCercano(wxColour(static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
+                                         static_cast<unsigned char>(c.b)),
+                                wxColour(230, 0, 200));
+        });
+        return visto;
+    });
     EXPECT_TRUE(visto);
     EXPECT_NE(leerConfig().find("Rojocoment=230\nVerdecoment=0\nAzulcoment=200\n"), std::string::npos);
 }

@@ -68,7 +68,14 @@ TEST_F(EditorScriptPrueba, TamanoInicialMuestraCadaControl) {
     crearVentana();
     mostrar(AMBITO_PAGINA);
     ASSERT_TRUE(esperarQue([&] { return ventana->GetSize() == wxSize(600, 400); }));
-    procesarEventos(100);
+    // Laid out at that size: every control shown within the window.
+    std::function<bool(wxWindow *)> dentro = [&](wxWindow *w) {
+        for (wxWindow *h : w->GetChildren())
+            if (!h->IsTopLevel() && h->IsShownOnScreen() && (!ventana->GetScreenRect().Contains(h->GetScreenRect()) || !dentro(h)))
+                return false;
+        return true;
+    };
+    esperarQue([&] { return dentro(ventana); });
     const wxRect marco = ventana->GetScreenRect();
     std::function<void(wxWindow *)> recorrer = [&](wxWindow *w) {
         for (wxWindow *h : w->GetChildren()) {
@@ -114,7 +121,7 @@ TEST_F(EditorScriptPrueba, CargarYAplicarCadaAmbito) {
     EXPECT_EQ(deWx(ventana->GetStatusBar()->GetStatusText(2)), "Listo");
 
     control().AppendText(wxString::FromAscii("x = 1\n"));
-    procesarEventos();
+    esperarQue([&] { return ventana->botonAplicar()->IsEnabled(); });
     EXPECT_TRUE(ventana->botonAplicar()->IsEnabled());
     ventana->aplicar();
     EXPECT_STREQ(anfitrion.libro.script.c_str(), "dim libro1\nx = 1\n");
@@ -264,12 +271,16 @@ TEST_F(EditorScriptPrueba, LineaDeErrorEnRojoHastaUnClic) {
     crearVentana();
     mostrar(AMBITO_LIBRO);
     ventana->marcarLineaError(2);
-    procesarEventos(200);
-    EXPECT_EQ(control().GetCurrentLine(), 2);
     // A point of line 2 right of its text shows the caret line's colour.
     const int alto = control().TextHeight(2);
-    const wxPoint p = control().ClientToScreen(control().PointFromPosition(control().GetLineEndPosition(2)) +
-                                               wxPoint(40, alto / 2));
+    auto puntoDeLaLinea = [&] {
+        return control().ClientToScreen(control().PointFromPosition(control().GetLineEndPosition(2)) + wxPoint(40, alto / 2));
+    };
+    esperarQue([&] {
+        return control().GetCurrentLine() == 2 && colorCercano(pixelPantalla(puntoDeLaLinea()), wxColour(255, 109, 109));
+    });
+    EXPECT_EQ(control().GetCurrentLine(), 2);
+    const wxPoint p = puntoDeLaLinea();
     EXPECT_TRUE(colorCercano(pixelPantalla(p), wxColour(255, 109, 109))) << pixelPantalla(p).GetAsString().utf8_str();
     // A keyword on screen is drawn in the reserved-word colour.
     bool rojo = false;
@@ -281,7 +292,7 @@ TEST_F(EditorScriptPrueba, LineaDeErrorEnRojoHastaUnClic) {
     wxUIActionSimulator sim;
     sim.MouseMove(p);
     sim.MouseClick();
-    procesarEventos(200);
+    esperarQue([&] { return !control().GetCaretLineVisible() && !colorCercano(pixelPantalla(p), wxColour(255, 109, 109)); });
     EXPECT_FALSE(control().GetCaretLineVisible());
     EXPECT_FALSE(colorCercano(pixelPantalla(p), wxColour(255, 109, 109)));
 }

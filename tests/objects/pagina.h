@@ -81,8 +81,11 @@ inline std::string llamar(const char *nombre, const std::vector<builtins::Arg> &
     wBuiltinTable[fila].routine();
     wCurrentFrame = nullptr;
     std::string r;
-    for (int32_t i = base; i < wStackHeight(); ++i)
-        r += (r.empty() ? "" : " ") + cells::text(wStackPeek(wStackHeight() - 1 - i), 1);
+    for (int32_t i = base; i < wStackHeight(); ++i) {
+        // Appended in two steps: GCC 12's optimiser warns of a false overlap in "" + text.
+        if (!r.empty()) r += ' ';
+        r += cells::text(wStackPeek(wStackHeight() - 1 - i), 1);
+    }
     wStackSettle(base, 0);
     return r;
 }

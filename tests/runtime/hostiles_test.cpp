@@ -8,12 +8,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <thread>
 
+#include "tests/support/espera.h"
 #include "tests/support/libros_hostiles.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_folder.h"
@@ -173,10 +172,10 @@ TEST_P(Hostil, SeMuestraYTerminaSinExcesos) {
         // larger than the screen, the nearest point of it on the screen.
         const auto [wx, wy] = posicionVentana(v);
         const int x = std::max(200, 10 - wx), y = std::max(150, 10 - wy);
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!blanco(pixel(v, x, y)) && std::chrono::steady_clock::now() < fin)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_TRUE(blanco(pixel(v, x, y))) << "the page was not painted at " << x << ", " << y;
+        // One reading decides: a second look after the wait could catch a frame that a
+        // loaded machine has not finished redrawing.
+        EXPECT_TRUE(esperarHasta([&] { return blanco(pixel(v, x, y)); }, 60000))
+            << "the page was not painted at " << x << ", " << y;
     }
     enviarCierre(v);
     const ProcessResult r = p.wait(60);

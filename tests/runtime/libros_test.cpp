@@ -26,15 +26,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "tests/support/espera.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/files.h"
 #include "tests/support/process.h"
@@ -87,31 +86,31 @@ std::vector<Ejecucion> ejecuciones(bool entrada) {
 // the failures of the last look when the time runs out.
 std::string esperarPixeles(unsigned long ventana, const std::string &lista) {
     std::ostringstream fallos;
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do {
-        fallos.str("");
-        for (const std::string &l : lineas(lista)) {
-            std::istringstream in(l);
-            if (l.rfind("tamano ", 0) == 0) {
-                std::string palabra;
-                int w = 0, h = 0;
-                in >> palabra >> w >> h;
-                const auto t = tamanoVentana(ventana);
-                if (t.first != w || t.second != h)
-                    fallos << "the window is " << t.first << " x " << t.second << ", expected " << l << "\n";
-                continue;
+    esperarHasta(
+        [&] {
+            fallos.str("");
+            for (const std::string &l : lineas(lista)) {
+                std::istringstream in(l);
+                if (l.rfind("tamano ", 0) == 0) {
+                    std::string palabra;
+                    int w = 0, h = 0;
+                    in >> palabra >> w >> h;
+                    const auto t = tamanoVentana(ventana);
+                    if (t.first != w || t.second != h)
+                        fallos << "the window is " << t.first << " x " << t.second << ", expected " << l << "\n";
+                    continue;
+                }
+                int x, y, r, g, b, tol = 3;
+                in >> x >> y >> r >> g >> b;
+                in >> tol;
+                const Rgb c = pixel(ventana, x, y);
+                if (std::abs(c.r - r) > tol || std::abs(c.g - g) > tol || std::abs(c.b - b) > tol)
+                    fallos << "(" << x << ", " << y << ") is " << c.r << " " << c.g << " " << c.b << ", expected " << l
+                           << "\n";
             }
-            int x, y, r, g, b, tol = 3;
-            in >> x >> y >> r >> g >> b;
-            in >> tol;
-            const Rgb c = pixel(ventana, x, y);
-            if (std::abs(c.r - r) > tol || std::abs(c.g - g) > tol || std::abs(c.b - b) > tol)
-                fallos << "(" << x << ", " << y << ") is " << c.r << " " << c.g << " " << c.b << ", expected " << l
-                       << "\n";
-        }
-        if (fallos.str().empty()) return "";
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (std::chrono::steady_clock::now() < fin);
+            return fallos.str().empty();
+        },
+        10000);
     return fallos.str();
 }
 

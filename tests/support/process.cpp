@@ -11,8 +11,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <chrono>
 #include <thread>
+
+#include "tests/support/espera.h"
 
 extern char **environ;
 
@@ -119,18 +120,15 @@ ProcessResult RunningProcess::wait(int seconds) {
     if (!reader_) return {};
     int status = 0;
     struct rusage uso {};
-    bool ended = false;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (true) {
-        pid_t w = wait4(pid_, &status, WNOHANG, &uso);
-        if (w == pid_) {
-            ended = true;
-            break;
-        }
-        if (w < 0 && errno != EINTR) break;
-        if (std::chrono::steady_clock::now() >= end) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    bool ended = false, lost = false;
+    esperarHasta(
+        [&] {
+            const pid_t w = wait4(pid_, &status, WNOHANG, &uso);
+            ended = w == pid_;
+            lost = w < 0 && errno != EINTR;
+            return ended || lost;
+        },
+        seconds * 1000, 20);
     if (!ended) {
         kill(pid_, SIGKILL);
         while (wait4(pid_, &status, 0, &uso) < 0 && errno == EINTR) {}

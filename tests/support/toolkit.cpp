@@ -6,6 +6,8 @@
 #include <thread>
 
 #include <wx/app.h>
+#include <wx/event.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -24,11 +26,32 @@ void alAfirmar(const wxString &fichero, int linea, const wxString &funcion, cons
                   << ": " << condicion.utf8_string() << " " << mensaje.utf8_string();
 }
 
+// Counts the input the toolkit hands to its windows: a key pressed (modifiers aside; every
+// press comes first as wxEVT_CHAR_HOOK, whatever the window then does with it) or a mouse
+// button released. A filter sees an event once, however far it travels up the windows.
+class ContadorEntradas : public wxEventFilter {
+public:
+    int FilterEvent(wxEvent &evento) override {
+        const wxEventType t = evento.GetEventType();
+        if (t == wxEVT_LEFT_UP || t == wxEVT_MIDDLE_UP || t == wxEVT_RIGHT_UP) ++recibidas;
+        if (t == wxEVT_CHAR_HOOK && !esModificador(static_cast<wxKeyEvent &>(evento).GetKeyCode())) ++recibidas;
+        return Event_Skip;
+    }
+    long recibidas = 0;
+
+private:
+    static bool esModificador(int tecla) {
+        return tecla == WXK_SHIFT || tecla == WXK_CONTROL || tecla == WXK_ALT || tecla == WXK_WINDOWS_LEFT ||
+               tecla == WXK_WINDOWS_RIGHT;
+    }
+};
+
 // What a started toolkit holds, and its end once every test has run.
 class Toolkit : public ::testing::Environment {
 public:
     void TearDown() override {
         if (!iniciado) return;
+        wxEvtHandler::RemoveFilter(&entradas);
         wxEventLoopBase::SetActive(nullptr);
         delete bucle;
         bucle = nullptr;
@@ -39,6 +62,7 @@ public:
 
     bool iniciado = false;
     wxGUIEventLoop *bucle = nullptr;
+    ContadorEntradas entradas;
 };
 Toolkit *const kToolkit = static_cast<Toolkit *>(::testing::AddGlobalTestEnvironment(new Toolkit));
 
@@ -61,6 +85,7 @@ bool iniciarToolkit(const char *nombrePrograma) {
     wxInitAllImageHandlers();
     kToolkit->bucle = new wxGUIEventLoop;
     wxEventLoopBase::SetActive(kToolkit->bucle);
+    wxEvtHandler::AddFilter(&kToolkit->entradas);
     kToolkit->iniciado = true;
     return true;
 }
@@ -68,6 +93,8 @@ bool iniciarToolkit(const char *nombrePrograma) {
 bool toolkitIniciado() { return kToolkit->iniciado; }
 
 void afirmacionesFallanPrueba() { wxSetAssertHandler(alAfirmar); }
+
+long entradasRecibidas() { return kToolkit->entradas.recibidas; }
 
 void procesarToolkit(int ms) {
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/espera.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -58,23 +59,43 @@ bool hayPantalla() {
 }
 
 unsigned long buscarVentana(pid_t pid, int esperaMs) {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
-    // A display busy with many test programs at once may refuse a connection for a moment.
     Pantalla p;
-    while (!p.d && std::chrono::steady_clock::now() < fin) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        p.d = XOpenDisplay(nullptr);
-    }
-    if (!p.d) return 0;
-    XSetErrorHandler(sinErrores);
-    const Atom atomoPid = XInternAtom(p.d, "_NET_WM_PID", False);
-    do {
-        std::vector<Window> ventanas;
-        recoger(p.d, DefaultRootWindow(p.d), atomoPid, static_cast<unsigned long>(pid), ventanas);
-        if (!ventanas.empty()) return ventanas.front();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } while (std::chrono::steady_clock::now() < fin);
-    return 0;
+    Atom atomoPid = None;
+    std::vector<Window> ventanas;
+    esperarHasta(
+        [&] {
+            // A display busy with many test programs at once may refuse a connection for a
+            // moment.
+            if (!p.d && !(p.d = XOpenDisplay(nullptr))) return false;
+            if (atomoPid == None) {
+                XSetErrorHandler(sinErrores);
+                atomoPid = XInternAtom(p.d, "_NET_WM_PID", False);
+            }
+            ventanas.clear();
+            recoger(p.d, DefaultRootWindow(p.d), atomoPid, static_cast<unsigned long>(pid), ventanas);
+            return !ventanas.empty();
+        },
+        esperaMs);
+    return ventanas.empty() ? 0 : ventanas.front();
+}
+
+unsigned long ventanaConTitulo(pid_t pid, const std::function<bool(const std::string &)> &prueba, int esperaMs) {
+    unsigned long encontrada = 0;
+    esperarHasta(
+        [&] {
+            for (unsigned long w : ventanasDeProceso(pid))
+                if (prueba(tituloVentana(w))) {
+                    encontrada = w;
+                    return true;
+                }
+            return false;
+        },
+        esperaMs);
+    return encontrada;
+}
+
+unsigned long ventanaTitulada(pid_t pid, const std::string &titulo, int esperaMs) {
+    return ventanaConTitulo(pid, [&](const std::string &t) { return t == titulo; }, esperaMs);
 }
 
 std::vector<unsigned long> ventanasDeProceso(pid_t pid) {

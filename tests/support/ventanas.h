@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,14 @@ bool hayPantalla();
 // The first viewable top-level window of the process (its _NET_WM_PID), waiting at most
 // that many milliseconds; 0 when none appeared.
 unsigned long buscarVentana(pid_t pid, int esperaMs);
+
+// The first viewable top-level window of the process whose title (UTF-8) passes the test,
+// waiting at most that many milliseconds; 0 when none appeared.
+unsigned long ventanaConTitulo(pid_t pid, const std::function<bool(const std::string &)> &prueba, int esperaMs);
+
+// The first viewable top-level window of the process with exactly that title, waiting at
+// most that many milliseconds; 0 when none appeared.
+unsigned long ventanaTitulada(pid_t pid, const std::string &titulo, int esperaMs);
 
 // Every viewable top-level window of the process, bottom of the stack first.
 std::vector<unsigned long> ventanasDeProceso(pid_t pid);

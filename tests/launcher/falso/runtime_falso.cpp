@@ -4,12 +4,12 @@
 // already ended) and prints one line on standard output.
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
+
+#include "tests/support/espera.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ int main(int argc, char **argv) {
     // The launcher does not wait for the runtime: it ends while the runtime runs on. Until
     // it has ended, the parent of this process is a program of this folder.
     const std::string carpeta = carpetaDe(programaDe("self"));
-    bool terminado = false;
-    for (int i = 0; i < 6000 && !terminado; ++i) {
-        const std::string padre = programaDe(std::to_string(getppid()));
-        terminado = padre.empty() || carpetaDe(padre) != carpeta;
-        if (!terminado) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const bool terminado = esperarHasta(
+        [&] {
+            const std::string padre = programaDe(std::to_string(getppid()));
+            return padre.empty() || carpetaDe(padre) != carpeta;
+        },
+        60000, 10);
     char actual[4096];
     std::ofstream out("arranque.txt");
     for (int i = 0; i < argc; ++i) out << "argv " << argv[i] << "\n";
