@@ -3,6 +3,7 @@
 #include <wx/app.h>
 
 #include "player/drag_shape.h"
+#include "player/grupo.h"
 #include "player/navegador.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
@@ -69,4 +70,11 @@ void estActivoConForma(Objeto &o, Proyector &vista, DragShape *forma, bool a, in
 void redibujarEnSuSitio(Proyector &vista, DragShape *forma) {
     vista.redibujarForma(forma);
     vista.redibujarRectangulo(forma->obtRectangulo());
+}
+
+DragShape *formaDeControl(Proyector &vista, Objeto &o, const wxBitmap &imagen, int x, int y) {
+    DragShape *forma = vista.crearFormaImagen(imagen, &o, x, y);
+    o.grupo->agregar({forma, PARTE_FORMA});
+    for (int raton : {0, 1, 2, 4}) vista.registrarEstadoForma(forma->indice, raton, raton);
+    return forma;
 }

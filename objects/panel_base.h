@@ -34,6 +34,7 @@
 
 class DragShape;
 class Objeto;
+class wxBitmap;
 class Proyector;
 
 // Active (a playing book): the control alone, its placeholder picture hidden and let go,
@@ -42,6 +43,9 @@ class Proyector;
 void estActivoConForma(Objeto &o, Proyector &vista, DragShape *forma, bool activo, int ancho, int alto);
 // The picture drawn again where it lies; the control stays where it is.
 void redibujarEnSuSitio(Proyector &vista, DragShape *forma);
+// The picture that stands for a kind shown by a control in design state, at that point: a
+// shape of the object's, part of its group, that takes the mouse's states 0, 1, 2 and 4.
+DragShape *formaDeControl(Proyector &vista, Objeto &o, const wxBitmap &imagen, int x, int y);
 
 class PanelObjeto : public wxPanel {
 public:

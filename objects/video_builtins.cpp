@@ -38,10 +38,12 @@ void bEstVolumen() {
     paraCada<V>(K, nombre, [&](V &v) { v.estVolumen(volumen / 100.0); });
 }
 
-void bObtPosicion() {
-    const std::string nombre = popNombre();
-    if (const V *v = primero<V>(K, nombre)) wStackPushNumber(bajos32(v->obtPosicion()));
-}
+// What the getters answer, as scripts read it.
+float posicion(const V &v) { return bajos32(v.obtPosicion()); }
+// Percent.
+float volumen(const V &v) { return static_cast<float>(v.obtVolumen() * 100); }
+// A whole rate.
+float tasa(const V &v) { return static_cast<float>(static_cast<int32_t>(v.obtTasaReproduccion())); }
 
 // The first live video of that name, whoever made it.
 void bObtDuracion() {
@@ -54,19 +56,6 @@ void bObtDuracion() {
             return;
         }
     }
-}
-
-// Percent.
-void bObtVolumen() {
-    const std::string nombre = popNombre();
-    if (const V *v = primero<V>(K, nombre)) wStackPushNumber(static_cast<float>(v->obtVolumen() * 100));
-}
-
-// A whole rate.
-void bObtTasa() {
-    const std::string nombre = popNombre();
-    if (const V *v = primero<V>(K, nombre))
-        wStackPushNumber(static_cast<float>(static_cast<int32_t>(v->obtTasaReproduccion())));
 }
 
 // Width, then height.
@@ -90,10 +79,10 @@ const wBuiltinBinding kBuiltinsVideo[] = {
     {"zsvideoesttasareproduccion", bEntero<V, K, &V::estTasaReproduccion>},
     {"zsvideomostrarcontroles", bEntero<V, K, &V::mostrarControles>},
     {"zsvideoobtestado", bObt<V, K, &V::obtEstado>},
-    {"zsvideoobtposicion", bObtPosicion},
+    {"zsvideoobtposicion", bObt<V, K, &posicion>},
     {"zsvideoobtduracion", bObtDuracion},
-    {"zsvideoobtvolumen", bObtVolumen},
-    {"zsvideoobttasareproduccion", bObtTasa},
+    {"zsvideoobtvolumen", bObt<V, K, &volumen>},
+    {"zsvideoobttasareproduccion", bObt<V, K, &tasa>},
     {"zsvideoobtdimensionesoptimas", bObtDimensionesOptimas},
     {nullptr, nullptr},
 };

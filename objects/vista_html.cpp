@@ -14,12 +14,10 @@
 #include "player/texto_wx.h"
 
 VistaHtml::VistaHtml(Proyector &v, PHtml &h, const std::string &pagina) : VistaControl(v, h) {
-    forma = v.crearFormaImagen(v.crearBitmapVacio(h.ancho, h.alto), &h, h.x, h.y);
+    forma = formaDeControl(v, h, v.crearBitmapVacio(h.ancho, h.alto), h.x, h.y);
     panel = new PanelBaseHtml(v, h, pagina, wxPoint(h.x, h.y), wxSize(h.ancho, h.alto));
     panel->Hide();
-    h.grupo->agregar({forma, PARTE_FORMA});
     h.grupo->agregar({panel, PARTE_VENTANA});
-    for (int raton : {0, 1, 2, 4}) v.registrarEstadoForma(forma->indice, raton, raton);
 }
 
 VistaHtml::~VistaHtml() { delete panel; }

@@ -30,14 +30,11 @@ VistaLista::VistaLista(Proyector &v, PLista &l, int estilo) : VistaControl(v, l)
     panel->lista->SetFont(v.medidor().fuente(l.fuente));
     l.colorFondo = colorDe(panel->lista->GetBackgroundColour());
     l.colorFuente = colorDe(panel->lista->GetForegroundColour());
-    forma = v.crearFormaImagen(v.crearBitmapVacio(l.ancho + 2 * kMargen, l.alto + 2 * kMargen), &l, l.x - kMargen,
-                               l.y - kMargen);
-    l.grupo->agregar({forma, PARTE_FORMA});
+    forma = formaDeControl(v, l, v.crearBitmapVacio(l.ancho + 2 * kMargen, l.alto + 2 * kMargen), l.x - kMargen,
+                           l.y - kMargen);
     l.grupo->agregar({panel, PARTE_VENTANA});
-    const int f = forma->indice;
-    v.registrarManejadorForma(f, 0, [](Objeto &) {});
-    v.registrarManejadorForma(f, 1, [](Objeto &) {});
-    for (int raton : {0, 1, 2, 4}) v.registrarEstadoForma(f, raton, raton);
+    v.registrarManejadorForma(forma->indice, 0, [](Objeto &) {});
+    v.registrarManejadorForma(forma->indice, 1, [](Objeto &) {});
 }
 
 void VistaLista::redibujar() { vista_.redibujarForma(forma); }

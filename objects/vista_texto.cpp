@@ -41,13 +41,11 @@ VistaTexto::VistaTexto(Proyector &v, PTexto &t) : VistaControl(v, t) {
     altoForma = t.alto + 20;
     xForma = t.x - 10;
     yForma = t.y - 10;
-    forma = v.crearFormaImagen(v.crearBitmapVacio(anchoForma, altoForma), &t, xForma, yForma);
+    forma = formaDeControl(v, t, v.crearBitmapVacio(anchoForma, altoForma), xForma, yForma);
     panel = new PanelBaseTexto(v, t, wxPoint(t.x, t.y), wxSize(t.ancho, t.alto));
     // The kinds' default font (8 points), as obtFuente reports it until another is set.
     panel->control->SetFont(fuenteWx(t.obtFuente()));
-    t.grupo->agregar({forma, PARTE_FORMA});
     t.grupo->agregar({panel, PARTE_VENTANA});
-    for (int raton : {0, 1, 2, 4}) v.registrarEstadoForma(forma->indice, raton, raton);
 }
 
 VistaTexto::~VistaTexto() { delete panel; }

@@ -26,12 +26,10 @@ wxBitmap iconoReloj(Proyector &vista) {
 }  // namespace
 
 VistaTimer::VistaTimer(Proyector &v, PTimer &t) : VistaControl(v, t) {
-    forma = v.crearFormaImagen(iconoReloj(v), &t, t.x, t.y);
+    forma = formaDeControl(v, t, iconoReloj(v), t.x, t.y);
     panel = new PanelBaseTimer(v, wxPoint(t.x, t.y));
     panel->vincular(&t);
-    t.grupo->agregar({forma, PARTE_FORMA});
     t.grupo->agregar({panel, PARTE_VENTANA});
-    for (int raton : {0, 1, 2, 4}) v.registrarEstadoForma(forma->indice, raton, raton);
 }
 
 bool VistaTimer::iniciar(int ms) {

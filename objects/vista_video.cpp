@@ -11,11 +11,9 @@
 #include "player/proyector.h"
 
 VistaVideo::VistaVideo(Proyector &v, PVideo &video, const std::string &fichero) : VistaControl(v, video) {
-    forma = v.crearFormaImagen(v.crearBitmapVacio(video.ancho, video.alto), &video, video.x, video.y);
+    forma = formaDeControl(v, video, v.crearBitmapVacio(video.ancho, video.alto), video.x, video.y);
     panel = new PanelBaseVideo(v, fichero, wxPoint(video.x, video.y), wxSize(video.ancho, video.alto));
-    video.grupo->agregar({forma, PARTE_FORMA});
     video.grupo->agregar({panel, PARTE_VENTANA});
-    for (int raton : {0, 1, 2, 4}) v.registrarEstadoForma(forma->indice, raton, raton);
 }
 
 VistaVideo::~VistaVideo() { delete panel; }
