@@ -58,11 +58,9 @@ public:
     void rotar(float grados) override;
     void estOpacidad(int porcentaje) override;
     void estVisible(bool v) override;
-    void operacionVacia() override {}
     void restaurarEstadoNormal() override;
     void estDimensiones(int ancho, int alto) override;
     void redibujar() override;
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;
 
     // The picture of look 1, 2 or 3 from a file (black of the button's size when it is

@@ -1,7 +1,8 @@
 // What the kinds shown by a toolkit control of their own share (list, html view, video,
-// multi-line text, table): a control can be neither rotated nor made translucent, so those
-// do nothing, and a locked one is simply not draggable. Their named events on showing and
-// resizing are raised here; the editor's canvas raises none.
+// multi-line text, table): a control can be neither rotated nor made translucent, so it
+// keeps Objeto's turning and fading that do nothing, and a locked one is simply not
+// draggable. Their named events on showing and resizing are raised here; the editor's
+// canvas raises none.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +29,6 @@ public:
 class ObjetoDeControl : public Objeto {
 public:
     using Objeto::Objeto;
-    void rotar(float) override {}
-    void estOpacidad(int) override {}
-    void operacionVacia() override {}
-    void restaurarEstadoNormal() override {}
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
 
 protected:
     // "show" or "hide", then "change"; "resize", then "change". Never on the editor's canvas.

@@ -44,11 +44,9 @@ public:
     // Kept only: a label's text is always drawn opaque.
     void estOpacidad(int porcentaje) override;
     void estVisible(bool v) override;
-    void operacionVacia() override {}
     void restaurarEstadoNormal() override;
     void estDimensiones(int, int) override {}
     void redibujar() override;
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;
 
     void estTexto(const char *texto);

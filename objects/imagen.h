@@ -47,11 +47,9 @@ public:
     void rotar(float grados) override;
     void estOpacidad(int porcentaje) override;
     void estVisible(bool v) override;
-    void operacionVacia() override {}
     void restaurarEstadoNormal() override;
     void estDimensiones(int ancho, int alto) override;
     void redibujar() override;
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;
 
     // Picture 1 or 2 from a file (black of the object's size when it is missing).

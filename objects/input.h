@@ -55,15 +55,12 @@ public:
     PInput(Escena &escena, const char *nombre, int x, int y, int ancho);
 
     void estActivo(bool activo) override;
-    void rotar(float) override {}
     void estOpacidad(int porcentaje) override;
     void estVisible(bool v) override;
-    void operacionVacia() override {}
     void restaurarEstadoNormal() override;
     // The width is the box's; its height stays the font's.
     void estDimensiones(int ancho, int alto) override;
     void redibujar() override;
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;
 
     // Newlines are dropped: "a\nb" is "ab".

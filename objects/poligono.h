@@ -38,14 +38,10 @@ public:
     PPoligono(Escena &escena, const char *nombre);
 
     void estActivo(bool activo) override;
-    void rotar(float) override {}
-    void estOpacidad(int) override {}
     void estVisible(bool v) override;
-    void operacionVacia() override {}
     void restaurarEstadoNormal() override;
     void estDimensiones(int, int) override {}
     void redibujar() override;
-    void estBloqueado(bool bloqueado) override { arrastrable = !bloqueado; }
     bool Destroy() override;
     // Moving keeps the rectangle where the shape is.
     void moverA(int x, int y) override;

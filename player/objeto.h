@@ -39,22 +39,24 @@ public:
     Objeto(const Objeto &) = delete;
     Objeto &operator=(const Objeto &) = delete;
 
-    // The nine operations every kind gives a body (empty where it has nothing to do).
+    // The nine operations of every kind. Four each kind gives a body; the other five do
+    // what most kinds want unless a kind overrides them: turning, fading, the empty
+    // operation and the mouse leaving do nothing, and a locked object is not draggable.
     // Live state (true: the runtime, real controls, reactions to the mouse) or design
     // state (false: the editor's canvas, the object can be dragged).
     virtual void estActivo(bool activo) = 0;
     // Rotation in degrees; objects keep radians computed with pi taken as 3.14.
-    virtual void rotar(float grados) = 0;
-    virtual void estOpacidad(int porcentaje) = 0;
+    virtual void rotar(float) {}
+    virtual void estOpacidad(int) {}
     virtual void estVisible(bool visible) = 0;
-    virtual void operacionVacia() = 0;
+    virtual void operacionVacia() {}
     // The mouse left the object: its normal look and the application cursor come back.
-    virtual void restaurarEstadoNormal() = 0;
+    virtual void restaurarEstadoNormal() {}
     virtual void estDimensiones(int ancho, int alto) = 0;
     // Rebuilds and shows the object's look.
     virtual void redibujar() = 0;
     // Locked objects cannot be dragged.
-    virtual void estBloqueado(bool bloqueado) = 0;
+    virtual void estBloqueado(bool bloqueado) { arrastrable = !bloqueado; }
     // Ends the in-place editing the object has open (the text box: its text is taken back);
     // the page view calls it on a left press anywhere while one is open.
     virtual void finalizarEdicion() {}
@@ -113,17 +115,14 @@ public:
     bool sinImagenAvisado = false;
 };
 
-// An object that does nothing in the nine operations (the group object, which only moves
-// its members); a kind that has something to do in a few overrides those.
+// An object that does nothing in the nine operations, not even being locked (the group
+// object, which only moves its members); a kind that has something to do in a few
+// overrides those.
 class ObjetoInerte : public Objeto {
 public:
     using Objeto::Objeto;
     void estActivo(bool) override {}
-    void rotar(float) override {}
-    void estOpacidad(int) override {}
     void estVisible(bool) override {}
-    void operacionVacia() override {}
-    void restaurarEstadoNormal() override {}
     void estDimensiones(int, int) override {}
     void redibujar() override {}
     void estBloqueado(bool) override {}

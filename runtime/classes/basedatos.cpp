@@ -3,14 +3,13 @@
 // error a script can catch: SQL, execution, commit and rollback category 4 "SQLite <code>:
 // <text>"; a file that cannot be opened category 7; a field the result lacks, or read with
 // no current row, category 6.
-#include "runtime/classes/basedatos.h"
-
 #include <memory>
 #include <string>
 
 #include "engine/error.h"
 #include "runtime/classes/conexion_sqlite.h"
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/miembros.h"
 
 namespace {
 
@@ -131,6 +130,8 @@ void campoNulo() {
     m.devolverBandera(capturar([&] { return r.nulo(m.texto(1)); }));
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosBaseDatos[] = {
     {"new", conexionNueva, 1, 0, "fichero as string"},
     {"abrir", abrir, 1, 0, "fichero as string"},
@@ -155,10 +156,3 @@ const MiembroClase kMiembrosResultado[] = {
     {"finalize", resultadoFinalizar, 0, 0, ""},
     {},
 };
-
-}  // namespace
-
-void registrarBaseDatos() {
-    registrarMiembros(clase::zsbasedatos, kMiembrosBaseDatos);
-    registrarMiembros(clase::zsresultado, kMiembrosResultado);
-}

@@ -3,8 +3,6 @@
 // `doub` of what such a call returned (nativo.cpp), the one file listing of the runtime, the
 // file name of a path, file dates and the environment. File names and environment texts
 // cross to the system as UTF-8, and come back as CP1252.
-#include "runtime/classes/biblioteca.h"
-
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include "engine/text.h"
 #include "player/texto_wx.h"
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/miembros.h"
 #include "runtime/classes/nativo.h"
 
 namespace {
@@ -73,6 +72,8 @@ void bibliotecaEjecutar() {
     apilarValorNativo(resultado);
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosBiblioteca[] = {
     {"finalize", liberarNativo<Biblioteca>, 0, 0, ""},
     {"new", bibliotecaNueva, 1, 0, "nombre as string"},
@@ -87,6 +88,8 @@ const MiembroClase kLectoresNativos[] = {
     {"doub", rutinaDoub, 1, 0, ""},
     {},
 };
+
+namespace {
 
 // ---- files and environment ----
 
@@ -175,6 +178,8 @@ void fechaModificacionFichero() {
     wStackPushDateTime(leido ? static_cast<wTime>(estado.st_mtime) : -1);
 }
 
+}  // namespace
+
 const MiembroClase kFicherosEntorno[] = {
     {"builtin_getenvvalue", obtVarAmbiente, 1, 1, ""},
     {"zsobtvarambiente", obtVarAmbiente, 1, 1, "nombre as string"},
@@ -186,12 +191,3 @@ const MiembroClase kFicherosEntorno[] = {
     {"zsbuscarproximofichero", buscarProximoFichero, 0, 0, "ruta as string"},
     {},
 };
-
-}  // namespace
-
-void registrarBiblioteca() {
-    registrarMiembros(clase::zsbiblioteca, kMiembrosBiblioteca);
-    registrarRutinas(kLectoresNativos);
-}
-
-void registrarFicherosEntorno() { registrarRutinas(kFicherosEntorno); }

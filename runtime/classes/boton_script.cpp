@@ -11,13 +11,11 @@ using B = PBoton;
 
 // (nombre, fimagen, pos, dimensiones).
 void nuevo() {
-    Metodo m;
-    const Dim &d = m.valor<Dim>(4, clase::zsdim);
-    const Punto &p = m.valor<Punto>(3, clase::zspunto);
-    const std::string ruta = rutaScript(m.texto(2));
-    const std::string nombre(m.texto(1));
-    PBoton *b = crearBoton(vistaScript(), ruta.c_str(), nombre.c_str(), p.x, p.y, 1, d.ancho, d.alto);
-    enlazarObjetoCreado(m, *b);
+    nuevoEnCaja(3, [](Metodo &m, const Punto &p, const Dim &d) {
+        const std::string ruta = rutaScript(m.texto(2));
+        return crearBoton(vistaScript(), ruta.c_str(), std::string(m.texto(1)).c_str(), p.x, p.y, 1, d.ancho,
+                          d.alto);
+    });
 }
 
 }  // namespace

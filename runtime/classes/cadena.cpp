@@ -7,14 +7,13 @@
 // as an unsigned size would be (izquierda/derecha give the whole text, subcadena goes to
 // the end, truncate/remover keep everything, reservar reserves nothing). Letters and case
 // are those of the C locale (ASCII), as the engine's ucase.
-#include "runtime/classes/cadena.h"
-
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <string_view>
 
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/miembros.h"
 
 namespace {
 
@@ -330,6 +329,8 @@ void aNumero() {
     m.devolverNumero(static_cast<float>(valor));
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosCadena[] = {
     {"new", nueva, 0, 0, ""},
     {"finalize", finalizar, 0, 0, ""},
@@ -374,7 +375,3 @@ const MiembroClase kMiembrosCadena[] = {
     {"anumber", aNumero, 0, 0, ""},
     {},
 };
-
-}  // namespace
-
-void registrarCadena() { registrarMiembros(clase::zscc, kMiembrosCadena); }

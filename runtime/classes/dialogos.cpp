@@ -15,6 +15,7 @@
 
 #include "player/reproductor.h"
 #include "runtime/classes/dialogos.h"
+#include "runtime/classes/miembros.h"
 #include "runtime/classes/ventanas.h"
 
 namespace {
@@ -85,18 +86,22 @@ void mostrar() {
     {"new", ventanaNueva<hacer>, requeridos, opcionales, texto},      \
     {"mostrar", mostrar, 0, 0, ""}
 
-const MiembroClase kMiembrosColor[] = {
+}  // namespace
+
+const MiembroClase kDialogoColor[] = {
     COMUNES(hacerColor, 0, 1, "color as zsColor"),
     FILA_DLG(wxColourDialog, "obtcolor", 0, "", m.devolverColor(d.GetColourData().GetColour())),
     {},
 };
 
-const MiembroClase kMiembrosFuente[] = {
+const MiembroClase kDialogoFuente[] = {
     COMUNES(hacerFuente, 0, 1, "fuente as zsFuente"),
     // The empty font until the user confirms one.
     FILA_DLG(wxFontDialog, "obtfuente", 0, "", m.devolverFuente(d.GetFontData().GetChosenFont())),
     {},
 };
+
+namespace {
 
 // With several files allowed, the single getters give the first (the toolkit's own assert).
 wxString primero(const wxArrayString &lista) { return lista.empty() ? wxString() : lista[0]; }
@@ -113,7 +118,9 @@ wxString nombreFichero(const wxFileDialog &d) {
     return primero(nombres);
 }
 
-const MiembroClase kMiembrosFichero[] = {
+}  // namespace
+
+const MiembroClase kDialogoFichero[] = {
     COMUNES(hacerFichero, 0, 6,
             "titulo as string=\"Seleccione un fichero\", dir as string=\"\", fichero as string=\"\", "
             "filtro as string=\"*\", estilo as integer=ZS_ABRIR, pos as zsPunto"),
@@ -134,7 +141,7 @@ const MiembroClase kMiembrosFichero[] = {
     {},
 };
 
-const MiembroClase kMiembrosDirectorio[] = {
+const MiembroClase kDialogoDirectorio[] = {
     COMUNES(hacerDirectorio, 0, 3, "titulo as string=\"\", dir as string=\"\", pos as zsPunto"),
     FILA_DLG(wxDirDialog, "estmensaje", 1, "mensaje as string", d.SetMessage(m.textoWx(1)); m.sinResultado()),
     FILA_DLG(wxDirDialog, "estdirectorio", 1, "dir as string", d.SetPath(m.textoWx(1)); m.sinResultado()),
@@ -143,7 +150,7 @@ const MiembroClase kMiembrosDirectorio[] = {
     {},
 };
 
-const MiembroClase kMiembrosTexto[] = {
+const MiembroClase kDialogoTexto[] = {
     COMUNES(hacerTexto, 1, 3,
             "mensaje as string, titulo as string=\"Entre el texto\", valor as string=\"\", pos as zsPunto"),
     FILA_DLG(wxTextEntryDialog, "estvalor", 1, "valor as string", d.SetValue(m.textoWx(1)); m.sinResultado()),
@@ -151,21 +158,9 @@ const MiembroClase kMiembrosTexto[] = {
     {},
 };
 
-const MiembroClase kMiembrosMensaje[] = {
+const MiembroClase kDialogoMensaje[] = {
     COMUNES(hacerMensaje, 1, 3,
             "mensaje as string, titulo as string=\"Mensaje\", icono as integer=ZS_IINFORMACION, "
             "botones as integer=ZS_BACEPTAR"),
     {},
 };
-
-}  // namespace
-
-void registrarDialogos() {
-    registrarMiembros(clase::zsdialogocolor, kMiembrosColor);
-    registrarMiembros(clase::zsdialogofichero, kMiembrosFichero);
-    registrarMiembros(clase::zsdialogodirectorio, kMiembrosDirectorio);
-    registrarMiembros(clase::zsdialogotexto, kMiembrosTexto);
-    registrarMiembros(clase::zsdialogofuente, kMiembrosFuente);
-    registrarMiembros(clase::zsdialogomensaje, kMiembrosMensaje);
-    instalarRespuestasDialogos();
-}

@@ -2,9 +2,6 @@
 // to every modal dialog instead of a user.
 #pragma once
 
-// The registration step of the dialog classes.
-void registrarDialogos();
-
 // When the environment holds TARVO_RESPUESTAS_DIALOGOS (only tests set it), every modal
 // dialog and message box of the process is answered from it instead of being shown: a list
 // separated by ";" of answers "code" or "code=value" (5100 OK, 5101 Cancel, 5103 Yes, 5104

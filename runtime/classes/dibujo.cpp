@@ -7,7 +7,6 @@
 // pens, brushes, palettes and bitmaps, so a getter that gives one of them (or a colour) gives
 // a new copy: releasing it never touches the owner, and it never outlives what it came from.
 // Numbers that mean styles pass through the tables of player/tablas_wx.h.
-#include "runtime/classes/dibujo.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +27,7 @@
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/miembros.h"
 #include "runtime/classes/nativo.h"
 #include "runtime/classes/tipos_bitmap.h"
 #include "runtime/classes/valores.h"
@@ -59,11 +59,15 @@ void gdiNuevo() {
     m.sinResultado();
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosGdi[] = {
     {"finalize", liberarNativo<wxGDIObject>, 0, 0, ""},
     {"new", gdiNuevo, 0, 0, ""},
     {},
 };
+
+namespace {
 
 // ---- wxpen ----
 
@@ -148,6 +152,8 @@ void estColorRgb() {
     m.sinResultado();
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosLapiz[] = {
     {"finalize", liberarNativo<wxPen>, 0, 0, ""},
     {"new", lapizNuevo, 0, 0, ""},
@@ -169,11 +175,16 @@ const MiembroClase kMiembrosLapiz[] = {
     {"setcolorrgb", estColorRgb<wxPen>, 3, 3, "r as integer, g as integer, b as integer"},
     {},
 };
+
 const MiembroClase kLapizDeColor[] = {
     {"new", lapizDeColor, 3, 3, "color as zscolor, ancho as integer, estilo as integer"}, {}};
+
 const MiembroClase kLapizDeNombre[] = {
     {"new", lapizDeNombre, 3, 3, "nombre as string, ancho as integer, estilo as integer"}, {}};
+
 const MiembroClase kLapizCopia[] = {{"new", lapizCopia, 1, 1, "lapiz as wxpen"}, {}};
+
+namespace {
 
 // ---- wxbrush ----
 
@@ -208,6 +219,8 @@ void pincelEstTrama() {
     m.sinResultado();
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosPincel[] = {
     {"finalize", liberarNativo<wxBrush>, 0, 0, ""},
     {"new", pincelNuevo, 2, 2, "color as zscolor, estilo as integer"},
@@ -226,9 +239,14 @@ const MiembroClase kMiembrosPincel[] = {
     {"setstyle", enteroA<wxBrush, pincelEstEstilo>, 1, 1, "estilo as integer"},
     {},
 };
+
 const MiembroClase kPincelDeNombre[] = {{"new", pincelDeNombre, 2, 2, "nombre as string, estilo as integer"}, {}};
+
 const MiembroClase kPincelDeBitmap[] = {{"new", pincelDeBitmap, 1, 1, "trama as wxbitmap"}, {}};
+
 const MiembroClase kPincelCopia[] = {{"new", pincelCopia, 1, 1, "pincel as wxbrush"}, {}};
+
+namespace {
 
 // ---- wxbrushlist: its brushes are given as copies ----
 
@@ -241,12 +259,17 @@ void buscarOCrearPincel() {
     const wxBrush *b = m.yo<wxBrushList>().FindOrCreateBrush(colorArg(m, 1), estiloPincelWx(m.entero(2)));
     m.devolverNuevo(clase::wxbrush, new wxBrush(b ? *b : wxBrush()));
 }
+
+}  // namespace
+
 const MiembroClase kMiembrosListaPinceles[] = {
     {"finalize", liberarNativo<wxBrushList>, 0, 0, ""},
     {"new", listaPincelesNueva, 0, 0, ""},
     {"findorcreatebrush", buscarOCrearPincel, 2, 2, "color as zscolor, estilo as integer"},
     {},
 };
+
+namespace {
 
 // ---- wxpalette: entries from three native values of n bytes each ----
 
@@ -276,6 +299,9 @@ void paletaPixel() {
                                                                static_cast<unsigned char>(m.entero(3))))
                               : -1.0f);
 }
+
+}  // namespace
+
 const MiembroClase kMiembrosPaleta[] = {
     {"finalize", liberarNativo<wxPalette>, 0, 0, ""},
     {"new", paletaNueva, 4, 4, "n as integer, rojo as object, verde as object, azul as object"},
@@ -284,6 +310,8 @@ const MiembroClase kMiembrosPaleta[] = {
     {"ok", okDe<wxPalette>, 0, 0, ""},
     {},
 };
+
+namespace {
 
 // ---- wxbitmap ----
 
@@ -391,6 +419,8 @@ void xpmABitmap() {
     m.sinResultado();
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosBitmap[] = {
     {"finalize", liberarNativo<wxBitmap>, 0, 0, ""},
     {"new", bitmapNuevo, 2, 1, "ancho as integer, alto as integer, profundidad as integer"},
@@ -411,9 +441,13 @@ const MiembroClase kMiembrosBitmap[] = {
     {"xpmabitmap", xpmABitmap, 1, 0, "lineas as table"},
     {},
 };
+
 const MiembroClase kBitmapCopia[] = {{"new", bitmapCopia, 1, 1, "bitmap as wxbitmap"}, {}};
+
 const MiembroClase kBitmapVacio[] = {
     {"new", bitmapNuevo, 2, 3, "ancho as integer, alto as integer, profundidad as integer"}, {}};
+
+namespace {
 
 // ---- wxcolourdata ----
 
@@ -460,6 +494,9 @@ void datosColorEstPersonal() {
     if (indicePersonal(i)) m.yo<wxColourData>().SetCustomColour(i, c);
     m.sinResultado();
 }
+
+}  // namespace
+
 const MiembroClase kMiembrosDatosColor[] = {
     {"finalize", liberarNativo<wxColourData>, 0, 0, ""},
     {"new", datosColorNuevos, 0, 0, ""},
@@ -476,6 +513,8 @@ const MiembroClase kMiembrosDatosColor[] = {
     {"setcustomcolor", datosColorEstPersonal, 2, 2, "indice as integer, color as zscolor"},
     {},
 };
+
+namespace {
 
 // ---- wxfontdata: the fonts kept as scripts gave them ----
 
@@ -527,6 +566,9 @@ void datosFuenteRango() {
     m.yo<DatosFuente>().datos.SetRange(m.entero(1), m.entero(2));
     m.sinResultado();
 }
+
+}  // namespace
+
 const MiembroClase kMiembrosDatosFuente[] = {
     {"finalize", liberarNativo<DatosFuente>, 0, 0, ""},
     {"new", datosFuenteNuevos, 0, 0, ""},
@@ -548,28 +590,3 @@ const MiembroClase kMiembrosDatosFuente[] = {
     {"setrange", datosFuenteRango, 2, 2, "minimo as integer, maximo as integer"},
     {},
 };
-
-}  // namespace
-
-void registrarHerramientasDibujo() {
-    registrarMiembros(clase::wxgdiobject, kMiembrosGdi);
-    registrarMiembros(clase::wxpen, kMiembrosLapiz);
-    registrarMiembros(clase::wxpenfromcolour, kLapizDeColor);
-    registrarMiembros(clase::wxpenfromcolor, kLapizDeColor);
-    registrarMiembros(clase::wxpenfromcolourname, kLapizDeNombre);
-    registrarMiembros(clase::wxpenfromcolorname, kLapizDeNombre);
-    registrarMiembros(clase::wxpencopy, kLapizCopia);
-    registrarMiembros(clase::wxpalette, kMiembrosPaleta);
-    registrarMiembros(clase::wxbrush, kMiembrosPincel);
-    registrarMiembros(clase::wxbrushfromcolourname, kPincelDeNombre);
-    registrarMiembros(clase::wxbrushfromcolorname, kPincelDeNombre);
-    registrarMiembros(clase::wxbrushfrombitmap, kPincelDeBitmap);
-    registrarMiembros(clase::wxbrushcopy, kPincelCopia);
-    registrarMiembros(clase::wxbitmap, kMiembrosBitmap);
-    registrarMiembros(clase::wxbitmapcopy, kBitmapCopia);
-    registrarMiembros(clase::wxemptybitmap, kBitmapVacio);
-    registrarMiembros(clase::wxbrushlist, kMiembrosListaPinceles);
-    registrarMiembros(clase::wxcolourdata, kMiembrosDatosColor);
-}
-
-void registrarDatosFuente() { registrarMiembros(clase::wxfontdata, kMiembrosDatosFuente); }

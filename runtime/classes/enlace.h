@@ -24,7 +24,7 @@
 //         {"est", est, 2, 2, "x as integer, y as integer"},
 //         {},
 //     };
-//     registrarMiembros(clase::zspunto, kMiembrosPunto);   // in the family's step
+//     miembros(clase::zspunto, kMiembrosPunto),   // its row among registro.cpp's steps
 //
 // Arguments: the engine accepts required to required + optional arguments; a wrapper reads
 // the ones it needs from the first position and ignores any others, so a surplus argument

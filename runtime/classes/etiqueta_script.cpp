@@ -10,12 +10,11 @@ using E = PEtiqueta;
 
 // (nombre, texto, pos): the label takes the size of its text.
 void nuevo() {
-    Metodo m;
-    const Punto &p = m.valor<Punto>(3, clase::zspunto);
-    const std::string texto(m.texto(2));
-    const std::string nombre(m.texto(1));
-    PEtiqueta *e = crearEtiqueta(vistaScript(), texto.c_str(), nombre.c_str(), p.x, p.y, 1, -1, -1);
-    enlazarObjetoCreado(m, *e);
+    nuevoObjeto([](Metodo &m) {
+        const Punto &p = m.valor<Punto>(3, clase::zspunto);
+        const std::string texto(m.texto(2));
+        return crearEtiqueta(vistaScript(), texto.c_str(), std::string(m.texto(1)).c_str(), p.x, p.y, 1, -1, -1);
+    });
 }
 
 }  // namespace

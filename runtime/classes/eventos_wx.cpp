@@ -23,6 +23,7 @@
 #include "player/reproductor.h"
 #include "runtime/classes/eventos_wx.h"
 #include "runtime/classes/lienzo.h"
+#include "runtime/classes/miembros.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ void ponerTexto(MetodoWx &m, wxCommandEvent &e) {
     m.sinResultado();
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosEvento[] = {
     {"finalize", finalizarEvento, 0, 0, ""},
     FILA_EV(wxEvent, "geteventobject", 0, 0, objetoEmisor(m, e)),
@@ -161,6 +164,8 @@ const MiembroClase kMiembrosEventoActivar[] = {
     {},
 };
 
+namespace {
+
 // Calendar controls cannot be made by scripts: the event is made without one.
 wxEvent *eventoCalendario(const MetodoWx &m) {
     m.objeto<wxWindow>(1, clase::wxcalendarctrl);  // the class check
@@ -168,6 +173,8 @@ wxEvent *eventoCalendario(const MetodoWx &m) {
     e->SetEventType(tipoArg(m, 2));
     return e;
 }
+
+}  // namespace
 
 const MiembroClase kMiembrosEventoCalendario[] = {
     {"finalize", finalizarEvento, 0, 0, ""},
@@ -264,6 +271,8 @@ const MiembroClase kMiembrosEventoIniciarDialogo[] = {
     NUEVO_EV(0, 1, new wxInitDialogEvent(idArg(m, 1))),
     {},
 };
+
+namespace {
 
 // ---- connect and disconnect ----
 
@@ -409,22 +418,7 @@ bool pintandoVentana(const wxWindow *w) {
 #endif
 }
 
-void registrarEventos() {
-    registrarMiembros(clase::wxevent, kMiembrosEvento);
-    registrarMiembros(clase::wxcommandevent, kMiembrosEventoOrden);
-    registrarMiembros(clase::wxnotifyevent, kMiembrosEventoAviso);
-    registrarMiembros(clase::wxactivateevent, kMiembrosEventoActivar);
-    registrarMiembros(clase::wxcalendarevent, kMiembrosEventoCalendario);
-    registrarMiembros(clase::wxcalculatelayoutevent, kMiembrosEventoDisposicion);
-    registrarMiembros(clase::wxcloseevent, kMiembrosEventoCerrar);
-    registrarMiembros(clase::wxdialupevent, kMiembrosEventoConexion);
-    registrarMiembros(clase::wxdropfilesevent, kMiembrosEventoSoltar);
-    registrarMiembros(clase::wxeraseevent, kMiembrosEventoBorrar);
-    registrarMiembros(clase::wxfocusevent, kMiembrosEventoFoco);
-    registrarMiembros(clase::wxkeyevent, kMiembrosEventoTecla);
-    registrarMiembros(clase::wxidleevent, kMiembrosEventoReposo);
-    registrarMiembros(clase::wxinitdialogevent, kMiembrosEventoIniciarDialogo);
-    registrarMiembros(clase::wxtimerevent, kMiembrosEventoTemporizador);
+void instalarEventos() {
     registrarClasesDeEventos();
     wConnectHook = conectar;
     wDisconnectHook = desconectar;

@@ -4,6 +4,6 @@
 
 #include "runtime/classes/envoltura.h"
 
-// The registration step: the event classes' members, the class of each event type that a
-// connected routine receives, and the connect and disconnect hooks.
-void registrarEventos();
+// A registration step after the event classes' members: the class of each event type that
+// a connected routine receives, and the connect and disconnect hooks.
+void instalarEventos();

@@ -10,13 +10,10 @@ using H = PHtml;
 
 // (nombre, fichero, pos, dimension): the page's path with this system's separator.
 void nuevo() {
-    Metodo m;
-    const Dim &d = m.valor<Dim>(4, clase::zsdim);
-    const Punto &p = m.valor<Punto>(3, clase::zspunto);
-    const std::string pagina = rutaScript(m.texto(2));
-    const std::string nombre(m.texto(1));
-    PHtml *h = crearHtml(vistaScript(), nombre.c_str(), pagina, p.x, p.y, d.ancho, d.alto, 1);
-    enlazarObjetoCreado(m, *h);
+    nuevoEnCaja(3, [](Metodo &m, const Punto &p, const Dim &d) {
+        const std::string pagina = rutaScript(m.texto(2));
+        return crearHtml(vistaScript(), std::string(m.texto(1)).c_str(), pagina, p.x, p.y, d.ancho, d.alto, 1);
+    });
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "player/imagenes.h"
 #include "player/texto_wx.h"
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/miembros.h"
 #include "runtime/classes/tipos_bitmap.h"
 #include "runtime/classes/valores.h"
 #include "runtime/classes/xpm.h"
@@ -350,7 +351,9 @@ void limpiarManejadores() {
     m.sinResultado();
 }
 
-const MiembroClase kMiembrosImagen[] = {
+}  // namespace
+
+const MiembroClase kMiembrosImagenBase[] = {
     {"finalize", liberarNativo<wxImage>, 0, 0, ""},
     {"new", nuevaCopia, 1, 1, "imagen as zsimagenbase"},
     {"cargarfichero", cargarFichero, 1, 2, "fichero as string, tipo as integer"},
@@ -394,23 +397,15 @@ const MiembroClase kMiembrosImagen[] = {
     {},
 };
 
-const MiembroClase kNuevaVacia[] = {{"new", nuevaVacia, 0, 0, ""}, {}};
-const MiembroClase kNuevaDeFichero[] = {{"new", nuevaDeFichero, 1, 2, "fichero as string, tipo as integer"}, {}};
-const MiembroClase kNuevaDeTamano[] = {{"new", nuevaDeTamano, 2, 2, "ancho as integer, alto as integer"}, {}};
-const MiembroClase kNuevaDeBitmap[] = {{"new", nuevaDeBitmap, 1, 1, "bitmap as wxbitmap"}, {}};
-const MiembroClase kNuevaDeDatos[] = {
+const MiembroClase kImagenVacia[] = {{"new", nuevaVacia, 0, 0, ""}, {}};
+
+const MiembroClase kImagenDeFichero[] = {{"new", nuevaDeFichero, 1, 2, "fichero as string, tipo as integer"}, {}};
+
+const MiembroClase kImagenDeTamano[] = {{"new", nuevaDeTamano, 2, 2, "ancho as integer, alto as integer"}, {}};
+
+const MiembroClase kImagenDeBitmap[] = {{"new", nuevaDeBitmap, 1, 1, "bitmap as wxbitmap"}, {}};
+
+const MiembroClase kImagenDeDatos[] = {
     {"new", nuevaDeDatos, 3, 4, "ancho as integer, alto as integer, datos as zsimagenbase, estatico as integer"},
     {},
 };
-
-}  // namespace
-
-
-void registrarImagenes() {
-    registrarMiembros(clase::zsimagenbase, kMiembrosImagen);
-    registrarMiembros(clase::zsnullimagenbase, kNuevaVacia);
-    registrarMiembros(clase::wximagefromfile, kNuevaDeFichero);
-    registrarMiembros(clase::wxemptyimage, kNuevaDeTamano);
-    registrarMiembros(clase::wximagefrombitmap, kNuevaDeBitmap);
-    registrarMiembros(clase::wximagefromdata, kNuevaDeDatos);
-}

@@ -7,5 +7,3 @@
 
 #include <wx/image.h>
 
-// Registration step: the members of zsimagenbase and the `new` of each construction class.
-void registrarImagenes();

@@ -10,13 +10,11 @@ using I = PImagen;
 
 // (nombre, fichero, pos, dimension): the file as given (a missing one shows black).
 void nuevo() {
-    Metodo m;
-    const Dim &d = m.valor<Dim>(4, clase::zsdim);
-    const Punto &p = m.valor<Punto>(3, clase::zspunto);
-    const std::string fichero(m.texto(2));
-    const std::string nombre(m.texto(1));
-    PImagen *i = crearImagen(vistaScript(), fichero.c_str(), nombre.c_str(), p.x, p.y, 1, d.ancho, d.alto);
-    enlazarObjetoCreado(m, *i);
+    nuevoEnCaja(3, [](Metodo &m, const Punto &p, const Dim &d) {
+        const std::string fichero(m.texto(2));
+        return crearImagen(vistaScript(), fichero.c_str(), std::string(m.texto(1)).c_str(), p.x, p.y, 1, d.ancho,
+                           d.alto);
+    });
 }
 
 // Shows picture 1 or 2, then the object is drawn again.

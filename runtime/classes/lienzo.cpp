@@ -26,6 +26,7 @@
 #include "player/texto_wx.h"
 #include "runtime/classes/enlace.h"
 #include "runtime/classes/envoltura.h"
+#include "runtime/classes/miembros.h"
 #include "runtime/classes/valores.h"
 
 namespace {
@@ -268,6 +269,8 @@ void inicioDoc() {
 const char *const kXy = "x as integer, y as integer";
 const char *const kRect = "x as integer, y as integer, ancho as integer, alto as integer";
 
+}  // namespace
+
 const MiembroClase kMiembrosDc[] = {
     {"finalize", liberarNativo<Lienzo>, 0, 0, ""},
     // This toolkit draws without these brackets.
@@ -365,6 +368,8 @@ const MiembroClase kMiembrosDc[] = {
     {},
 };
 
+namespace {
+
 // ---- the DC classes ----
 
 void memoriaNueva() {
@@ -417,23 +422,27 @@ void siempre() {
     m.devolverBandera(true);
 }
 
-const MiembroClase kMemoria[] = {
+}  // namespace
+
+const MiembroClase kDcMemoria[] = {
     {"new", memoriaNueva, 0, 0, ""},
     {"selectobject", seleccionar, 1, 1, "bitmap as wxbitmap"},
     {},
 };
-const MiembroClase kVentana[] = {{"new", ventanaNueva, 1, 1, "ventana as wxwindow"}, {}};
-const MiembroClase kCliente[] = {{"new", clienteNuevo, 1, 1, "ventana as wxwindow"}, {}};
-const MiembroClase kPintura[] = {{"new", pinturaNueva, 1, 1, "ventana as wxwindow"}, {}};
-const MiembroClase kPantalla[] = {
+
+const MiembroClase kDcVentana[] = {{"new", ventanaNueva, 1, 1, "ventana as wxwindow"}, {}};
+
+const MiembroClase kDcCliente[] = {{"new", clienteNuevo, 1, 1, "ventana as wxwindow"}, {}};
+
+const MiembroClase kDcPintura[] = {{"new", pinturaNueva, 1, 1, "ventana as wxwindow"}, {}};
+
+const MiembroClase kDcPantalla[] = {
     {"new", pantallaNueva, 0, 0, ""},
     {"startdrawingontop", siempre, 1, 1, "ventana as wxwindow"},
     {"startdrawingontoprect", siempre, 0, 1, "rect as zsrect"},
     {"enddrawingontop", siempre, 0, 0, ""},
     {},
 };
-
-}  // namespace
 
 wxObject *dcDeLienzo(void *nativo) { return static_cast<Lienzo *>(nativo)->dc.get(); }
 
@@ -443,13 +452,4 @@ void devolverLienzoPrestado(const Metodo &m, wxDC *dc) {
     l->dc.reset(dc);
     l->prestado = true;
     m.devolverNuevo(clase::wxdc, l);
-}
-
-void registrarLienzos() {
-    registrarMiembros(clase::wxdc, kMiembrosDc);
-    registrarMiembros(clase::wxmemorydc, kMemoria);
-    registrarMiembros(clase::wxwindowdc, kVentana);
-    registrarMiembros(clase::wxclientdc, kCliente);
-    registrarMiembros(clase::wxpaintdc, kPintura);
-    registrarMiembros(clase::wxscreendc, kPantalla);
 }

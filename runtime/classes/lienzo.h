@@ -1,12 +1,10 @@
 // The device context classes wxdc, wxmemorydc, wxwindowdc, wxclientdc, wxpaintdc and
-// wxscreendc (lienzo.cpp); registered with the drawing step (dibujo.h).
+// wxscreendc (lienzo.cpp).
 #pragma once
 
 class Metodo;
 class wxDC;
 class wxObject;
-
-void registrarLienzos();
 
 // The toolkit DC of a DC instance's native (for wxobject's methods and the erase event).
 wxObject *dcDeLienzo(void *nativo);

@@ -11,13 +11,12 @@ using L = PLista;
 // (nombre, pos, dimension [, estilo]): the style only when exactly four arguments came,
 // else 1 (ZS_LISTA_NORMAL).
 void nuevo() {
-    Metodo m;
-    const int estilo = m.cuenta() == 4 ? m.entero(4) : 1;
-    const Dim &d = m.valor<Dim>(3, clase::zsdim);
-    const Punto &p = m.valor<Punto>(2, clase::zspunto);
-    const std::string nombre(m.texto(1));
-    PLista *l = crearLista(vistaScript(), nombre.c_str(), p.x, p.y, d.ancho, d.alto, 1, estilo);
-    enlazarObjetoCreado(m, *l);
+    nuevoObjeto([](Metodo &m) {
+        const int estilo = m.cuenta() == 4 ? m.entero(4) : 1;
+        const Dim &d = m.valor<Dim>(3, clase::zsdim);
+        const Punto &p = m.valor<Punto>(2, clase::zspunto);
+        return crearLista(vistaScript(), std::string(m.texto(1)).c_str(), p.x, p.y, d.ancho, d.alto, 1, estilo);
+    });
 }
 // (texto, pos): insertarelemento and estelemento.
 template <void (L::*Op)(const char *, int)>

@@ -29,6 +29,26 @@ T &objetoTipo(const Metodo &m) {
     return static_cast<T &>(objetoDe(m));
 }
 
+// A kind's `new`: `crear(m)` reads the kind's own arguments and makes its object on the
+// script's page, and the new instance is bound to it.
+template <class Crear>
+void nuevoObjeto(Crear crear) {
+    Metodo m;
+    enlazarObjetoCreado(m, *crear(m));
+}
+
+// The `new` of a kind that takes a box: its place and size stand at arguments `i` and
+// `i + 1` and are read before the rest, the size first, as a constructor reads its
+// arguments from the last; `crear(m, pos, dim)` reads the others and makes the object.
+template <class Crear>
+void nuevoEnCaja(int i, Crear crear) {
+    nuevoObjeto([i, &crear](Metodo &m) {
+        const Dim &d = m.valor<Dim>(i + 1, clase::zsdim);
+        const Punto &p = m.valor<Punto>(i, clase::zspunto);
+        return crear(m, p, d);
+    });
+}
+
 // A script colour as the kinds keep it.
 RegistroColor registroColor(const wxColour &c);
 // A new zscolor instance for a kept colour.

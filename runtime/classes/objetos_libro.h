@@ -32,6 +32,7 @@
 #pragma once
 
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/miembros.h"
 
 class Objeto;
 class Proyector;
@@ -50,19 +51,6 @@ Objeto &objetoDe(const Metodo &m);
 // began (none at the global level), so its events run as that object's methods; "load" is
 // raised with that owner current; the arguments go and Me is bound to the object.
 void enlazarObjetoCreado(const Metodo &m, Objeto &o);
-
-// Members of the kind classes, each list ended by an empty row (<kind>_script.cpp).
-extern const MiembroClase kMiembrosBoton[];
-extern const MiembroClase kMiembrosEtiqueta[];
-extern const MiembroClase kMiembrosPoligono[];
-extern const MiembroClase kMiembrosCajaTexto[];
-extern const MiembroClase kMiembrosImagen[];
-extern const MiembroClase kMiembrosLista[];
-extern const MiembroClase kMiembrosReloj[];
-extern const MiembroClase kMiembrosHtml[];
-extern const MiembroClase kMiembrosVideo[];
-extern const MiembroClase kMiembrosTexto[];
-extern const MiembroClase kMiembrosTabla[];
 
 // Registration step: zsobjeto's members, obtobjeto and zsobtobjeto, each kind's members,
 // and the text-alignment constants among those of zstexto.

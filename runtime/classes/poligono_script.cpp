@@ -11,10 +11,7 @@ using P = PPoligono;
 
 // (nombre): a polygon without points.
 void nuevo() {
-    Metodo m;
-    const std::string nombre(m.texto(1));
-    PPoligono *p = crearPoligono(vistaScript(), nombre.c_str(), 1);
-    enlazarObjetoCreado(m, *p);
+    nuevoObjeto([](Metodo &m) { return crearPoligono(vistaScript(), std::string(m.texto(1)).c_str(), 1); });
 }
 void adicionarPunto() {
     Metodo m;

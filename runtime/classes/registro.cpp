@@ -10,20 +10,13 @@
 #include "player/proyector.h"
 #include "player/reproductor.h"
 #include "runtime/classes/arbol.h"
-#include "runtime/classes/basedatos.h"
-#include "runtime/classes/biblioteca.h"
-#include "runtime/classes/cadena.h"
 #include "runtime/classes/dialogos.h"
-#include "runtime/classes/dibujo.h"
 #include "runtime/classes/enlace.h"
 #include "runtime/classes/envoltura.h"
 #include "runtime/classes/eventos_wx.h"
-#include "runtime/classes/imagen.h"
+#include "runtime/classes/miembros.h"
 #include "runtime/classes/objetos_libro.h"
-#include "runtime/classes/sonido.h"
-#include "runtime/classes/temporizador.h"
 #include "runtime/classes/valores.h"
-#include "runtime/classes/ventanas.h"
 
 wSymbol *simbolosClases[clase::cuenta];
 
@@ -99,31 +92,123 @@ void registrarGlobalesFinales() {
     wDefineObjectConstant("ventana", simboloClase(clase::wxframe), marco);
 }
 
-// The second half, in order: the members of each family's classes, or globals at their
-// point. A family that is not built yet has a null step.
-void (*const kPasos[])() = {
-    registrarObjetosLibro,     // zsobjeto and its kinds; obtobjeto
-    registrarBaseDatos,        // database: zsbasedatos, zsresultado
-    registrarBiblioteca,       // native library: zsbiblioteca; int, str, doub
-    registrarSonido,           // sound: zssonido
-    registrarCadena,           // zscc
-    registrarFinalizadores,    // finalizers: wxacceleratortable, wxarrayint, wxicon, wxlog, wxregion
-    registrarRectangulo,       // zsrect
-    registrarFicherosEntorno,  // the environment and file routines
-    registrarFinalizadoresAyudaMemoria,  // finalizers: wxtooltip, wxmemorybuffer
-    registrarObjetoWx,         // wxobject
-    registrarColor,            // zscolor
-    registrarDibujo,           // drawing: wxgdiobject and below, wxdc and below, brush list, colour data
-    registrarFuente,           // zsfuente
-    registrarImagenes,         // images: zsimagenbase and its construction classes
-    registrarGlobalesBitmap,   // zsNullBitmap, the bitmap-type constants
-    registrarVentanas,         // windows: wxwindow and below, find/replace data
-    registrarDatosFuente,      // wxfontdata
-    registrarEventos,          // events: wxevent and below, wxtimerevent, the class of each event type
-    registrarTemporizador,     // zstemporizador
-    registrarDialogos,         // dialogs: the zsdialogo classes
-    registrarPuntoYDim,        // zspunto, zsdim
-    registrarGlobalesFinales,  // fonts, zsPosicionPorDefecto, zsNO_EXISTE, proyector, ventana
+// One step of the second half: a class's members, the global routines of a table (no
+// class), or what a function puts in (globals, hooks, the kinds with their finalize).
+struct Paso {
+    clase::Id clase;
+    const MiembroClase *filas;
+    void (*funcion)();
+};
+constexpr Paso miembros(clase::Id c, const MiembroClase *filas) { return {c, filas, nullptr}; }
+constexpr Paso rutinas(const MiembroClase *filas) { return {clase::ninguna, filas, nullptr}; }
+constexpr Paso funcion(void (*f)()) { return {clase::ninguna, nullptr, f}; }
+
+// The second half, in order: the members of each family's classes, and globals at their
+// point. The order is the one the metadata lists them in.
+const Paso kPasos[] = {
+    // zsobjeto and its kinds; obtobjeto
+    funcion(registrarObjetosLibro),
+    // database
+    miembros(clase::zsbasedatos, kMiembrosBaseDatos),
+    miembros(clase::zsresultado, kMiembrosResultado),
+    // native library: zsbiblioteca; int, str, doub
+    miembros(clase::zsbiblioteca, kMiembrosBiblioteca),
+    rutinas(kLectoresNativos),
+    miembros(clase::zssonido, kMiembrosSonido),
+    miembros(clase::zscc, kMiembrosCadena),
+    // the classes that have only a finalizer
+    miembros(clase::wxacceleratortable, kFinalizarAceleradores),
+    miembros(clase::wxarrayint, kFinalizarEnteros),
+    miembros(clase::wxicon, kFinalizarIcono),
+    miembros(clase::wxlog, kFinalizarLog),
+    miembros(clase::wxregion, kFinalizarRegion),
+    miembros(clase::zsrect, kMiembrosRect),
+    // the environment and file routines
+    rutinas(kFicherosEntorno),
+    miembros(clase::wxtooltip, kFinalizarAyuda),
+    miembros(clase::wxmemorybuffer, kFinalizarMemoria),
+    miembros(clase::wxobject, kMiembrosObjetoWx),
+    miembros(clase::zscolor, kMiembrosColor),
+    // drawing: wxgdiobject and below, the brush list, colour data
+    miembros(clase::wxgdiobject, kMiembrosGdi),
+    miembros(clase::wxpen, kMiembrosLapiz),
+    miembros(clase::wxpenfromcolour, kLapizDeColor),
+    miembros(clase::wxpenfromcolor, kLapizDeColor),
+    miembros(clase::wxpenfromcolourname, kLapizDeNombre),
+    miembros(clase::wxpenfromcolorname, kLapizDeNombre),
+    miembros(clase::wxpencopy, kLapizCopia),
+    miembros(clase::wxpalette, kMiembrosPaleta),
+    miembros(clase::wxbrush, kMiembrosPincel),
+    miembros(clase::wxbrushfromcolourname, kPincelDeNombre),
+    miembros(clase::wxbrushfromcolorname, kPincelDeNombre),
+    miembros(clase::wxbrushfrombitmap, kPincelDeBitmap),
+    miembros(clase::wxbrushcopy, kPincelCopia),
+    miembros(clase::wxbitmap, kMiembrosBitmap),
+    miembros(clase::wxbitmapcopy, kBitmapCopia),
+    miembros(clase::wxemptybitmap, kBitmapVacio),
+    miembros(clase::wxbrushlist, kMiembrosListaPinceles),
+    miembros(clase::wxcolourdata, kMiembrosDatosColor),
+    // device contexts
+    miembros(clase::wxdc, kMiembrosDc),
+    miembros(clase::wxmemorydc, kDcMemoria),
+    miembros(clase::wxwindowdc, kDcVentana),
+    miembros(clase::wxclientdc, kDcCliente),
+    miembros(clase::wxpaintdc, kDcPintura),
+    miembros(clase::wxscreendc, kDcPantalla),
+    miembros(clase::zsfuente, kMiembrosFuente),
+    // images: zsimagenbase and its construction classes
+    miembros(clase::zsimagenbase, kMiembrosImagenBase),
+    miembros(clase::zsnullimagenbase, kImagenVacia),
+    miembros(clase::wximagefromfile, kImagenDeFichero),
+    miembros(clase::wxemptyimage, kImagenDeTamano),
+    miembros(clase::wximagefrombitmap, kImagenDeBitmap),
+    miembros(clase::wximagefromdata, kImagenDeDatos),
+    // zsNullBitmap, the bitmap-type constants
+    funcion(registrarGlobalesBitmap),
+    // windows: wxwindow and below, find/replace data
+    miembros(clase::wxwindow, kMiembrosVentanaBase),
+    miembros(clase::wxwindow, kMiembrosVentana),
+    miembros(clase::wxpanel, kMiembrosPanel),
+    miembros(clase::wxdialog, kMiembrosDialogo),
+    miembros(clase::wxframe, kMiembrosMarco),
+    miembros(clase::wxmdiparentframe, kMiembrosMarcoMdi),
+    miembros(clase::wxmdichildframe, kMiembrosHijaMdi),
+    miembros(clase::wxminiframe, kMiembrosMiniMarco),
+    miembros(clase::wxcontrol, kMiembrosControl),
+    miembros(clase::wxbutton, kMiembrosBotonWx),
+    miembros(clase::wxfindreplacedata, kMiembrosDatosBuscar),
+    miembros(clase::wxfindreplacedialog, kMiembrosDialogoBuscar),
+    miembros(clase::wxfontdata, kMiembrosDatosFuente),
+    // events: wxevent and below, wxtimerevent, the class of each event type
+    miembros(clase::wxevent, kMiembrosEvento),
+    miembros(clase::wxcommandevent, kMiembrosEventoOrden),
+    miembros(clase::wxnotifyevent, kMiembrosEventoAviso),
+    miembros(clase::wxactivateevent, kMiembrosEventoActivar),
+    miembros(clase::wxcalendarevent, kMiembrosEventoCalendario),
+    miembros(clase::wxcalculatelayoutevent, kMiembrosEventoDisposicion),
+    miembros(clase::wxcloseevent, kMiembrosEventoCerrar),
+    miembros(clase::wxdialupevent, kMiembrosEventoConexion),
+    miembros(clase::wxdropfilesevent, kMiembrosEventoSoltar),
+    miembros(clase::wxeraseevent, kMiembrosEventoBorrar),
+    miembros(clase::wxfocusevent, kMiembrosEventoFoco),
+    miembros(clase::wxkeyevent, kMiembrosEventoTecla),
+    miembros(clase::wxidleevent, kMiembrosEventoReposo),
+    miembros(clase::wxinitdialogevent, kMiembrosEventoIniciarDialogo),
+    miembros(clase::wxtimerevent, kMiembrosEventoTemporizador),
+    funcion(instalarEventos),
+    miembros(clase::zstemporizador, kMiembrosTemporizador),
+    // dialogs: the zsdialogo classes, and the answers tests give them
+    miembros(clase::zsdialogocolor, kDialogoColor),
+    miembros(clase::zsdialogofichero, kDialogoFichero),
+    miembros(clase::zsdialogodirectorio, kDialogoDirectorio),
+    miembros(clase::zsdialogotexto, kDialogoTexto),
+    miembros(clase::zsdialogofuente, kDialogoFuente),
+    miembros(clase::zsdialogomensaje, kDialogoMensaje),
+    funcion(instalarRespuestasDialogos),
+    miembros(clase::zspunto, kMiembrosPunto),
+    miembros(clase::zsdim, kMiembrosDim),
+    // fonts, zsPosicionPorDefecto, zsNO_EXISTE, proyector, ventana
+    funcion(registrarGlobalesFinales),
 };
 
 }  // namespace
@@ -137,6 +222,12 @@ void registrarApiScript() {
         simbolosClases[i] = wDefineBuiltinClass(0, padre == clase::ninguna ? nullptr : simbolosClases[padre],
                                                 kClases[i].nombre);
     }
-    for (void (*paso)() : kPasos)
-        if (paso) paso();
+    for (const Paso &p : kPasos) {
+        if (p.funcion)
+            p.funcion();
+        else if (p.clase == clase::ninguna)
+            registrarRutinas(p.filas);
+        else
+            registrarMiembros(p.clase, p.filas);
+    }
 }

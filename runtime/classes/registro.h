@@ -3,10 +3,10 @@
 // the engine. The runtime calls it once, right after the engine starts and before anything
 // is loaded (EntornoRuntime::registrar), and in metadata mode before "datamet" is written.
 //
-// It runs in two steps: every class of arbol.h, in order, with its parent; then the
-// members family by family, with the globals at their points (the table of steps in
-// registro.cpp). A family joins by filling its step; until then its classes exist with no
-// members, so scripts can already name them as types.
+// It runs in two halves: every class of arbol.h, in order, with its parent; then one table
+// of steps (registro.cpp), each a class with its member table (miembros.h), a table of
+// global routines, or a function for the globals, at their points. A class no step names
+// exists with no members, so scripts can still name it as a type.
 #pragma once
 
 void registrarApiScript();

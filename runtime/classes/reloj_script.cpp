@@ -10,10 +10,7 @@ using R = PTimer;
 
 // (nombre): a timer out of sight, at (-100, -100).
 void nuevo() {
-    Metodo m;
-    const std::string nombre(m.texto(1));
-    PTimer *r = crearReloj(vistaScript(), nombre.c_str(), -100, -100, 1);
-    enlazarObjetoCreado(m, *r);
+    nuevoObjeto([](Metodo &m) { return crearReloj(vistaScript(), std::string(m.texto(1)).c_str(), -100, -100, 1); });
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
-#include "runtime/classes/sonido.h"
-
+// `zssonido`: a named sound that belongs to no page object, played through a sound panel
+// (objects/panel_medios.h) placed off the page. Its media events run "splay_", "sload_",
+// "sstop_", "sfinished_" (then "schange_") and "spause_" + its name while a book plays;
+// the name is used as given, so one with a capital finds no routine. Sounds outlive page
+// changes; a sound goes when its instance is finalized.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -7,6 +10,7 @@
 #include "engine/files.h"
 #include "objects/panel_medios.h"
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/miembros.h"
 #include "runtime/classes/objetos_libro.h"
 
 namespace {
@@ -86,6 +90,8 @@ void estVolumen() {
     m.sinResultado();
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosSonido[] = {
     {"new", nuevo, 2, 0, "nombre as string, fichero as string"},
     {"reproducir", reproducir, 0, 0, ""},
@@ -101,7 +107,3 @@ const MiembroClase kMiembrosSonido[] = {
     {"finalize", finalizar, 0, 0, ""},
     {},
 };
-
-}  // namespace
-
-void registrarSonido() { registrarMiembros(clase::zssonido, kMiembrosSonido); }

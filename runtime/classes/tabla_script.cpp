@@ -12,14 +12,12 @@ using T = PTabla;
 
 // (nombre, columnas, filas, pos, dimensiones).
 void nuevo() {
-    Metodo m;
-    const Dim &d = m.valor<Dim>(5, clase::zsdim);
-    const Punto &p = m.valor<Punto>(4, clase::zspunto);
-    const int filas = m.entero(3);
-    const int columnas = m.entero(2);
-    const std::string nombre(m.texto(1));
-    PTabla *t = crearTabla(vistaScript(), nombre.c_str(), p.x, p.y, columnas, filas, d.ancho, d.alto, 1);
-    enlazarObjetoCreado(m, *t);
+    nuevoEnCaja(4, [](Metodo &m, const Punto &p, const Dim &d) {
+        const int filas = m.entero(3);
+        const int columnas = m.entero(2);
+        return crearTabla(vistaScript(), std::string(m.texto(1)).c_str(), p.x, p.y, columnas, filas, d.ancho,
+                          d.alto, 1);
+    });
 }
 // (columna, fila, valor).
 void estValorCelda() {

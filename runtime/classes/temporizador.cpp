@@ -1,5 +1,8 @@
-#include "runtime/classes/temporizador.h"
-
+// `zstemporizador`: a named repeating timer that belongs to no page object. Each tick runs
+// the routine "temporizador_" + its name (only while a book plays; the name is used as
+// given, so a name with a capital finds no routine). A timer outlives its script instance
+// and every page change: the class has no finalize, and a timer lives, and ticks while
+// started, until the program ends.
 #include <cstdint>
 #include <string>
 
@@ -9,6 +12,7 @@
 #include "player/eventos.h"
 #include "player/proyector.h"
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/miembros.h"
 
 namespace {
 
@@ -69,6 +73,8 @@ void detener() {
     m.sinResultado();
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosTemporizador[] = {
     {"finalize", finalizar, 0, 0, ""},
     {"new", nuevo, 1, 0, "nombre as string"},
@@ -77,7 +83,3 @@ const MiembroClase kMiembrosTemporizador[] = {
     {"detener", detener, 0, 0, ""},
     {},
 };
-
-}  // namespace
-
-void registrarTemporizador() { registrarMiembros(clase::zstemporizador, kMiembrosTemporizador); }

@@ -10,12 +10,9 @@ using T = PTexto;
 
 // (nombre, pos, dimension).
 void nuevo() {
-    Metodo m;
-    const Dim &d = m.valor<Dim>(3, clase::zsdim);
-    const Punto &p = m.valor<Punto>(2, clase::zspunto);
-    const std::string nombre(m.texto(1));
-    PTexto *t = crearTexto(vistaScript(), nombre.c_str(), p.x, p.y, d.ancho, d.alto, 1);
-    enlazarObjetoCreado(m, *t);
+    nuevoEnCaja(2, [](Metodo &m, const Punto &p, const Dim &d) {
+        return crearTexto(vistaScript(), std::string(m.texto(1)).c_str(), p.x, p.y, d.ancho, d.alto, 1);
+    });
 }
 void estSeleccion() {
     Metodo m;

@@ -8,6 +8,7 @@
 #include "player/tablas_wx.h"
 #include "player/texto_wx.h"
 #include "runtime/classes/enlace.h"
+#include "runtime/classes/miembros.h"
 
 wxFont fuenteWx(const FuenteScript &f) {
     // GTK draws every text through Unicode: the encoding stays in the record only.
@@ -74,6 +75,8 @@ void estPar() {
     m.sinResultado();
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosPunto[] = {
     {"new", nuevoRegistro<Punto, &Punto::x, &Punto::y>, 2, 2, "x as integer, y as integer"},
     {"obt", obtPar<Punto, &Punto::x, &Punto::y>, 0, 0, ""},
@@ -109,6 +112,8 @@ const MiembroClase kMiembrosRect[] = {
     {},
 };
 
+namespace {
+
 // ---- zscolor ----
 
 void colorNuevo() {
@@ -140,6 +145,8 @@ void colorOk() {
     m.devolverBandera(m.yo<wxColour>().IsOk());
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosColor[] = {
     {"finalize", liberarNativo<wxColour>, 0, 0, ""},
     {"new", colorNuevo, 3, 3, "r as integer, v as integer, a as integer"},
@@ -151,6 +158,8 @@ const MiembroClase kMiembrosColor[] = {
     {"ok", colorOk, 0, 0, ""},
     {},
 };
+
+namespace {
 
 // ---- zsfuente ----
 
@@ -205,6 +214,8 @@ void fuenteEstNombre() {
     m.sinResultado();
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosFuente[] = {
     {"new", fuenteNueva, 4, 7,
      "dimension as integer, familia as integer, estilo as integer, grosor as integer, subrayado as integer=false, "
@@ -224,6 +235,8 @@ const MiembroClase kMiembrosFuente[] = {
     {"finalize", liberarNativo<FuenteScript>, 0, 0, ""},
     {},
 };
+
+namespace {
 
 // ---- global objects and constants ----
 
@@ -272,15 +285,6 @@ const ConstanteClase kConstantesFuente[] = {
 };
 
 }  // namespace
-
-void registrarRectangulo() { registrarMiembros(clase::zsrect, kMiembrosRect); }
-void registrarColor() { registrarMiembros(clase::zscolor, kMiembrosColor); }
-void registrarFuente() { registrarMiembros(clase::zsfuente, kMiembrosFuente); }
-
-void registrarPuntoYDim() {
-    registrarMiembros(clase::zspunto, kMiembrosPunto);
-    registrarMiembros(clase::zsdim, kMiembrosDim);
-}
 
 void registrarFuentesGlobales() {
     wSymbol *fuente = simboloClase(clase::zsfuente);

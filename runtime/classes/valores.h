@@ -61,11 +61,6 @@ FuenteScript fuenteScriptDeWx(const wxFont &f);
 // A colour from script integers: the low 8 bits of each, alpha 255.
 wxColour colorScript(int32_t r, int32_t g, int32_t b);
 
-// Registration steps (registro.cpp): the members of each class at its point.
-void registrarRectangulo();   // zsrect
-void registrarColor();        // zscolor
-void registrarFuente();       // zsfuente
-void registrarPuntoYDim();    // zspunto, zsdim
-// The stock fonts, the null font and the font constants; zsPosicionPorDefecto.
+// Registration steps (registro.cpp): the stock fonts, the null font and the font constants; zsPosicionPorDefecto.
 void registrarFuentesGlobales();
 void registrarPosicionPorDefecto();

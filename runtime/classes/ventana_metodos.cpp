@@ -22,6 +22,7 @@
 #include <wx/validate.h>
 #include <wx/weakref.h>
 
+#include "runtime/classes/miembros.h"
 #include "runtime/classes/ventanas.h"
 
 namespace {
@@ -101,6 +102,8 @@ void punteroEnteros(MetodoWx &m, wxWindow &w) {
     if (py) *py = y;
     m.sinResultado();
 }
+
+}  // namespace
 
 const MiembroClase kMiembrosVentana[] = {
     // ---- no argument, no result ----
@@ -288,7 +291,3 @@ const MiembroClase kMiembrosVentana[] = {
     FILA("warppointer", 2, 2, w.WarpPointer(m.entero(1), m.entero(2)); m.sinResultado()),
     {},
 };
-
-}  // namespace
-
-void registrarMetodosVentana() { registrarMiembros(clase::wxwindow, kMiembrosVentana); }

@@ -28,6 +28,7 @@
 
 #include "player/proyector.h"
 #include "player/reproductor.h"
+#include "runtime/classes/miembros.h"
 #include "runtime/classes/ventanas.h"
 
 namespace {
@@ -36,13 +37,23 @@ float f(int n) { return static_cast<float>(n); }
 
 // ---- finalizers ----
 
+}  // namespace
+
 const MiembroClase kFinalizarAceleradores[] = {{"finalize", liberarNativo<wxAcceleratorTable>, 0, 0, ""}, {}};
+
 const MiembroClase kFinalizarEnteros[] = {{"finalize", liberarNativo<wxArrayInt>, 0, 0, ""}, {}};
+
 const MiembroClase kFinalizarIcono[] = {{"finalize", liberarNativo<wxIcon>, 0, 0, ""}, {}};
+
 const MiembroClase kFinalizarLog[] = {{"finalize", liberarNativo<wxLog>, 0, 0, ""}, {}};
+
 const MiembroClase kFinalizarRegion[] = {{"finalize", liberarNativo<wxRegion>, 0, 0, ""}, {}};
+
 const MiembroClase kFinalizarAyuda[] = {{"finalize", liberarNativo<wxToolTip>, 0, 0, ""}, {}};
+
 const MiembroClase kFinalizarMemoria[] = {{"finalize", liberarNativo<wxMemoryBuffer>, 0, 0, ""}, {}};
+
+namespace {
 
 // ---- wxobject ----
 
@@ -101,7 +112,9 @@ void soltarCompartido() {
     m.sinResultado();
 }
 
-const MiembroClase kMiembrosObjeto[] = {
+}  // namespace
+
+const MiembroClase kMiembrosObjetoWx[] = {
     {"finalize", liberarNativo<wxObject>, 0, 0, ""},
     {"new", objetoNuevo, 0, 0, ""},
     {"getclassinfo", claseInfo, 0, 0, ""},
@@ -112,6 +125,8 @@ const MiembroClase kMiembrosObjeto[] = {
     {"unref", soltarCompartido, 0, 0, ""},
     {},
 };
+
+namespace {
 
 // ---- constructors ----
 
@@ -212,6 +227,8 @@ void ventanaCrear() {
         requeridos, opcionales, ""                                   \
     }
 
+}  // namespace
+
 const MiembroClase kMiembrosVentanaBase[] = {
     {"finalize", finalizarVentana, 0, 0, ""},
     {"new", ventanaNueva<hacerVentana>, 2, 6, ""},
@@ -225,7 +242,11 @@ const MiembroClase kMiembrosPanel[] = {
     {},
 };
 
+namespace {
+
 // ---- dialogs ----
+
+}  // namespace
 
 const MiembroClase kMiembrosDialogo[] = {
     {"finalize", finalizarVentana, 0, 0, ""},
@@ -249,6 +270,8 @@ const MiembroClase kMiembrosDialogo[] = {
     {},
 };
 
+namespace {
+
 // ---- frames ----
 
 // A frame's bar given back to it: Nothing takes it off, a bar that is its own child puts it
@@ -268,6 +291,8 @@ void anchosEstado(MetodoWx &m, wxFrame &w) {
     if (barra && n > 0 && n == barra->GetFieldsCount()) w.SetStatusWidths(n, anchos);
     m.sinResultado();
 }
+
+}  // namespace
 
 const MiembroClase kMiembrosMarco[] = {
     {"finalize", finalizarVentana, 0, 0, ""},
@@ -344,6 +369,8 @@ const MiembroClase kMiembrosMiniMarco[] = {
     {},
 };
 
+namespace {
+
 // ---- controls and buttons ----
 
 void simularOrden() {
@@ -357,6 +384,8 @@ void simularOrden() {
     m.sinResultado();
 }
 
+}  // namespace
+
 const MiembroClase kMiembrosControl[] = {
     {"finalize", finalizarVentana, 0, 0, ""},
     {"command", simularOrden, 1, 1, "evento as wxcommandevent"},
@@ -365,7 +394,7 @@ const MiembroClase kMiembrosControl[] = {
     {},
 };
 
-const MiembroClase kMiembrosBoton[] = {
+const MiembroClase kMiembrosBotonWx[] = {
     {"finalize", finalizarVentana, 0, 0, ""},
     CONSTRUCTORES(hacerBoton, 3, 8),
     FILA_DE(wxButton, "getlabel", 0, 0, m.devolverTextoWx(w.GetLabel())),
@@ -374,6 +403,8 @@ const MiembroClase kMiembrosBoton[] = {
     {"getdefaultsize", [] { MetodoWx m; m.devolverDim(wxButton::GetDefaultSize()); }, 0, 0, ""},
     {},
 };
+
+namespace {
 
 // ---- find and replace ----
 
@@ -393,6 +424,8 @@ void datosBuscarNuevos() {
         },                                                                               \
         requeridos, requeridos, ""                                                       \
     }
+
+}  // namespace
 
 const MiembroClase kMiembrosDatosBuscar[] = {
     {"finalize", liberarNativo<wxFindReplaceData>, 0, 0, ""},
@@ -414,8 +447,6 @@ const MiembroClase kMiembrosDialogoBuscar[] = {
     {},
 };
 
-}  // namespace
-
 void finalizarVentana() {
     MetodoWx m;
     auto *w = static_cast<wxWindow *>(m.nativoYo());
@@ -431,34 +462,4 @@ int mostrarModal(wxDialog &d) {
     if (d.IsModal()) return d.GetReturnCode();
     EnEventoToolkit enEvento;
     return d.ShowModal();
-}
-
-void registrarFinalizadores() {
-    registrarMiembros(clase::wxacceleratortable, kFinalizarAceleradores);
-    registrarMiembros(clase::wxarrayint, kFinalizarEnteros);
-    registrarMiembros(clase::wxicon, kFinalizarIcono);
-    registrarMiembros(clase::wxlog, kFinalizarLog);
-    registrarMiembros(clase::wxregion, kFinalizarRegion);
-}
-
-void registrarFinalizadoresAyudaMemoria() {
-    registrarMiembros(clase::wxtooltip, kFinalizarAyuda);
-    registrarMiembros(clase::wxmemorybuffer, kFinalizarMemoria);
-}
-
-void registrarObjetoWx() { registrarMiembros(clase::wxobject, kMiembrosObjeto); }
-
-void registrarVentanas() {
-    registrarMiembros(clase::wxwindow, kMiembrosVentanaBase);
-    registrarMetodosVentana();
-    registrarMiembros(clase::wxpanel, kMiembrosPanel);
-    registrarMiembros(clase::wxdialog, kMiembrosDialogo);
-    registrarMiembros(clase::wxframe, kMiembrosMarco);
-    registrarMiembros(clase::wxmdiparentframe, kMiembrosMarcoMdi);
-    registrarMiembros(clase::wxmdichildframe, kMiembrosHijaMdi);
-    registrarMiembros(clase::wxminiframe, kMiembrosMiniMarco);
-    registrarMiembros(clase::wxcontrol, kMiembrosControl);
-    registrarMiembros(clase::wxbutton, kMiembrosBoton);
-    registrarMiembros(clase::wxfindreplacedata, kMiembrosDatosBuscar);
-    registrarMiembros(clase::wxfindreplacedialog, kMiembrosDialogoBuscar);
 }

@@ -1,20 +1,12 @@
 // The toolkit window classes (wxwindow and below, find/replace data), wxobject and the
 // classes that have only a finalizer. Inside the library: ventana_metodos.cpp holds the
-// methods of wxwindow, ventanas.cpp the other classes and the registration step.
+// methods of wxwindow, ventanas.cpp the other classes.
 #pragma once
 
 #include "runtime/classes/envoltura.h"
 
 class wxDialog;
 
-// The registration steps (registro.cpp): the finalizer-only classes (two steps), wxobject,
-// and the window family.
-void registrarFinalizadores();
-void registrarFinalizadoresAyudaMemoria();
-void registrarObjetoWx();
-void registrarVentanas();
-// wxwindow's own methods (ventana_metodos.cpp), for registrarVentanas.
-void registrarMetodosVentana();
 // Destroys a window as `destroy` does: a child destroyed from inside a connected routine
 // may be inside its own handler, so it is hidden and forgotten at once and goes at the next
 // idle time; any other window goes now (a top-level one by the toolkit's deferred way).

@@ -13,14 +13,11 @@ using V = PVideo;
 
 // (nombre, fichero, pos, dimension): the media when the file is there, else none.
 void nuevo() {
-    Metodo m;
-    const Dim &d = m.valor<Dim>(4, clase::zsdim);
-    const Punto &p = m.valor<Punto>(3, clase::zspunto);
-    std::string fichero(m.texto(2));
-    if (!wFileExists(fichero.c_str())) fichero.clear();
-    const std::string nombre(m.texto(1));
-    PVideo *v = crearVideo(vistaScript(), nombre.c_str(), fichero, p.x, p.y, d.ancho, d.alto, 1);
-    enlazarObjetoCreado(m, *v);
+    nuevoEnCaja(3, [](Metodo &m, const Punto &p, const Dim &d) {
+        std::string fichero(m.texto(2));
+        if (!wFileExists(fichero.c_str())) fichero.clear();
+        return crearVideo(vistaScript(), std::string(m.texto(1)).c_str(), fichero, p.x, p.y, d.ancho, d.alto, 1);
+    });
 }
 // The operation's success; a file that is not there is not handed over.
 void cargar() {
