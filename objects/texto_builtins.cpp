@@ -13,21 +13,24 @@ namespace {
 using T = PTexto;
 constexpr int32_t K = TIPO_TEXTO;
 
-// name, start, end
-void bSeleccionar() {
+// The rows on a range: name, start, end, then the row's own arguments, which it has popped
+// already. `f` runs with the start and the end on every text reached.
+template <class F>
+void enRango(F &&f) {
     const long fin = wStackPopInt();
     const long inicio = wStackPopInt();
     const std::string nombre = popNombre();
-    paraCada<T>(K, nombre, [&](T &t) { t.seleccionar(inicio, fin); });
+    paraCada<T>(K, nombre, [&](T &t) { f(t, inicio, fin); });
+}
+
+void bSeleccionar() {
+    enRango([](T &t, long inicio, long fin) { t.seleccionar(inicio, fin); });
 }
 
 // name, start, end, text
 void bReemplazar() {
     const std::string texto = wStackPopString();
-    const long fin = wStackPopInt();
-    const long inicio = wStackPopInt();
-    const std::string nombre = popNombre();
-    paraCada<T>(K, nombre, [&](T &t) { t.reemplazar(inicio, fin, texto); });
+    enRango([&](T &t, long inicio, long fin) { t.reemplazar(inicio, fin, texto); });
 }
 
 void bObtTextoLinea() {
@@ -48,10 +51,7 @@ void bObtLongitudLinea() {
 template <bool EstiloTexto::*Con, RegistroColor EstiloTexto::*Color, int Desde>
 void bColorSeleccionado() {
     const RegistroColor c = popColor();
-    const long fin = wStackPopInt();
-    const long inicio = wStackPopInt();
-    const std::string nombre = popNombre();
-    paraCada<T>(K, nombre, [&](T &t) {
+    enRango([&](T &t, long inicio, long fin) {
         EstiloTexto e = t.obtEstilo(inicio + Desde);
         e.*Con = true;
         e.*Color = c;
@@ -76,10 +76,7 @@ EstiloTexto popEstilo() {
 
 void bEstEstiloSeleccion() {
     const EstiloTexto e = popEstilo();
-    const long fin = wStackPopInt();
-    const long inicio = wStackPopInt();
-    const std::string nombre = popNombre();
-    paraCada<T>(K, nombre, [&](T &t) { t.estEstilo(inicio, fin, e); });
+    enRango([&](T &t, long inicio, long fin) { t.estEstilo(inicio, fin, e); });
 }
 
 void bEstEstilo() {
