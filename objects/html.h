@@ -77,6 +77,3 @@ private:
     void mostrarCodigo(const std::string &codigo, bool adicionar);
     void avisarCambio();
 };
-
-// The family: the 14 zshtml rows.
-void vincularBuiltinsHtml();

@@ -94,6 +94,3 @@ public:
 private:
     bool enRango(int n) const { return n >= 0 && n < contar(); }
 };
-
-// The list's builtins: the 33 zslista rows.
-void vincularBuiltinsLista();

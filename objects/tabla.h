@@ -115,6 +115,3 @@ private:
     void refrescarImagenes();
     void avisarCambio();
 };
-
-// The family: the 24 zstabla rows.
-void vincularBuiltinsTabla();

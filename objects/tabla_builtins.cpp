@@ -1,9 +1,11 @@
-// The builtin family of the table: the 24 zstabla rows. Every row takes the table's name
-// first; where a row takes a cell, the column comes before the row.
+// The table's own builtin routines; its rows are in objects/builtins_tipos.cpp. Every
+// routine takes the table's name first; where it takes a cell, the column comes before the
+// row.
 #include <string>
 
 #include "engine/library.h"
 #include "engine/stack.h"
+#include "objects/builtins_tipos.h"
 #include "objects/familia.h"
 #include "objects/tabla.h"
 
@@ -25,9 +27,11 @@ Celda popCelda() {
     return c;
 }
 
+}  // namespace
+
 // name, index, size: a row's or a column's size.
 template <void (T::*Op)(int, int)>
-void bDimension() {
+void bTablaDimension() {
     const int tamano = wStackPopInt();
     const int indice = wStackPopInt();
     const std::string nombre = popNombre();
@@ -36,7 +40,7 @@ void bDimension() {
 
 // name, index -> a size of the first.
 template <int (T::*Op)(int) const>
-void bObtDimension() {
+void bTablaObtDimension() {
     const int indice = wStackPopInt();
     const std::string nombre = popNombre();
     if (const T *t = primero<T>(K, nombre)) wStackPushNumber(static_cast<float>((t->*Op)(indice)));
@@ -44,14 +48,14 @@ void bObtDimension() {
 
 // name, column, row, red, green, blue.
 template <void (T::*Op)(int, int, RegistroColor)>
-void bColorCelda() {
+void bTablaColorCelda() {
     const RegistroColor c = popColor();
     const Celda celda = popCelda();
     const std::string nombre = popNombre();
     paraCada<T>(K, nombre, [&](T &t) { (t.*Op)(celda.fila, celda.columna, c); });
 }
 
-void bEstValorCelda() {
+void bTablaEstValorCelda() {
     const std::string valor = wStackPopString();
     const Celda celda = popCelda();
     const std::string nombre = popNombre();
@@ -59,13 +63,13 @@ void bEstValorCelda() {
 }
 
 // The cell's text whole.
-void bObtValorCelda() {
+void bTablaObtValorCelda() {
     const Celda celda = popCelda();
     const std::string nombre = popNombre();
     if (const T *t = primero<T>(K, nombre)) pushTexto(t->obtValorCelda(celda.fila, celda.columna));
 }
 
-void bEstFuenteCelda() {
+void bTablaEstFuenteCelda() {
     const RegistroFuente f = popFuente();
     const Celda celda = popCelda();
     const std::string nombre = popNombre();
@@ -73,7 +77,7 @@ void bEstFuenteCelda() {
 }
 
 // Size, style, weight, underline, face, then the cell's text colour.
-void bObtFuenteCelda() {
+void bTablaObtFuenteCelda() {
     const Celda celda = popCelda();
     const std::string nombre = popNombre();
     const T *t = primero<T>(K, nombre);
@@ -82,40 +86,16 @@ void bObtFuenteCelda() {
     pushColor(t->obtColorFuenteCelda(celda.fila, celda.columna));
 }
 
-void bObtColorFuenteCelda() {
+void bTablaObtColorFuenteCelda() {
     const Celda celda = popCelda();
     const std::string nombre = popNombre();
     if (const T *t = primero<T>(K, nombre)) pushColor(t->obtColorFuenteCelda(celda.fila, celda.columna));
 }
 
-const wBuiltinBinding kBuiltinsTabla[] = {
-    {"zstablaestedicion", bEst<T, K, &T::estEdicion, forma::Bandera>},
-    {"zstablavaciar", bOperacion<T, K, &T::vaciar>},
-    {"zstablaestvalorcelda", bEstValorCelda},
-    {"zstablaobtvalorcelda", bObtValorCelda},
-    {"zstablaestfuentecelda", bEstFuenteCelda},
-    {"zstablaobtfuentecelda", bObtFuenteCelda},
-    {"zstablaestfuente", bFuente<T, K>},
-    {"zstablaestcolorfuente", bColor<T, K, &T::estColorFuente>},
-    {"zstablaestcolorfondo", bColor<T, K, &T::estColorFondo>},
-    {"zstablaestcolorfuentecelda", bColorCelda<&T::estColorFuenteCelda>},
-    {"zstablaestcolorfondocelda", bColorCelda<&T::estColorFondoCelda>},
-    {"zstablaobtcolorfuentecelda", bObtColorFuenteCelda},
-    {"zstablaestcolorlinea", bColor<T, K, &T::estColorLinea>},
-    {"zstablaobtcolorlinea", bObtColor<T, K, &T::obtColorLinea>},
-    {"zstablaestdimensionfila", bDimension<&T::estDimensionFila>},
-    {"zstablaestdimensioncolumna", bDimension<&T::estDimensionColumna>},
-    {"zstablaobtdimensionfila", bObtDimension<&T::obtDimensionFila>},
-    {"zstablaobtdimensioncolumna", bObtDimension<&T::obtDimensionColumna>},
-    {"zstablaadicionarfila", bEntero<T, K, &T::adicionarFila>},
-    {"zstablaadicionarcolumna", bEntero<T, K, &T::adicionarColumna>},
-    {"zstablaeliminarfila", bEntero<T, K, &T::eliminarFila>},
-    {"zstablaeliminarcolumna", bEntero<T, K, &T::eliminarColumna>},
-    {"zstablaobtnumerofilas", bObtEntero<T, K, &T::obtNumeroFilas>},
-    {"zstablaobtnumerocolumnas", bObtEntero<T, K, &T::obtNumeroColumnas>},
-    {nullptr, nullptr},
-};
-
-}  // namespace
-
-void vincularBuiltinsTabla() { wBindBuiltins(kBuiltinsTabla); }
+// The instances the table's rows use.
+template void bTablaDimension<&PTabla::estDimensionFila>();
+template void bTablaDimension<&PTabla::estDimensionColumna>();
+template void bTablaObtDimension<&PTabla::obtDimensionFila>();
+template void bTablaObtDimension<&PTabla::obtDimensionColumna>();
+template void bTablaColorCelda<&PTabla::estColorFuenteCelda>();
+template void bTablaColorCelda<&PTabla::estColorFondoCelda>();

@@ -185,6 +185,3 @@ private:
     RegistroFuente fuente_;
     std::string fichero_;    // the file last loaded or saved
 };
-
-// The family: the 38 zstexto rows.
-void vincularBuiltinsTexto();

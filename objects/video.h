@@ -76,6 +76,3 @@ public:
     int32_t anchoInicial = 0;
     int32_t altoInicial = 0;
 };
-
-// The family: the 14 zsvideo rows.
-void vincularBuiltinsVideo();

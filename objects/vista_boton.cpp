@@ -26,14 +26,6 @@ PBoton &boton(Objeto &o) { return static_cast<PBoton &>(o); }
 using B = PBoton;
 constexpr int32_t K = TIPO_BOTON;
 
-// Nothing or an empty picture leaves the buttons as they are.
-const wBuiltinBinding kBuiltinsImagenBoton[] = {
-    {"zsbotonestimage1", bImagen<B, K, &B::estImagen1Base>},
-    {"zsbotonestimage2", bImagen<B, K, &B::estImagen2Base>},
-    {"zsbotonestimage3", bImagen<B, K, &B::estImagen3Base>},
-    {nullptr, nullptr},
-};
-
 }  // namespace
 
 VistaBoton::VistaBoton(Proyector &v, PBoton &b, const char *fichero) : vista_(v), boton_(b) {
@@ -164,7 +156,10 @@ Objeto *botonDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
     return b;
 }
 
-void vincularBuiltinsBotonVentana() {
-    vincularBuiltinsBoton();
-    wBindBuiltins(kBuiltinsImagenBoton);
-}
+// Nothing or an empty picture leaves the buttons as they are.
+const wBuiltinBinding kBuiltinsBotonVentana[] = {
+    {"zsbotonestimage1", bImagen<B, K, &B::estImagen1Base>},
+    {"zsbotonestimage2", bImagen<B, K, &B::estImagen2Base>},
+    {"zsbotonestimage3", bImagen<B, K, &B::estImagen3Base>},
+    {nullptr, nullptr},
+};

@@ -19,13 +19,6 @@ PImagen &imagen(Objeto &o) { return static_cast<PImagen &>(o); }
 using I = PImagen;
 constexpr int32_t K = TIPO_IMAGEN;
 
-// Nothing or an empty picture changes nothing.
-const wBuiltinBinding kBuiltinsImagenScript[] = {
-    {"zsimagenestimage", bImagen<I, K, &I::estImagenDesdeImagen1>},
-    {"zsimagenestimage2", bImagen<I, K, &I::estImagenDesdeImagen2>},
-    {nullptr, nullptr},
-};
-
 }  // namespace
 
 VistaImagen::VistaImagen(Proyector &v, PImagen &i, const char *fichero) : vista_(v), imagen_(i) {
@@ -106,7 +99,9 @@ Objeto *imagenDesdeScript(Proyector &vista) {
     return crearImagen(vista, fichero.c_str(), nombre.c_str(), r.x, r.y, 1, r.ancho, r.alto);
 }
 
-void vincularBuiltinsImagenVentana() {
-    vincularBuiltinsImagen();
-    wBindBuiltins(kBuiltinsImagenScript);
-}
+// Nothing or an empty picture changes nothing.
+const wBuiltinBinding kBuiltinsImagenVentana[] = {
+    {"zsimagenestimage", bImagen<I, K, &I::estImagenDesdeImagen1>},
+    {"zsimagenestimage2", bImagen<I, K, &I::estImagenDesdeImagen2>},
+    {nullptr, nullptr},
+};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "book/tipo_objeto.h"
+#include "objects/builtins_tipos.h"
 #include "objects/html.h"
 #include "objects/tabla.h"
 #include "objects/texto.h"
@@ -25,10 +26,7 @@ class Controles : public CasosDeTipos {
 protected:
     void SetUp() override {
         CasosDeTipos::SetUp();
-        vincularBuiltinsHtml();
-        vincularBuiltinsVideo();
-        vincularBuiltinsTabla();
-        vincularBuiltinsTexto();
+        for (int32_t tipo : {TIPO_HTML, TIPO_VIDEO, TIPO_TABLA, TIPO_TEXTO}) vincularBuiltinsEstado(tipo);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "book/tipo_objeto.h"
 #include "engine/object.h"
 #include "objects/boton.h"
+#include "objects/builtins_tipos.h"
 #include "objects/etiqueta.h"
 #include "objects/grupo.h"
 #include "objects/imagen.h"
@@ -215,14 +216,9 @@ class Tipos : public CasosDeTipos {
 protected:
     void SetUp() override {
         CasosDeTipos::SetUp();
-        vincularBuiltinsEtiqueta();
-        vincularBuiltinsGrupo();
-        vincularBuiltinsBoton();
-        vincularBuiltinsImagen();
-        vincularBuiltinsReloj();
-        vincularBuiltinsPoligono();
-        vincularBuiltinsCajaTexto();
-        vincularBuiltinsLista();
+        for (int32_t tipo : {TIPO_ETIQUETA, TIPO_GRUPO, TIPO_BOTON, TIPO_IMAGEN, TIPO_RELOJ, TIPO_POLIGONO,
+                             TIPO_CTEXTO, TIPO_LISTA})
+            vincularBuiltinsEstado(tipo);
     }
 
     PBoton &boton(const char *nombre) {
