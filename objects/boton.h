@@ -101,6 +101,3 @@ public:
 private:
     void mostrarLook(int nuevo, RegistroColor color);
 };
-
-// The button's builtin family (zsboton...): the state's rows, in boton_builtins.cpp.
-void vincularBuiltinsBoton();

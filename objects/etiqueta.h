@@ -74,6 +74,3 @@ public:
 private:
     void punteroAlPulsar();
 };
-
-// The label's builtins: the ten zsetiqueta rows.
-void vincularBuiltinsEtiqueta();

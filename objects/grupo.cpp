@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/stack.h"
 #include "book/tipo_objeto.h"
+#include "objects/builtins_tipos.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ void moverMiembros(PGrupo &g, int dx, int dy, std::unordered_set<const Objeto *>
         }
     }
 }
+
+}  // namespace
 
 // zsgrupoadicionarobjeto (group, object): the first alive group object of that name and
 // the first alive object of that name, whoever made them (the same object may be both);
@@ -47,13 +50,6 @@ void bGrupoAdicionarObjeto() {
     }
 }
 
-const wBuiltinBinding kBuiltinsGrupo[] = {
-    {"zsgrupoadicionarobjeto", bGrupoAdicionarObjeto},
-    {nullptr, nullptr},
-};
-
-}  // namespace
-
 PGrupo::PGrupo(Escena &v, const char *n, int px, int py) : ObjetoInerte(v, n, px, py, 0) { tipo = TIPO_GRUPO; }
 
 void PGrupo::estPosicion(int px, int py) {
@@ -72,5 +68,3 @@ Objeto *grupoDesdeEscena(Escena &escena) {
     const std::string nombre = wStackPopString();
     return crearGrupo(escena, nombre.c_str(), x, y);
 }
-
-void vincularBuiltinsGrupo() { wBindBuiltins(kBuiltinsGrupo); }

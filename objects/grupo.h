@@ -25,6 +25,3 @@ public:
 PGrupo *crearGrupo(Escena &escena, const char *nombre, int x, int y);
 // zscreargrupo's creator (objects/creacion.h): pops name, x, y.
 Objeto *grupoDesdeEscena(Escena &escena);
-
-// The group's builtin: zsgrupoadicionarobjeto.
-void vincularBuiltinsGrupo();

@@ -82,6 +82,3 @@ private:
     // Picture n is in place: it counts as set, the object is redrawn, "change".
     void imagenPuesta(int n);
 };
-
-// The image's builtins: the eight zsimagen rows, in imagen_builtins.cpp.
-void vincularBuiltinsImagen();

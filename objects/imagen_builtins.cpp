@@ -1,6 +1,6 @@
-// The image's builtin family, one row per builtin. (The rows that take a picture held by a
-// script are its window side's, objects/vista_imagen.cpp.)
+// The image's own builtin routine; its rows are in objects/builtins_tipos.cpp.
 #include "engine/library.h"
+#include "objects/builtins_tipos.h"
 #include "objects/familia.h"
 #include "objects/imagen.h"
 
@@ -9,7 +9,9 @@ namespace {
 using I = PImagen;
 constexpr int32_t K = TIPO_IMAGEN;
 
-void bEstEstado() {
+}  // namespace
+
+void bImagenEstEstado() {
     const int n = wStackPopInt();
     const std::string nombre = popNombre();
     paraCada<I>(K, nombre, [n](I &i) {
@@ -17,18 +19,3 @@ void bEstEstado() {
         i.redibujar();
     });
 }
-
-const wBuiltinBinding kBuiltinsImagen[] = {
-    // A missing file changes nothing.
-    {"zsimagenestimagen", bFichero<I, K, &I::estImagen1>},
-    {"zsimagenestimagen2", bFichero<I, K, &I::estImagen2>},
-    {"zsimagenesttipoimagen", bEntero<I, K, &I::estTipoImagen>},
-    {"zsimagenobttipoimagen", bObtEntero<I, K, &I::obtTipoImagen>},
-    {"zsimagenestestado", bEstEstado},
-    {"zsimagenobtestado", bObtEntero<I, K, &I::obtEstado>},
-    {nullptr, nullptr},
-};
-
-}  // namespace
-
-void vincularBuiltinsImagen() { wBindBuiltins(kBuiltinsImagen); }

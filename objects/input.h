@@ -98,6 +98,3 @@ private:
     void vaciarSinAviso();
     void mostrarTexto(std::string texto);
 };
-
-// The text box's builtins: the 21 zsctexto rows.
-void vincularBuiltinsCajaTexto();

@@ -1,5 +1,7 @@
-// The list's builtin family, one row per builtin. Items are numbered from 0 (-1: none).
+// The list's own builtin routines; its rows are in objects/builtins_tipos.cpp. Items are
+// numbered from 0 (-1: none).
 #include "engine/library.h"
+#include "objects/builtins_tipos.h"
 #include "objects/familia.h"
 #include "objects/lista.h"
 
@@ -7,31 +9,32 @@ namespace {
 
 using L = PLista;
 constexpr int32_t K = TIPO_LISTA;
-using F = ParteFuente;
+
+}  // namespace
 
 // name, text, position.
 template <void (L::*Op)(const char *, int)>
-void bTextoEn() {
+void bListaTextoEn() {
     const int n = wStackPopInt();
     const std::string texto = wStackPopString();
     const std::string nombre = popNombre();
     paraCada<L>(K, nombre, [&texto, n](L &l) { (l.*Op)(texto.c_str(), n); });
 }
 
-void bObtTextoEn() {
+void bListaObtTexto() {
     const int n = wStackPopInt();
     const std::string nombre = popNombre();
     if (const L *l = primero<L>(K, nombre)) wStackPushString(l->obtTexto(n).c_str());
 }
 
 // The selected items' texts, one a line.
-void bObtTextoSeleccionado() {
+void bListaObtTextoSeleccionado() {
     const std::string nombre = popNombre();
     if (const L *l = primero<L>(K, nombre)) wStackPushString(l->obtTextosSeleccionados("\n").c_str());
 }
 
 // name [, separator = newline]: an empty separator given runs the texts together.
-void bObtTextosSeleccionados() {
+void bListaObtTextosSeleccionados() {
     const wArgs a;
     const std::string separador = a.count >= 2 ? std::string(wStackPopString()) : std::string("\n");
     const std::string nombre = popNombre();
@@ -39,7 +42,7 @@ void bObtTextosSeleccionados() {
 }
 
 // The font's five values, then the text colour.
-void bObtFuente() {
+void bListaObtFuente() {
     const std::string nombre = popNombre();
     const L *l = primero<L>(K, nombre);
     if (!l) return;
@@ -49,7 +52,7 @@ void bObtFuente() {
 
 // name, separator, items: the items become the pieces between separators (the first
 // character of the separator; none: the whole text is one item).
-void bEstValor() {
+void bListaEstValor() {
     const std::string texto = wStackPopString();
     const std::string separador = wStackPopString();
     const std::string nombre = popNombre();
@@ -59,49 +62,12 @@ void bEstValor() {
     });
 }
 
-void bBuscar() {
+void bListaBuscar() {
     const std::string texto = wStackPopString();
     const std::string nombre = popNombre();
     if (const L *l = primero<L>(K, nombre)) wStackPushNumber(static_cast<float>(l->buscar(texto.c_str())));
 }
 
-const wBuiltinBinding kBuiltinsLista[] = {
-    {"zslistaadicionarelemento", bTexto<L, K, &L::adicionarElemento>},
-    {"zslistainsertarelemento", bTextoEn<&L::insertarElemento>},
-    {"zslistaeliminarelemento", bEntero<L, K, &L::eliminarElemento>},
-    {"zslistaesttexto", bTextoEn<&L::estTexto>},
-    {"zslistaobttexto", bObtTextoEn},
-    {"zslistaobtseleccion", bObtTexto<L, K, &L::obtIndicesSeleccionados>},
-    {"zslistaobtindicesseleccionados", bObtTexto<L, K, &L::obtIndicesSeleccionados>},
-    {"zslistacontar", bObtEntero<L, K, &L::contar>},
-    {"zslistavacia", bObtEntero<L, K, &L::vacia>},
-    {"zslistavaciar", bOperacion<L, K, &L::vaciar>},
-    {"zslistaobttextoseleccionado", bObtTextoSeleccionado},
-    {"zslistaobttextosseleccionados", bObtTextosSeleccionados},
-    {"zslistaestcolorfuente", bColor<L, K, &L::estColorFuente>},
-    {"zslistaobtcolorfuente", bObtColor<L, K, &L::obtColorFuente>},
-    {"zslistaestcolorfondo", bColor<L, K, &L::estColorFondo>},
-    {"zslistaobtcolorfondo", bObtColor<L, K, &L::obtColorFondo>},
-    {"zslistaestfuente", bFuente<L, K>},
-    {"zslistaobtfuente", bObtFuente},
-    {"zslistaestdimensionfuente", bParteFuente<L, K, F::Puntos>},
-    {"zslistaobtdimensionfuente", bObtParteFuente<L, K, F::Puntos>},
-    {"zslistaestestilofuente", bParteFuente<L, K, F::Estilo>},
-    {"zslistaobtestilofuente", bObtParteFuente<L, K, F::Estilo>},
-    {"zslistaestgrosorfuente", bParteFuente<L, K, F::PesoDesde90>},
-    {"zslistaobtgrosorfuente", bObtParteFuente<L, K, F::PesoDesde90>},
-    {"zslistaestsubrayadofuente", bParteFuente<L, K, F::Subrayado>},
-    {"zslistaobtsubrayadofuente", bObtParteFuente<L, K, F::Subrayado>},
-    {"zslistaestnombrefuente", bParteFuente<L, K, F::Cara>},
-    {"zslistaobtnombrefuente", bObtParteFuente<L, K, F::Cara>},
-    {"zslistaesttooltip", bTexto<L, K, &L::estTooltip>},
-    {"zslistaobttooltip", bObtTexto<L, K, &L::obtTooltip>},
-    {"zslistaestvalor", bEstValor},
-    {"zslistabuscar", bBuscar},
-    {"zslistaestseleccion", bEntero<L, K, &L::estSeleccion>},
-    {nullptr, nullptr},
-};
-
-}  // namespace
-
-void vincularBuiltinsLista() { wBindBuiltins(kBuiltinsLista); }
+// The instances the table's rows use.
+template void bListaTextoEn<&PLista::insertarElemento>();
+template void bListaTextoEn<&PLista::estTexto>();

@@ -82,6 +82,3 @@ private:
     // when the operation raises it.
     void cambiado(bool conAviso);
 };
-
-// The polygon's builtins: the eleven zspoligono rows.
-void vincularBuiltinsPoligono();

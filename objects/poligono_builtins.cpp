@@ -1,5 +1,6 @@
-// The polygon's builtin family, one row per builtin.
+// The polygon's own builtin routines; its rows are in objects/builtins_tipos.cpp.
 #include "engine/library.h"
+#include "objects/builtins_tipos.h"
 #include "objects/familia.h"
 #include "objects/poligono.h"
 
@@ -8,7 +9,9 @@ namespace {
 using P = PPoligono;
 constexpr int32_t K = TIPO_POLIGONO;
 
-void bAdicionarPunto() {
+}  // namespace
+
+void bPoligonoAdicionarPunto() {
     const int y = wStackPopInt();
     const int x = wStackPopInt();
     const std::string nombre = popNombre();
@@ -17,7 +20,7 @@ void bAdicionarPunto() {
 
 // name, n, x, y.
 template <void (P::*Op)(int, int, int)>
-void bPuntoN() {
+void bPoligonoPuntoN() {
     const int y = wStackPopInt();
     const int x = wStackPopInt();
     const int n = wStackPopInt();
@@ -26,7 +29,7 @@ void bPuntoN() {
 }
 
 // name, n: pushes x and y of point n of the first polygon; nothing for a point it lacks.
-void bObtPunto() {
+void bPoligonoObtPunto() {
     const int n = wStackPopInt();
     const std::string nombre = popNombre();
     const P *p = primero<P>(K, nombre);
@@ -37,21 +40,6 @@ void bObtPunto() {
     }
 }
 
-const wBuiltinBinding kBuiltinsPoligono[] = {
-    {"zspoligonoadicionarpunto", bAdicionarPunto},
-    {"zspoligonoinsertarpunto", bPuntoN<&P::insertarPunto>},
-    {"zspoligonoestpunto", bPuntoN<&P::estPunto>},
-    {"zspoligonoeliminarpunto", bEntero<P, K, &P::eliminarPunto>},
-    {"zspoligonoobtpunto", bObtPunto},
-    {"zspoligonoestestilo", bEntero<P, K, &P::estEstilo>},
-    {"zspoligonoestentramado", bEntero<P, K, &P::estEntramado>},
-    {"zspoligonoestestilolinea", bEntero<P, K, &P::estEstiloLinea>},
-    {"zspoligonoestcolorfondo", bColor<P, K, &P::estColorFondo>},
-    {"zspoligonoestcolorlinea", bColor<P, K, &P::estColorLinea>},
-    {"zspoligonoestgrosorlinea", bEntero<P, K, &P::estGrosorLinea>},
-    {nullptr, nullptr},
-};
-
-}  // namespace
-
-void vincularBuiltinsPoligono() { wBindBuiltins(kBuiltinsPoligono); }
+// The instances the table's rows use.
+template void bPoligonoPuntoN<&PPoligono::insertarPunto>();
+template void bPoligonoPuntoN<&PPoligono::estPunto>();

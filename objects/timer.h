@@ -53,6 +53,3 @@ public:
     int32_t intervaloIniciado = 0;
     std::unique_ptr<LadoTimer> lado;
 };
-
-// The timer's builtins: the five zsreloj rows.
-void vincularBuiltinsReloj();

@@ -1,36 +1,37 @@
 #include "objects/tipos.h"
 
 #include "book/registros.h"
+#include "objects/builtins_tipos.h"
 #include "objects/creacion.h"
 #include "objects/grupo.h"
-#include "objects/html.h"
+#include "objects/vista_boton.h"
+#include "objects/vista_etiqueta.h"
+#include "objects/vista_html.h"
 #include "objects/vista_imagen.h"
 #include "objects/vista_input.h"
 #include "objects/vista_lista.h"
 #include "objects/vista_poligono.h"
-#include "objects/tabla.h"
-#include "objects/texto.h"
+#include "objects/vista_tabla.h"
+#include "objects/vista_texto.h"
 #include "objects/vista_timer.h"
-#include "objects/video.h"
-#include "objects/vista_boton.h"
-#include "objects/vista_etiqueta.h"
+#include "objects/vista_video.h"
 
 namespace {
 
 const TipoObjetoVivo kTipos[] = {
-    {TIPO_IMAGEN, imagenDesdeRegistro, vincularBuiltinsImagenVentana},
-    {TIPO_BOTON, botonDesdeRegistro, vincularBuiltinsBotonVentana},
-    {TIPO_ETIQUETA, etiquetaDesdeRegistro, vincularBuiltinsEtiqueta},
-    {TIPO_CTEXTO, cajaTextoDesdeRegistro, vincularBuiltinsCajaTexto},
-    {TIPO_HTML, htmlDesdeRegistro, vincularBuiltinsHtml},
-    {TIPO_VIDEO, videoDesdeRegistro, vincularBuiltinsVideo},
-    {TIPO_POLIGONO, poligonoDesdeRegistro, vincularBuiltinsPoligono},
-    {TIPO_TABLA, tablaDesdeRegistro, vincularBuiltinsTabla},
-    {TIPO_RELOJ, relojDesdeRegistro, vincularBuiltinsReloj},
-    {TIPO_LISTA, listaDesdeRegistro, vincularBuiltinsLista},
+    {TIPO_IMAGEN, imagenDesdeRegistro, kBuiltinsImagenVentana},
+    {TIPO_BOTON, botonDesdeRegistro, kBuiltinsBotonVentana},
+    {TIPO_ETIQUETA, etiquetaDesdeRegistro, nullptr},
+    {TIPO_CTEXTO, cajaTextoDesdeRegistro, nullptr},
+    {TIPO_HTML, htmlDesdeRegistro, nullptr},
+    {TIPO_VIDEO, videoDesdeRegistro, nullptr},
+    {TIPO_POLIGONO, poligonoDesdeRegistro, nullptr},
+    {TIPO_TABLA, tablaDesdeRegistro, nullptr},
+    {TIPO_RELOJ, relojDesdeRegistro, nullptr},
+    {TIPO_LISTA, listaDesdeRegistro, nullptr},
     // A group is made by scripts only; a record of one makes nothing.
-    {TIPO_GRUPO, nullptr, vincularBuiltinsGrupo},
-    {TIPO_TEXTO, textoDesdeRegistro, vincularBuiltinsTexto},
+    {TIPO_GRUPO, nullptr, nullptr},
+    {TIPO_TEXTO, textoDesdeRegistro, nullptr},
 };
 
 }  // namespace
@@ -47,7 +48,9 @@ Objeto *crearObjetoDeRegistro(Proyector &vista, RegistroObjeto &registro, int mo
 }
 
 void vincularBuiltinsTipos() {
-    for (const TipoObjetoVivo &t : kTipos)
-        if (t.builtins) t.builtins();
+    for (const TipoObjetoVivo &t : kTipos) {
+        vincularBuiltinsEstado(t.tipo);
+        if (t.builtinsVentana) wBindBuiltins(t.builtinsVentana);
+    }
     vincularBuiltinsCreacion();
 }

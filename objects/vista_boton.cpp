@@ -6,6 +6,7 @@
 #include "engine/library.h"
 #include "engine/memory.h"
 #include "engine/stack.h"
+#include "objects/creacion.h"
 #include "objects/familia_wx.h"
 #include "objects/tipos.h"
 #include "player/drag_shape.h"
@@ -24,14 +25,6 @@ PBoton &boton(Objeto &o) { return static_cast<PBoton &>(o); }
 
 using B = PBoton;
 constexpr int32_t K = TIPO_BOTON;
-
-// Nothing or an empty picture leaves the buttons as they are.
-const wBuiltinBinding kBuiltinsImagenBoton[] = {
-    {"zsbotonestimage1", bImagen<B, K, &B::estImagen1Base>},
-    {"zsbotonestimage2", bImagen<B, K, &B::estImagen2Base>},
-    {"zsbotonestimage3", bImagen<B, K, &B::estImagen3Base>},
-    {nullptr, nullptr},
-};
 
 }  // namespace
 
@@ -133,10 +126,7 @@ PBoton *crearBoton(Proyector &vista, const char *fichero, const char *nombre, in
 }
 
 Objeto *botonDesdeScript(Proyector &vista) {
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
+    const Rectangulo r = popRectangulo();
     const std::string fichero = wStackPopString();
     const std::string nombre = wStackPopString();
     // A picture that is not there makes the button's black stand-in.
@@ -146,7 +136,7 @@ Objeto *botonDesdeScript(Proyector &vista) {
         if (wFileExists(n)) ruta = n;
         wMemFree(n);
     }
-    return crearBoton(vista, ruta.c_str(), nombre.c_str(), x, y, 1, ancho, alto);
+    return crearBoton(vista, ruta.c_str(), nombre.c_str(), r.x, r.y, 1, r.ancho, r.alto);
 }
 
 Objeto *botonDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
@@ -166,7 +156,10 @@ Objeto *botonDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
     return b;
 }
 
-void vincularBuiltinsBotonVentana() {
-    vincularBuiltinsBoton();
-    wBindBuiltins(kBuiltinsImagenBoton);
-}
+// Nothing or an empty picture leaves the buttons as they are.
+const wBuiltinBinding kBuiltinsBotonVentana[] = {
+    {"zsbotonestimage1", bImagen<B, K, &B::estImagen1Base>},
+    {"zsbotonestimage2", bImagen<B, K, &B::estImagen2Base>},
+    {"zsbotonestimage3", bImagen<B, K, &B::estImagen3Base>},
+    {nullptr, nullptr},
+};

@@ -5,6 +5,7 @@
 
 #include <wx/bitmap.h>
 
+#include "engine/library.h"
 #include "objects/boton.h"
 
 class DragShape;
@@ -53,6 +54,6 @@ Objeto *botonDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo)
 // zscrearboton's creator (objects/creacion.h): pops name, image file, x, y, width, height.
 Objeto *botonDesdeScript(Proyector &vista);
 
-// The button's whole builtin family: the state's rows (vincularBuiltinsBoton) and those
-// that take a picture held by a script.
-void vincularBuiltinsBotonVentana();
+// The button's window-side builtin rows, those that take a picture held by a script (its
+// state's rows are in objects/builtins_tipos.cpp); ended by a null row.
+extern const wBuiltinBinding kBuiltinsBotonVentana[];

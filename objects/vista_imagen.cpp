@@ -3,6 +3,7 @@
 #include "book/tipo_objeto.h"
 #include "engine/library.h"
 #include "engine/stack.h"
+#include "objects/creacion.h"
 #include "objects/familia_wx.h"
 #include "objects/tipos.h"
 #include "player/drag_shape.h"
@@ -17,13 +18,6 @@ PImagen &imagen(Objeto &o) { return static_cast<PImagen &>(o); }
 
 using I = PImagen;
 constexpr int32_t K = TIPO_IMAGEN;
-
-// Nothing or an empty picture changes nothing.
-const wBuiltinBinding kBuiltinsImagenScript[] = {
-    {"zsimagenestimage", bImagen<I, K, &I::estImagenDesdeImagen1>},
-    {"zsimagenestimage2", bImagen<I, K, &I::estImagenDesdeImagen2>},
-    {nullptr, nullptr},
-};
 
 }  // namespace
 
@@ -99,16 +93,15 @@ Objeto *imagenDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
 
 // zscrearimagen (name, file, x, y, width, height).
 Objeto *imagenDesdeScript(Proyector &vista) {
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
+    const Rectangulo r = popRectangulo();
     const std::string fichero = rutaNormalizada(wStackPopString());
     const std::string nombre = wStackPopString();
-    return crearImagen(vista, fichero.c_str(), nombre.c_str(), x, y, 1, ancho, alto);
+    return crearImagen(vista, fichero.c_str(), nombre.c_str(), r.x, r.y, 1, r.ancho, r.alto);
 }
 
-void vincularBuiltinsImagenVentana() {
-    vincularBuiltinsImagen();
-    wBindBuiltins(kBuiltinsImagenScript);
-}
+// Nothing or an empty picture changes nothing.
+const wBuiltinBinding kBuiltinsImagenVentana[] = {
+    {"zsimagenestimage", bImagen<I, K, &I::estImagenDesdeImagen1>},
+    {"zsimagenestimage2", bImagen<I, K, &I::estImagenDesdeImagen2>},
+    {nullptr, nullptr},
+};

@@ -5,6 +5,7 @@
 
 #include <wx/bitmap.h>
 
+#include "engine/library.h"
 #include "objects/imagen.h"
 
 class DragShape;
@@ -44,6 +45,6 @@ PImagen *crearImagen(Proyector &vista, const char *fichero, const char *nombre, 
 Objeto *imagenDesdeRegistro(Proyector &vista, RegistroObjeto &registro, int modo);
 // zscrearimagen (creacion.h): pops name, file, x, y, width, height.
 Objeto *imagenDesdeScript(Proyector &vista);
-// The image's whole builtin family: the state's rows (vincularBuiltinsImagen) and those that
-// take a picture held by a script.
-void vincularBuiltinsImagenVentana();
+// The image's window-side builtin rows, those that take a picture held by a script (its
+// state's rows are in objects/builtins_tipos.cpp); ended by a null row.
+extern const wBuiltinBinding kBuiltinsImagenVentana[];
