@@ -304,7 +304,7 @@ HOT wFrame *enterInLoop(wSymbol *r, int32_t argc, int32_t nres) { return wCallEn
 
 // The instance is Me and the current object for the call; `held` is the reference the
 // call gives back when it ends (nothing for Me's own methods).
-wFrame *enterMethodInLoop(wSymbol *m, int32_t argc, int32_t nres, wObject *o, const wCell &held) {
+HOT wFrame *enterMethodInLoop(wSymbol *m, int32_t argc, int32_t nres, wObject *o, const wCell &held) {
     wObjectStackPush(o);
     wFrame *f;
     try {
