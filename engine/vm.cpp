@@ -1594,12 +1594,19 @@ x_GLOBAL_GET:
     pushCopy(slotCell(frame, W(pc + 1)));
     NEXT(3);
 
+// The cells of the locals read by VARIABLE a GET, VARIABLE b GET at pc in ca and cb; a
+// slot beyond the frame takes the long way.
+#define TWO_LOCALS()                                                      \
+    sa = W(pc + 1);                                                       \
+    sb = W(pc + 4);                                                       \
+    if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET; \
+    ca = &frame->locals[sa - 1];                                          \
+    cb = &frame->locals[sb - 1]
+
 x_LOCAL_GET2:
-    sa = W(pc + 1);
-    sb = W(pc + 4);
-    if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET;
-    pushCopy(&frame->locals[sa - 1]);
-    pushCopy(&frame->locals[sb - 1]);
+    TWO_LOCALS();
+    pushCopy(ca);
+    pushCopy(cb);
     NEXT(6);
 
 x_LOCAL_SET: {
@@ -1694,11 +1701,7 @@ x_LOCAL_MUL:
 // takes the long way.
 #define LOCALS_COMPARISON(OPNAME, REL)                              \
     x_LOCALS_##OPNAME##_JMPF:                                       \
-        sa = W(pc + 1);                                             \
-        sb = W(pc + 4);                                             \
-        if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET; \
-        ca = &frame->locals[sa - 1];                                \
-        cb = &frame->locals[sb - 1];                                \
+        TWO_LOCALS();                                               \
         if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto x_LOCAL_GET; \
         if (!REL(ca->number, cb->number)) JUMP(8);                  \
         NEXT(9);
@@ -1711,11 +1714,7 @@ x_LOCAL_MUL:
 // l[i] of a local list and a local number, t[k] of a local table: the element read or
 // written in place, the collection never pushed. Anything else takes the long way.
 #define LOCAL_ITEM()                                                      \
-    sa = W(pc + 1);                                                       \
-    sb = W(pc + 4);                                                       \
-    if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET; \
-    ca = &frame->locals[sa - 1];                                          \
-    cb = &frame->locals[sb - 1];                                          \
+    TWO_LOCALS();                                                         \
     if (ca->type == W_LIST && cb->type == W_NUMBER) {                     \
         ca = wListItem(ca->list, wTruncate(cb->number));                  \
         if (!ca) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango");       \
@@ -1770,6 +1769,7 @@ x_LOCAL_ITEM_SET:
     X_RELATIONS(LOCAL_ITEM_COMPARISON)
 #undef LOCAL_ITEM_COMPARISON
 #undef LOCAL_ITEM
+#undef TWO_LOCALS
 #undef X_RELATIONS
 
 op_INDEX:
