@@ -22,7 +22,7 @@ unsigned char wOptionBackslash = 1;
 
 namespace {
 
-constexpr const char *kEolText = "fin de linea";
+constexpr char kEolText[] = "fin de linea";
 size_t textLength = 0;
 
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
@@ -54,6 +54,14 @@ void textSet(const char *s) {
     textLength = n;
 }
 
+// A literal's text, its length known: every line end sets the same one.
+template <size_t N>
+void textSetLiteral(const char (&s)[N]) {
+    static_assert(N <= static_cast<size_t>(wTokenTextSize));
+    std::memcpy(wTokenText, s, N);
+    textLength = N - 1;
+}
+
 // Character k places after wColumn in the current line, or -1.
 int peekAt(int k) {
     if (wColumn == -2 || !wLineText) return -1;
@@ -67,7 +75,7 @@ bool atLineEnd(int c) { return c == '\n' || (c == '\r' && peekAt(1) < 0); }
 
 int32_t endOfLine() {
     wColumn = -2;
-    textSet(kEolText);
+    textSetLiteral(kEolText);
     return wToken = wTok::Eol;
 }
 
@@ -80,7 +88,7 @@ int32_t blockComment() {
             break;
         }
     }
-    textSet(kEolText);
+    textSetLiteral(kEolText);
     return wToken = wTok::Eol;
 }
 
@@ -235,9 +243,9 @@ struct NameInfo {
     wSymbol *symbol;
 };
 
-NameInfo lookUp(const char *text) {
+NameInfo lookUp(const char *text, uint32_t hash) {
     if (wGlobalScope) {
-        wSymbol *s = wSymbolFind(text, wCurrentScope);
+        wSymbol *s = wSymbolFindHashed(text, hash, wCurrentScope);
         if (!s) return {-1, 0, nullptr};
         return {s->kind, s->value, s};
     }
@@ -250,8 +258,9 @@ constexpr int32_t kKindTokens[] = {
     0, 0, 0, wTok::Variable, wTok::Const, wTok::Builtin, wTok::Function, wTok::Sub, wTok::Class, wTok::Class,
 };
 
-int32_t classifyName() {
-    NameInfo info = lookUp(wTokenText);
+// The name in wTokenText, whose full hash is `hash`.
+int32_t classifyName(uint32_t hash) {
+    NameInfo info = lookUp(wTokenText, hash);
     if (info.kind < 0) return wToken = wPeekChar() == '(' ? wTok::UndeclaredCall : wTok::Undeclared;
     if (info.kind == W_KIND_KEYWORD) {
         if (info.value == wTok::End && wRestOfStatementBlank()) return wToken = wTok::EndAlone;
@@ -289,11 +298,17 @@ int32_t name(int32_t previous, int first) {
         textPut(lower(first));
         while (isNameChar(wPeekChar())) textPut(lower(wReadChar()));  // raises "too long"
     }
-    for (size_t i = 0; i < length; ++i) wTokenText[i] = static_cast<char>(lower(static_cast<unsigned char>(start[i])));
+    // Lower-cased and hashed in one walk, for the look-up.
+    uint32_t hash = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(lower(static_cast<unsigned char>(start[i])));
+        wTokenText[i] = static_cast<char>(c);
+        hash = wSymbolHashStep(hash, c);
+    }
     wTokenText[length] = '\0';
     textLength = length;
     wColumn += static_cast<int32_t>(length) - 1;
-    return classifyName();
+    return classifyName(hash);
 }
 
 // An operator that may be followed by "=" to assign: +=, -=, *=, /=, \=, %=, &=.
