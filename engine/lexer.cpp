@@ -1,5 +1,6 @@
 #include "engine/lexer.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,11 +26,21 @@ namespace {
 constexpr char kEolText[] = "fin de linea";
 size_t textLength = 0;
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
-bool isLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool isLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isHexDigit(int c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool isNameChar(int c) { return isLetter(c) || isDigit(c) || c == '$' || c == '_'; }
-int lower(int c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+constexpr int lower(int c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+
+// For each byte, its lower-case form when it is a name character, else 0: the name reader
+// walks a name with one look per character.
+constexpr auto kNameLower = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        if (isLetter(c) || isDigit(c) || c == '$' || c == '_') t[static_cast<size_t>(c)] = static_cast<unsigned char>(lower(c));
+    return t;
+}();
+
+bool isNameChar(int c) { return c >= 0 && c < 256 && kNameLower[static_cast<size_t>(c)] != 0; }
 
 void textClear() {
     textLength = 0;
@@ -282,7 +293,7 @@ int32_t name(int32_t previous, int first) {
     // is no name character, within the line (every line ends in its line end).
     const char *start = wLineText + wColumn;
     const char *end = start + 1;
-    while (isNameChar(static_cast<unsigned char>(*end))) ++end;
+    while (kNameLower[static_cast<unsigned char>(*end)]) ++end;
     // Only a "." or a "[" right after the name (or a line without its end) can start a
     // member chain; anything else ends the look-ahead at once.
     const bool mayChain = *end == '.' || *end == '[' || *end == '\0';
@@ -301,7 +312,7 @@ int32_t name(int32_t previous, int first) {
     // Lower-cased and hashed in one walk, for the look-up.
     uint32_t hash = 0;
     for (size_t i = 0; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(lower(static_cast<unsigned char>(start[i])));
+        const unsigned char c = kNameLower[static_cast<unsigned char>(start[i])];
         wTokenText[i] = static_cast<char>(c);
         hash = wSymbolHashStep(hash, c);
     }
