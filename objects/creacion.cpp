@@ -4,17 +4,17 @@
 #include "engine/object.h"
 #include "engine/stack.h"
 #include "objects/grupo.h"
-#include "objects/html.h"
+#include "objects/vista_boton.h"
+#include "objects/vista_etiqueta.h"
+#include "objects/vista_html.h"
 #include "objects/vista_imagen.h"
 #include "objects/vista_input.h"
 #include "objects/vista_lista.h"
 #include "objects/vista_poligono.h"
-#include "objects/tabla.h"
-#include "objects/texto.h"
+#include "objects/vista_tabla.h"
+#include "objects/vista_texto.h"
 #include "objects/vista_timer.h"
-#include "objects/video.h"
-#include "objects/vista_boton.h"
-#include "objects/vista_etiqueta.h"
+#include "objects/vista_video.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 
@@ -52,5 +52,14 @@ const wBuiltinBinding kBuiltinsCreacion[] = {
 };
 
 }  // namespace
+
+Rectangulo popRectangulo() {
+    Rectangulo r;
+    r.alto = wStackPopInt();
+    r.ancho = wStackPopInt();
+    r.y = wStackPopInt();
+    r.x = wStackPopInt();
+    return r;
+}
 
 void vincularBuiltinsCreacion() { wBindBuiltins(kBuiltinsCreacion); }

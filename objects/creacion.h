@@ -10,12 +10,18 @@
 //     {"zscrearboton", bCrear<botonDesdeScript>},
 #pragma once
 
+#include "player/geometria.h"
+
 class Objeto;
 class Proyector;
 
 // A kind's creator: pops the builtin's arguments (the last first) and returns the object
 // made live on the view (null: none made).
 using CreadorDesdeScript = Objeto *(*)(Proyector &vista);
+
+// The place and size most creators take after the name and what the kind needs: x, y,
+// width, height, popped (the height first).
+Rectangulo popRectangulo();
 
 // Binds the zscrear family.
 void vincularBuiltinsCreacion();

@@ -215,6 +215,14 @@ void bObt() {
     if (const T *o = primero<T>(Tipo, nombre)) EscritorPila{}.dar(std::invoke(Op, *o));
 }
 
+// name: pushes the whole text the first object reached answers, zero bytes included (a text
+// that a control or a file gave).
+template <class T, int32_t Tipo, auto Op>
+void bObtTextoEntero() {
+    const std::string nombre = popNombre();
+    if (const T *o = primero<T>(Tipo, nombre)) pushTexto(std::invoke(Op, *o));
+}
+
 // The rows that many families share, by their forms.
 template <class T, int32_t Tipo, auto Op>
 inline constexpr wBuiltinRoutine bOperacion = bEst<T, Tipo, Op>;

@@ -2,34 +2,18 @@
 
 #include "book/tipo_objeto.h"
 
-PLista::PLista(Escena &e, const char *n, int px, int py, int w, int h) : ObjetoDeControl(e, n, px, py, 0) {
-    ancho = w;
-    alto = h;
-    tipo = TIPO_LISTA;
-}
-
-void PLista::redibujar() { lado->redibujar(); }
+PLista::PLista(Escena &e, const char *n, int px, int py, int w, int h) : ObjetoConLado(e, n, px, py, w, h, TIPO_LISTA) {}
 
 // ---- State ----
 
-void PLista::estActivo(bool a) { lado->mostrarActivo(a); }
-
 void PLista::estVisible(bool v) {
-    visible = v ? 1 : 0;
-    lado->mostrarVisible(v);
+    mostrar(v);
     dispararEvento(v ? EV_SHOW : EV_HIDE);
 }
 
 void PLista::estDimensiones(int w, int h) {
-    ancho = w;
-    alto = h;
-    lado->dimensionar();
+    redimensionar(w, h);
     dispararEvento(EV_RESIZE);
-}
-
-bool PLista::Destroy() {
-    lado->destruir();
-    return true;
 }
 
 // ---- Items ----

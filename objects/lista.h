@@ -8,7 +8,6 @@
 // which its window side (objects/vista_lista.h) owns and answers for through LadoLista.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "book/registros.h"
@@ -16,9 +15,8 @@
 
 // What the list's state asks of its window side: the list box's live answers and changes,
 // items numbered from 0 and always within the items.
-class LadoLista {
+class LadoLista : public LadoControl {
 public:
-    virtual ~LadoLista() = default;
     virtual int contar() const = 0;
     virtual std::string texto(int n) const = 0;
     virtual void adicionar(const std::string &texto) = 0;
@@ -46,27 +44,16 @@ public:
     virtual void mostrarPuntero(int numero) = 0;
     // The list box painted again.
     virtual void refrescar() = 0;
-    // Live: the list box alone; design: the picture in its place.
-    virtual void mostrarActivo(bool activo) = 0;
-    virtual void mostrarVisible(bool visible) = 0;
-    // The picture and the list box at the list's size.
-    virtual void dimensionar() = 0;
-    // The picture drawn again.
-    virtual void redibujar() = 0;
-    // The picture and the panel let go.
-    virtual void destruir() = 0;
 };
 
-class PLista : public ObjetoDeControl {
+class PLista : public ObjetoConLado<LadoLista> {
 public:
     // At its size; the creator gives it its window side.
     PLista(Escena &escena, const char *nombre, int x, int y, int ancho, int alto);
 
-    void estActivo(bool activo) override;
+    // "show" or "hide" alone; "resize" alone.
     void estVisible(bool v) override;
     void estDimensiones(int ancho, int alto) override;
-    void redibujar() override;
-    bool Destroy() override;
 
     void adicionarElemento(const char *texto);
     // Before item n; n equal to the count appends; any other n inserts nothing. A sorted
@@ -103,7 +90,6 @@ public:
     RegistroFuente fuente;
     RegistroColor colorFondo;   // the list box's own until a script or the record sets one
     RegistroColor colorFuente;
-    std::unique_ptr<LadoLista> lado;
 
 private:
     bool enRango(int n) const { return n >= 0 && n < contar(); }

@@ -44,8 +44,8 @@ bool ControlMedios::cargar(const std::string &ruta) {
     // handed on: it loads nothing, like a file the back end cannot play.
     cargado_ = ficheroLegible(ruta) && motor_->cargar(nombre.GetFullPath());
     cargaPendiente_ = cargado_;
-    cambioPorCarga_ = cargado_ && antes != DETENIDO;
-    estado_ = DETENIDO;
+    cambioPorCarga_ = cargado_ && antes != MEDIO_DETENIDO;
+    estado_ = MEDIO_DETENIDO;
     detencionAvisada_ = true;
     finAvisado_ = true;
     return cargado_;
@@ -65,7 +65,7 @@ void ControlMedios::alSucesoMotor(SucesoMedio s) {
     }
     switch (s) {
     case SucesoMedio::Reproduce:
-        if (cambiarEstado(REPRODUCIENDO)) {
+        if (cambiarEstado(MEDIO_REPRODUCIENDO)) {
             detencionAvisada_ = false;
             finAvisado_ = false;
             if (!avisar(SucesoMedio::Reproduce)) return;
@@ -75,8 +75,8 @@ void ControlMedios::alSucesoMotor(SucesoMedio s) {
     case SucesoMedio::Pausa:
         // GStreamer pauses on its way to playing, and to hold a medium ready: only a pause
         // of a playing medium is one.
-        if (estado_ == REPRODUCIENDO) {
-            estado_ = PAUSA;
+        if (estado_ == MEDIO_REPRODUCIENDO) {
+            estado_ = MEDIO_PAUSA;
             if (!avisar(SucesoMedio::Pausa)) return;
             avisar(SucesoMedio::CambioEstado);
         }
@@ -84,7 +84,7 @@ void ControlMedios::alSucesoMotor(SucesoMedio s) {
     case SucesoMedio::Detenido:
         if (!detencionAvisada_) {
             detencionAvisada_ = true;
-            const bool cambio = cambiarEstado(DETENIDO);
+            const bool cambio = cambiarEstado(MEDIO_DETENIDO);
             if (!avisar(SucesoMedio::Detenido)) return;
             if (cambio) avisar(SucesoMedio::CambioEstado);
         }
@@ -93,7 +93,7 @@ void ControlMedios::alSucesoMotor(SucesoMedio s) {
         if (!finAvisado_) {
             finAvisado_ = true;
             detencionAvisada_ = true;
-            if (cambiarEstado(DETENIDO) && !avisar(SucesoMedio::CambioEstado)) return;
+            if (cambiarEstado(MEDIO_DETENIDO) && !avisar(SucesoMedio::CambioEstado)) return;
             avisar(SucesoMedio::Terminado);
         }
         return;

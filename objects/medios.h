@@ -9,8 +9,8 @@
 //   setter false. A file the back end cannot play is refused by the simulated back end;
 //   GStreamer takes it, but it never tells it loaded, and its position and length stay -1
 //   (as do a good medium's, until its length is known);
-// - the state is 0 stopped, 1 paused, 2 playing; a loaded medium that has not played yet is
-//   stopped (GStreamer keeps it paused, ready to play);
+// - the state is one of objects/estado_medio.h's; a loaded medium that has not played yet
+//   is stopped (GStreamer keeps it paused, ready to play);
 // - what it tells (SucesoMedio), after the medium did it and always later, from the event
 //   loop: "loaded" once per load, when the medium's length is known; "plays" when it starts
 //   or resumes; "paused" only when a playing medium pauses; "stopped" and "finished" once
@@ -29,6 +29,8 @@
 
 #include <wx/gdicmn.h>
 
+#include "objects/estado_medio.h"
+
 class wxWindow;
 class MotorMedios;
 
@@ -36,10 +38,6 @@ enum class SucesoMedio { Cargado, Reproduce, Pausa, Detenido, Terminado, CambioE
 
 class ControlMedios {
 public:
-    static constexpr int DETENIDO = 0;
-    static constexpr int PAUSA = 1;
-    static constexpr int REPRODUCIENDO = 2;
-
     // The medium's window, a child of `padre` at that place.
     ControlMedios(wxWindow *padre, const wxPoint &pos, const wxSize &size);
     ~ControlMedios();
@@ -61,7 +59,7 @@ public:
     int64_t posicionar(int64_t ms);
     int64_t posicion() const;
     int64_t duracion() const;
-    int estado() const { return cargado_ ? estado_ : DETENIDO; }
+    int estado() const { return cargado_ ? estado_ : MEDIO_DETENIDO; }
     bool estVolumen(double volumen);  // 0.0 .. 1.0
     double volumen() const;
     // A rate of 0 or less is refused.
@@ -86,5 +84,5 @@ private:
     bool cambioPorCarga_ = false;    // the load stopped a medium that played or paused
     bool detencionAvisada_ = true;   // the stop of this play was told
     bool finAvisado_ = true;
-    int estado_ = DETENIDO;
+    int estado_ = MEDIO_DETENIDO;
 };

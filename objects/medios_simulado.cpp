@@ -60,7 +60,7 @@ public:
     bool cargar(const wxString &ruta) override {
         reloj_.Stop();
         duracion_ = duracionWav(ruta);
-        estado_ = ControlMedios::DETENIDO;
+        estado_ = MEDIO_DETENIDO;
         base_ = 0;
         volumen_ = 1;
         tasa_ = 1;
@@ -71,10 +71,10 @@ public:
 
     bool reproducir() override {
         if (duracion_ < 0) return false;
-        if (estado_ == ControlMedios::REPRODUCIENDO) return true;
+        if (estado_ == MEDIO_REPRODUCIENDO) return true;
         if (base_ >= duracion_) base_ = 0;
         inicio_ = Reloj::now();
-        estado_ = ControlMedios::REPRODUCIENDO;
+        estado_ = MEDIO_REPRODUCIENDO;
         reloj_.Start(10);
         decir(SucesoMedio::Reproduce);
         return true;
@@ -82,9 +82,9 @@ public:
 
     bool pausar() override {
         if (duracion_ < 0) return false;
-        if (estado_ == ControlMedios::REPRODUCIENDO) {
+        if (estado_ == MEDIO_REPRODUCIENDO) {
             base_ = posicion();
-            estado_ = ControlMedios::PAUSA;
+            estado_ = MEDIO_PAUSA;
             reloj_.Stop();
             decir(SucesoMedio::Pausa);
         }
@@ -93,8 +93,8 @@ public:
 
     bool detener() override {
         if (duracion_ < 0) return false;
-        if (estado_ != ControlMedios::DETENIDO) {
-            estado_ = ControlMedios::DETENIDO;
+        if (estado_ != MEDIO_DETENIDO) {
+            estado_ = MEDIO_DETENIDO;
             reloj_.Stop();
             decir(SucesoMedio::Detenido);
         }
@@ -111,7 +111,7 @@ public:
 
     int64_t posicion() const override {
         if (duracion_ < 0) return -1;
-        if (estado_ != ControlMedios::REPRODUCIENDO) return base_;
+        if (estado_ != MEDIO_REPRODUCIENDO) return base_;
         const double pasado = std::chrono::duration<double, std::milli>(Reloj::now() - inicio_).count() * tasa_;
         return std::min(duracion_, base_ + static_cast<int64_t>(pasado));
     }
@@ -141,9 +141,9 @@ private:
     }
 
     void avanzar() {
-        if (estado_ != ControlMedios::REPRODUCIENDO || posicion() < duracion_) return;
+        if (estado_ != MEDIO_REPRODUCIENDO || posicion() < duracion_) return;
         base_ = duracion_;
-        estado_ = ControlMedios::DETENIDO;
+        estado_ = MEDIO_DETENIDO;
         reloj_.Stop();
         decir(SucesoMedio::Detenido);
         decir(SucesoMedio::Terminado);
@@ -154,7 +154,7 @@ private:
     int64_t duracion_ = -1;
     int64_t base_ = 0;  // the position when the clock last started or stopped
     Reloj::time_point inicio_;
-    int estado_ = ControlMedios::DETENIDO;
+    int estado_ = MEDIO_DETENIDO;
     double volumen_ = 1;
     double tasa_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 
 #include "player/drag_shape.h"
+#include "player/grupo.h"
 #include "player/navegador.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
@@ -50,9 +51,6 @@ void avisarEdicion(const PanelObjeto &panel) {
     if (Objeto *o = panel.objeto()) edicion->alEditarPanel(*o);
 }
 
-ObjetoDePanel::ObjetoDePanel(Proyector &v, const char *n, int px, int py, int act)
-    : ObjetoDeControl(v, n, px, py, act), vista(&v) {}
-
 void estActivoConForma(Objeto &o, Proyector &vista, DragShape *forma, bool a, int ancho, int alto) {
     if (a) {
         o.arrastrable = 0;
@@ -69,7 +67,14 @@ void estActivoConForma(Objeto &o, Proyector &vista, DragShape *forma, bool a, in
     o.activo = a ? 1 : 0;
 }
 
-void ObjetoDePanel::redibujarEnSuSitio(DragShape *forma) {
-    vista->redibujarForma(forma);
-    vista->redibujarRectangulo(forma->obtRectangulo());
+void redibujarEnSuSitio(Proyector &vista, DragShape *forma) {
+    vista.redibujarForma(forma);
+    vista.redibujarRectangulo(forma->obtRectangulo());
+}
+
+DragShape *formaDeControl(Proyector &vista, Objeto &o, const wxBitmap &imagen, int x, int y) {
+    DragShape *forma = vista.crearFormaImagen(imagen, &o, x, y);
+    o.grupo->agregar({forma, PARTE_FORMA});
+    for (int raton : {0, 1, 2, 4}) vista.registrarEstadoForma(forma->indice, raton, raton);
+    return forma;
 }

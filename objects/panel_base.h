@@ -1,6 +1,9 @@
 // What the panels of the kinds share. A kind that shows a real toolkit control (the text
-// box's editor, the list, the timer's hidden holder) puts it on a panel, a child window of
-// the page view that moves with the object (a window part of its Grupo).
+// box's editor, the list, the timer's hidden holder, the html view, the video's media, the
+// table's grid, the multi-line text) puts it on a panel, a child window of the page view that
+// moves with the object (a window part of its Grupo). The panel belongs to the kind's window
+// side (objects/vista_<kind>.h); what the kinds shown by a control share apart from it is
+// window-free (ObjetoDeControl, objects/control.h).
 //
 // A panel knows its object by its number in the page view's list, as the events it raises
 // name it; it answers for its object only while that number still names it alive, so a
@@ -11,7 +14,8 @@
 //     if (Objeto *o = p->objeto()) o->dispararEvento(EV_SELECT, &datos);
 //
 // The panels of the multi-line text, table, html and video raise through the panel and
-// stay with their object until it is freed (their Destroy only detaches them):
+// stay until their object is freed (its Destroy only detaches them; its window side deletes
+// them with it):
 //
 //     void PanelBaseTabla::alPulsarCelda(wxGridEvent &e) {
 //         DatosEvento d;
@@ -19,11 +23,6 @@
 //         disparar(EV_MOUSEDOWN, &d);
 //         seguir(e);   // a routine that changed page stops the toolkit's event here
 //     }
-//
-// The kinds that still keep their live state in their control (html view, video,
-// multi-line text, table) are ObjetoDePanel, which holds the page view for them; the list
-// keeps its state apart (objects/lista.h) and its window side (objects/vista_lista.h)
-// uses estActivoConForma.
 #pragma once
 
 #include <cstdint>
@@ -31,18 +30,22 @@
 #include <wx/event.h>
 #include <wx/panel.h>
 
-#include "objects/control.h"
 #include "player/eventos.h"
-#include "player/grupo.h"
 
 class DragShape;
 class Objeto;
+class wxBitmap;
 class Proyector;
 
 // Active (a playing book): the control alone, its placeholder picture hidden and let go,
 // the object not draggable. Design (the editor's canvas): the placeholder picture of that
 // size shown in the control's place, the object draggable.
 void estActivoConForma(Objeto &o, Proyector &vista, DragShape *forma, bool activo, int ancho, int alto);
+// The picture drawn again where it lies; the control stays where it is.
+void redibujarEnSuSitio(Proyector &vista, DragShape *forma);
+// The picture that stands for a kind shown by a control in design state, at that point: a
+// shape of the object's, part of its group, that takes the mouse's states 0, 1, 2 and 4.
+DragShape *formaDeControl(Proyector &vista, Objeto &o, const wxBitmap &imagen, int x, int y);
 
 class PanelObjeto : public wxPanel {
 public:
@@ -66,24 +69,6 @@ public:
 private:
     Proyector *vista_;
     Objeto *dueno_ = nullptr;
-};
-
-// A kind that keeps its live state in its control (html view, video, multi-line text,
-// table), with the page view it lives on.
-class ObjetoDePanel : public ObjetoDeControl {
-public:
-    ObjetoDePanel(Proyector &vista, const char *nombre, int x, int y, int activo);
-
-    void agregarAGrupo(ParteGrupo parte) { grupo->agregar(parte); }
-
-    Proyector *vista;
-
-protected:
-    void estActivoConForma(DragShape *forma, bool activo, int ancho, int alto) {
-        ::estActivoConForma(*this, *vista, forma, activo, ancho, alto);
-    }
-    // The picture drawn again where it lies; the control stays where it is.
-    void redibujarEnSuSitio(DragShape *forma);
 };
 
 // Hides a kind's window and has the toolkit delete it once the events under way have

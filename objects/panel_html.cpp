@@ -14,6 +14,7 @@
 #include "engine/files.h"
 #include "engine/text.h"
 #include "engine/text_lines.h"
+#include "objects/html.h"
 #include "player/cabecera_imagen.h"
 #include "player/imagenes.h"
 #include "player/limites.h"
@@ -145,9 +146,9 @@ void prepararHtml() {
 
 }  // namespace
 
-PanelBaseHtml::PanelBaseHtml(Proyector &v, const std::string &pagina, const wxPoint &pos,
+PanelBaseHtml::PanelBaseHtml(Proyector &v, const PHtml &objeto, const std::string &pagina, const wxPoint &pos,
                              const wxSize &size)
-    : PanelObjeto(v, pos, size) {
+    : PanelObjeto(v, pos, size), objeto_(objeto) {
     prepararHtml();
     html = new wxHtmlWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(10, 10), wxHW_SCROLLBAR_AUTO,
                             wxASCII_STR("htmlWindow"));
@@ -156,29 +157,6 @@ PanelBaseHtml::PanelBaseHtml(Proyector &v, const std::string &pagina, const wxPo
     html->Bind(wxEVT_HTML_LINK_CLICKED, &PanelBaseHtml::alPulsarVinculo, this);
     html->Bind(wxEVT_HTML_CELL_CLICKED, &PanelBaseHtml::alPulsarCelda, this);
     html->Bind(wxEVT_HTML_CELL_HOVER, &PanelBaseHtml::alPasarSobreCelda, this);
-}
-
-void PanelBaseHtml::mostrarCodigo(const std::string &codigo, bool adicionar, const std::string &nombre) {
-    std::string pagina = codigo;
-    FalloHtml f;
-    if (adicionar) {
-        // What the view would lay out is the page shown and the source after it.
-        const wxString *actual = html->GetParser()->GetSource();
-        std::string total = (actual ? deWx(*actual) : std::string()) + codigo;
-        f = revisarHtml(total);
-        if (f == FalloHtml::Ninguno) revisarHtml(pagina);
-    } else {
-        f = revisarHtml(pagina);
-    }
-    if (f != FalloHtml::Ninguno) {
-        avisarLimite(std::string("el código html del objeto \""_cp) + nombre + "\" no se muestra: " +
-                     motivoFalloHtml(f));
-        html->SetPage(aWx(paginaAvisoHtml(f)));
-    } else if (adicionar) {
-        html->AppendToPage(aWx(pagina));
-    } else {
-        html->SetPage(aWx(pagina));
-    }
 }
 
 void PanelBaseHtml::alPulsarVinculo(wxHtmlLinkEvent &e) {
@@ -190,7 +168,7 @@ void PanelBaseHtml::alPulsarVinculo(wxHtmlLinkEvent &e) {
         return;
     }
     // Skipped, the window follows the link; handled here, it does not.
-    if (vinculosDesconectados == 0) e.Skip();
+    if (objeto_.vinculosDesconectados == 0) e.Skip();
 }
 
 void PanelBaseHtml::alPulsarCelda(wxHtmlCellEvent &e) {

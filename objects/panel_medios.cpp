@@ -50,7 +50,7 @@ void PanelBaseMedios::retirar() {
 }
 
 void PanelBaseMedios::reproducir() {
-    if (medio.estado() == ControlMedios::PAUSA) {
+    if (medio.estado() == MEDIO_PAUSA) {
         medio.reproducir();
         return;
     }
@@ -60,7 +60,7 @@ void PanelBaseMedios::reproducir() {
 
 void PanelBaseMedios::reintentarReproduccion() {
     medio.reproducir();
-    if (medio.estado() == ControlMedios::REPRODUCIENDO) reintento.Stop();
+    if (medio.estado() == MEDIO_REPRODUCIENDO) reintento.Stop();
     // The count is shared by the plays until it reaches six; only then it starts again.
     if (ticks++ >= kTicksReintento - 1) {
         ticks = 0;
@@ -112,7 +112,7 @@ bool PanelBaseMedios::mostrarControles(int opciones) {
 }
 
 void PanelBaseMedios::alBotonReproducir() {
-    if (medio.estado() == ControlMedios::REPRODUCIENDO) pausar();
+    if (medio.estado() == MEDIO_REPRODUCIENDO) pausar();
     else reproducir();
 }
 

@@ -1,106 +1,48 @@
-// The builtin family of the multi-line text: the 38 zstexto rows. Every row
-// takes the object's name first; setters act on every reachable text of that name, getters
-// answer for the first (objects/familia.h).
+// The builtin family of the multi-line text: the 38 zstexto rows. Every row takes the
+// object's name first; setters act on every reachable text of that name, getters answer for
+// the first (objects/familia.h). The texts the control answers are pushed whole.
 #include <string>
 
-#include "engine/files.h"
 #include "engine/library.h"
-#include "engine/memory.h"
 #include "engine/stack.h"
-#include "book/rutas.h"
-#include "book/tipo_objeto.h"
 #include "objects/familia.h"
 #include "objects/texto.h"
 
 namespace {
 
+using T = PTexto;
+constexpr int32_t K = TIPO_TEXTO;
+
+// The rows on a range: name, start, end, then the row's own arguments, which it has popped
+// already. `f` runs with the start and the end on every text reached.
 template <class F>
-void paraCada(const std::string &nombre, F &&f) {
-    paraCada<PTexto>(TIPO_TEXTO, nombre, f);
-}
-
-PTexto *primero(const std::string &nombre) { return primero<PTexto>(TIPO_TEXTO, nombre); }
-
-// ---- Rows by their form ----
-
-// name
-template <void (PTexto::*Op)()>
-void bAccion() {
-    const std::string nombre = popNombre();
-    paraCada(nombre, [](PTexto &t) { (t.*Op)(); });
-}
-
-// name, text
-template <void (PTexto::*Op)(const std::string &)>
-void bConTexto() {
-    const std::string texto = wStackPopString();
-    const std::string nombre = popNombre();
-    paraCada(nombre, [&](PTexto &t) { (t.*Op)(texto); });
-}
-
-// name, number
-template <class T, void (PTexto::*Op)(T)>
-void bConNumero() {
-    const int32_t n = wStackPopInt();
-    const std::string nombre = popNombre();
-    paraCada(nombre, [&](PTexto &t) { (t.*Op)(static_cast<T>(n)); });
-}
-
-// name, start, end
-void bSeleccionar() {
+void enRango(F &&f) {
     const long fin = wStackPopInt();
     const long inicio = wStackPopInt();
     const std::string nombre = popNombre();
-    paraCada(nombre, [&](PTexto &t) { t.seleccionar(inicio, fin); });
+    paraCada<T>(K, nombre, [&](T &t) { f(t, inicio, fin); });
 }
 
+void bSeleccionar() {
+    enRango([](T &t, long inicio, long fin) { t.seleccionar(inicio, fin); });
+}
+
+// name, start, end, text
 void bReemplazar() {
     const std::string texto = wStackPopString();
-    const long fin = wStackPopInt();
-    const long inicio = wStackPopInt();
-    const std::string nombre = popNombre();
-    paraCada(nombre, [&](PTexto &t) { t.reemplazar(inicio, fin, texto); });
-}
-
-// A file is loaded only when it is there.
-void bCargar() {
-    char *ruta = normalizarRuta(wStackPopString());
-    const std::string nombre = popNombre();
-    if (wFileExists(ruta)) paraCada(nombre, [&](PTexto &t) { t.cargar(ruta); });
-    wMemFree(ruta);
-}
-
-// The path as given; the empty path saves to the file last loaded or saved.
-void bGuardar() {
-    const std::string ruta = wStackPopString();
-    const std::string nombre = popNombre();
-    paraCada(nombre, [&](PTexto &t) { t.guardar(ruta); });
-}
-
-// name -> a text of the first
-template <std::string (PTexto::*Op)() const>
-void bObtTexto() {
-    const std::string nombre = popNombre();
-    if (PTexto *t = primero(nombre)) pushTexto((t->*Op)());
-}
-
-// name -> a number of the first
-template <class T, T (PTexto::*Op)() const>
-void bObtNumero() {
-    const std::string nombre = popNombre();
-    if (PTexto *t = primero(nombre)) wStackPushNumber(static_cast<float>((t->*Op)()));
+    enRango([&](T &t, long inicio, long fin) { t.reemplazar(inicio, fin, texto); });
 }
 
 void bObtTextoLinea() {
     const long linea = wStackPopInt();
     const std::string nombre = popNombre();
-    if (PTexto *t = primero(nombre)) pushTexto(t->obtTextoLinea(linea));
+    if (const T *t = primero<T>(K, nombre)) pushTexto(t->obtTextoLinea(linea));
 }
 
 void bObtLongitudLinea() {
     const long linea = wStackPopInt();
     const std::string nombre = popNombre();
-    if (PTexto *t = primero(nombre)) wStackPushNumber(static_cast<float>(t->obtLongitudLinea(linea)));
+    if (const T *t = primero<T>(K, nombre)) wStackPushNumber(static_cast<float>(t->obtLongitudLinea(linea)));
 }
 
 // ---- Styles ----
@@ -109,10 +51,7 @@ void bObtLongitudLinea() {
 template <bool EstiloTexto::*Con, RegistroColor EstiloTexto::*Color, int Desde>
 void bColorSeleccionado() {
     const RegistroColor c = popColor();
-    const long fin = wStackPopInt();
-    const long inicio = wStackPopInt();
-    const std::string nombre = popNombre();
-    paraCada(nombre, [&](PTexto &t) {
+    enRango([&](T &t, long inicio, long fin) {
         EstiloTexto e = t.obtEstilo(inicio + Desde);
         e.*Con = true;
         e.*Color = c;
@@ -137,16 +76,13 @@ EstiloTexto popEstilo() {
 
 void bEstEstiloSeleccion() {
     const EstiloTexto e = popEstilo();
-    const long fin = wStackPopInt();
-    const long inicio = wStackPopInt();
-    const std::string nombre = popNombre();
-    paraCada(nombre, [&](PTexto &t) { t.estEstilo(inicio, fin, e); });
+    enRango([&](T &t, long inicio, long fin) { t.estEstilo(inicio, fin, e); });
 }
 
 void bEstEstilo() {
     const EstiloTexto e = popEstilo();
     const std::string nombre = popNombre();
-    paraCada(nombre, [&](PTexto &t) { t.estEstiloPorDefecto(e); });
+    paraCada<T>(K, nombre, [&](T &t) { t.estEstiloPorDefecto(e); });
 }
 
 // Twelve values: background colour, size, style, weight, underline, face, text colour,
@@ -154,73 +90,60 @@ void bEstEstilo() {
 void bObtEstiloSeleccion() {
     const long posicion = wStackPopInt();
     const std::string nombre = popNombre();
-    PTexto *t = primero(nombre);
+    const T *t = primero<T>(K, nombre);
     if (!t) return;
     const EstiloTexto e = t->obtEstilo(posicion);
     pushColor(e.conColorFondo ? e.colorFondo : RegistroColor());
     RegistroFuente f = e.fuente;
     if (!e.conFuente) f.puntos = f.estilo = f.peso = f.subrayado = 0;
-    wStackPushNumber(static_cast<float>(f.puntos));
-    wStackPushNumber(static_cast<float>(f.estilo));
-    wStackPushNumber(static_cast<float>(f.peso));
-    wStackPushNumber(f.subrayado ? 1 : 0);
-    pushTexto(f.cara.c_str());
+    pushFuente(f);
     pushColor(e.conColorTexto ? e.colorTexto : RegistroColor());
     wStackPushNumber(static_cast<float>(e.alineacion));
-}
-
-void bEstFuente() {
-    const RegistroFuente f = popFuente();
-    const std::string nombre = popNombre();
-    paraCada(nombre, [&](PTexto &t) { t.estFuente(f); });
 }
 
 // Size, style, weight, underline, face, then three zeros.
 void bObtFuente() {
     const std::string nombre = popNombre();
-    PTexto *t = primero(nombre);
+    const T *t = primero<T>(K, nombre);
     if (!t) return;
-    const RegistroFuente &f = t->obtFuente();
-    wStackPushNumber(static_cast<float>(f.puntos));
-    wStackPushNumber(static_cast<float>(f.estilo));
-    wStackPushNumber(static_cast<float>(f.peso));
-    wStackPushNumber(f.subrayado ? 1 : 0);
-    pushTexto(f.cara.c_str());
+    pushFuente(t->obtFuente());
     for (int i = 0; i < 3; ++i) wStackPushNumber(0);
 }
 
 const wBuiltinBinding kBuiltinsTexto[] = {
-    {"zstextoesttexto", bConTexto<&PTexto::estTexto>},
-    {"zstextocambiartexto", bConTexto<&PTexto::cambiarTexto>},
-    {"zstextoadicionartexto", bConTexto<&PTexto::adicionarTexto>},
-    {"zstextoescribir", bConTexto<&PTexto::escribir>},
+    {"zstextoesttexto", bTexto<T, K, &T::estTexto>},
+    {"zstextocambiartexto", bTexto<T, K, &T::cambiarTexto>},
+    {"zstextoadicionartexto", bTexto<T, K, &T::adicionarTexto>},
+    {"zstextoescribir", bTexto<T, K, &T::escribir>},
     {"zstextoreemplazar", bReemplazar},
-    {"zstextovaciar", bAccion<&PTexto::vaciar>},
-    {"zstextodescartaredicion", bAccion<&PTexto::descartarEdicion>},
-    {"zstextoeditable", bConNumero<bool, &PTexto::estEditable>},
-    {"zstextoestmaximalongitudtexto", bConNumero<long, &PTexto::estMaximaLongitudTexto>},
-    {"zstextoestpuntoinsercion", bConNumero<long, &PTexto::estPuntoInsercion>},
-    {"zstextoestpuntoinsercionfinal", bAccion<&PTexto::estPuntoInsercionFinal>},
+    {"zstextovaciar", bOperacion<T, K, &T::vaciar>},
+    {"zstextodescartaredicion", bOperacion<T, K, &T::descartarEdicion>},
+    {"zstextoeditable", bEst<T, K, &T::estEditable, forma::Bandera>},
+    {"zstextoestmaximalongitudtexto", bEntero<T, K, &T::estMaximaLongitudTexto>},
+    {"zstextoestpuntoinsercion", bEntero<T, K, &T::estPuntoInsercion>},
+    {"zstextoestpuntoinsercionfinal", bOperacion<T, K, &T::estPuntoInsercionFinal>},
     {"zstextoseleccionar", bSeleccionar},
-    {"zstextomostrarposicion", bConNumero<long, &PTexto::mostrarPosicion>},
-    {"zstextodeshacer", bAccion<&PTexto::deshacer>},
-    {"zstextorehacer", bAccion<&PTexto::rehacer>},
-    {"zstextocopiar", bAccion<&PTexto::copiar>},
-    {"zstextocortar", bAccion<&PTexto::cortar>},
-    {"zstextopegar", bAccion<&PTexto::pegar>},
-    {"zstextocargar", bCargar},
-    {"zstextoguardar", bGuardar},
-    {"zstextoobtvalor", bObtTexto<&PTexto::obtValor>},
-    {"zstextoobtseleccion", bObtTexto<&PTexto::obtSeleccion>},
+    {"zstextomostrarposicion", bEntero<T, K, &T::mostrarPosicion>},
+    {"zstextodeshacer", bOperacion<T, K, &T::deshacer>},
+    {"zstextorehacer", bOperacion<T, K, &T::rehacer>},
+    {"zstextocopiar", bOperacion<T, K, &T::copiar>},
+    {"zstextocortar", bOperacion<T, K, &T::cortar>},
+    {"zstextopegar", bOperacion<T, K, &T::pegar>},
+    // A file is loaded only when it is there.
+    {"zstextocargar", bFichero<T, K, &T::cargar>},
+    // The path as given; the empty path saves to the file last loaded or saved.
+    {"zstextoguardar", bTexto<T, K, &T::guardar>},
+    {"zstextoobtvalor", bObtTextoEntero<T, K, &T::obtValor>},
+    {"zstextoobtseleccion", bObtTextoEntero<T, K, &T::obtSeleccion>},
     {"zstextoobttextolinea", bObtTextoLinea},
     {"zstextoobtlongitudlinea", bObtLongitudLinea},
-    {"zstextocontarlineas", bObtNumero<int, &PTexto::contarLineas>},
-    {"zstextoobtpuntoinsercion", bObtNumero<long, &PTexto::obtPuntoInsercion>},
-    {"zstextopuedecopiar", bObtNumero<bool, &PTexto::puedeCopiar>},
-    {"zstextopuedecortar", bObtNumero<bool, &PTexto::puedeCortar>},
-    {"zstextopuedepegar", bObtNumero<bool, &PTexto::puedePegar>},
-    {"zstextopuededeshacer", bObtNumero<bool, &PTexto::puedeDeshacer>},
-    {"zstextopuederehacer", bObtNumero<bool, &PTexto::puedeRehacer>},
+    {"zstextocontarlineas", bObt<T, K, &T::contarLineas>},
+    {"zstextoobtpuntoinsercion", bObt<T, K, &T::obtPuntoInsercion>},
+    {"zstextopuedecopiar", bObt<T, K, &T::puedeCopiar>},
+    {"zstextopuedecortar", bObt<T, K, &T::puedeCortar>},
+    {"zstextopuedepegar", bObt<T, K, &T::puedePegar>},
+    {"zstextopuededeshacer", bObt<T, K, &T::puedeDeshacer>},
+    {"zstextopuederehacer", bObt<T, K, &T::puedeRehacer>},
     {"zstextoestcolortextoseleccionado",
      bColorSeleccionado<&EstiloTexto::conColorTexto, &EstiloTexto::colorTexto, 0>},
     {"zstextoestcolorfondoseleccionado",
@@ -228,7 +151,7 @@ const wBuiltinBinding kBuiltinsTexto[] = {
     {"zstextoestestiloseleccion", bEstEstiloSeleccion},
     {"zstextoestestilo", bEstEstilo},
     {"zstextoobtestiloseleccion", bObtEstiloSeleccion},
-    {"zstextoestfuente", bEstFuente},
+    {"zstextoestfuente", bFuente<T, K>},
     {"zstextoobtfuente", bObtFuente},
     {nullptr, nullptr},
 };
@@ -236,12 +159,3 @@ const wBuiltinBinding kBuiltinsTexto[] = {
 }  // namespace
 
 void vincularBuiltinsTexto() { wBindBuiltins(kBuiltinsTexto); }
-
-Objeto *textoDesdeScript(Proyector &vista) {
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
-    const std::string nombre = wStackPopString();
-    return crearTexto(vista, nombre.c_str(), x, y, ancho, alto, 1);
-}

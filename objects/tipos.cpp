@@ -3,17 +3,17 @@
 #include "book/registros.h"
 #include "objects/creacion.h"
 #include "objects/grupo.h"
-#include "objects/html.h"
+#include "objects/vista_boton.h"
+#include "objects/vista_etiqueta.h"
+#include "objects/vista_html.h"
 #include "objects/vista_imagen.h"
 #include "objects/vista_input.h"
 #include "objects/vista_lista.h"
 #include "objects/vista_poligono.h"
-#include "objects/tabla.h"
-#include "objects/texto.h"
+#include "objects/vista_tabla.h"
+#include "objects/vista_texto.h"
 #include "objects/vista_timer.h"
-#include "objects/video.h"
-#include "objects/vista_boton.h"
-#include "objects/vista_etiqueta.h"
+#include "objects/vista_video.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/library.h"
 #include "engine/memory.h"
 #include "engine/stack.h"
+#include "objects/creacion.h"
 #include "objects/familia_wx.h"
 #include "objects/tipos.h"
 #include "player/drag_shape.h"
@@ -133,10 +134,7 @@ PBoton *crearBoton(Proyector &vista, const char *fichero, const char *nombre, in
 }
 
 Objeto *botonDesdeScript(Proyector &vista) {
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
+    const Rectangulo r = popRectangulo();
     const std::string fichero = wStackPopString();
     const std::string nombre = wStackPopString();
     // A picture that is not there makes the button's black stand-in.
@@ -146,7 +144,7 @@ Objeto *botonDesdeScript(Proyector &vista) {
         if (wFileExists(n)) ruta = n;
         wMemFree(n);
     }
-    return crearBoton(vista, ruta.c_str(), nombre.c_str(), x, y, 1, ancho, alto);
+    return crearBoton(vista, ruta.c_str(), nombre.c_str(), r.x, r.y, 1, r.ancho, r.alto);
 }
 
 Objeto *botonDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {

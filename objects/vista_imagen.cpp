@@ -3,6 +3,7 @@
 #include "book/tipo_objeto.h"
 #include "engine/library.h"
 #include "engine/stack.h"
+#include "objects/creacion.h"
 #include "objects/familia_wx.h"
 #include "objects/tipos.h"
 #include "player/drag_shape.h"
@@ -99,13 +100,10 @@ Objeto *imagenDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
 
 // zscrearimagen (name, file, x, y, width, height).
 Objeto *imagenDesdeScript(Proyector &vista) {
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
+    const Rectangulo r = popRectangulo();
     const std::string fichero = rutaNormalizada(wStackPopString());
     const std::string nombre = wStackPopString();
-    return crearImagen(vista, fichero.c_str(), nombre.c_str(), x, y, 1, ancho, alto);
+    return crearImagen(vista, fichero.c_str(), nombre.c_str(), r.x, r.y, 1, r.ancho, r.alto);
 }
 
 void vincularBuiltinsImagenVentana() {

@@ -18,7 +18,7 @@ PInput &caja(Objeto &o) { return static_cast<PInput &>(o); }
 
 }  // namespace
 
-VistaInput::VistaInput(Proyector &v, PInput &c) : vista_(v), caja_(c) {
+VistaInput::VistaInput(Proyector &v, PInput &c) : VistaControl(v, c) {
     forma = DragShape::deCajaTexto(v.medidor(), c.fuente, c.x, c.y, c.ancho, &c);
     v.agregarForma(forma);
     forma->estColorTexto(colorWx(c.colorFuente));
@@ -72,7 +72,7 @@ void VistaInput::mostrarVisible(bool v) {
     vista_.redibujarForma(forma);
 }
 
-void VistaInput::actualizar() { vista_.actualizarObjeto(&caja_); }
+void VistaInput::actualizar() { vista_.actualizarObjeto(&objeto_); }
 
 void VistaInput::refrescarPagina() { vista_.refrescar(); }
 
@@ -82,22 +82,22 @@ bool VistaInput::editando() const { return panel && panel->IsShown(); }
 
 void VistaInput::iniciarEdicion() {
     // One edit at a time: an edit open on another box ends first.
-    if (vista_.objetoEditando != caja_.indice) vista_.terminarEdicion();
+    if (vista_.objetoEditando != objeto_.indice) vista_.terminarEdicion();
     // The control is made for the box's first edit: a page of many boxes makes none until
     // one is edited.
     if (!panel) {
-        panel = new PanelBaseInput(caja_, vista_, wxPoint(caja_.x, caja_.y), forma->obtDimensiones());
+        panel = new PanelBaseInput(objeto_, vista_, wxPoint(objeto_.x, objeto_.y), forma->obtDimensiones());
         panel->Hide();
-        caja_.grupo->agregar({panel, PARTE_VENTANA});
+        objeto_.grupo->agregar({panel, PARTE_VENTANA});
     }
-    vista_.objetoEditando = caja_.indice;
+    vista_.objetoEditando = objeto_.indice;
     panel->texto->SetEditable(true);
     panel->estValor(forma->texto);
     const wxSize s = forma->obtDimensiones();
     panel->dimensionar(s);
     forma->visible = false;
     // Redrawn before the panel takes its place: re-placing the object moves its windows.
-    caja_.redibujar();
+    objeto_.redibujar();
     panel->Move(forma->x - s.x / 2, forma->y - s.y / 2);
     panel->texto->SetFont(vista_.medidor().fuente(forma->fuente));
     panel->Show();
@@ -117,12 +117,12 @@ std::string VistaInput::terminarEdicion() {
 }
 
 void VistaInput::olvidarEdicion() {
-    if (vista_.objetoEditando == caja_.indice) vista_.objetoEditando = -1;
+    if (vista_.objetoEditando == objeto_.indice) vista_.objetoEditando = -1;
 }
 
 void VistaInput::destruir() {
     forma->Destroy();
-    caja_.grupo->vaciar();
+    objeto_.grupo->vaciar();
     retirarVentana(panel);
     panel = nullptr;
     olvidarEdicion();

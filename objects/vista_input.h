@@ -7,12 +7,12 @@
 #include <wx/gdicmn.h>
 
 #include "objects/input.h"
+#include "objects/vista_control.h"
 
-class DragShape;
 class PanelBaseInput;
-class Proyector;
 
-class VistaInput : public LadoInput {
+// Its panel is made by the box's first edit.
+class VistaInput : public VistaControl<LadoInput, PInput, PanelBaseInput> {
 public:
     // Makes the shape at the box's width, places it by the box's corner, gives the box the
     // shape's size, and registers the box's reactions to the mouse on it.
@@ -34,13 +34,6 @@ public:
     void destruir() override;
 
     wxSize obtDimensionesForma() const;
-
-    DragShape *forma = nullptr;
-    PanelBaseInput *panel = nullptr;  // made by the first edit
-
-private:
-    Proyector &vista_;
-    PInput &caja_;
 };
 
 // The window side of a box made on the page view.

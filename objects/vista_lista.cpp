@@ -4,9 +4,11 @@
 
 #include "engine/library.h"
 #include "engine/stack.h"
+#include "objects/creacion.h"
 #include "objects/panel_lista.h"
 #include "objects/tipos.h"
 #include "player/drag_shape.h"
+#include "player/grupo.h"
 #include "player/limites.h"
 #include "player/proyector.h"
 #include "player/tablas_wx.h"
@@ -21,21 +23,18 @@ RegistroColor colorDe(const wxColour &c) { return RegistroColor(c.Red(), c.Green
 
 }  // namespace
 
-VistaLista::VistaLista(Proyector &v, PLista &l, int estilo) : vista_(v), lista_(l) {
+VistaLista::VistaLista(Proyector &v, PLista &l, int estilo) : VistaControl(v, l) {
     panel = new PanelBaseLista(v, wxPoint(l.x, l.y), wxSize(l.ancho, l.alto), estilo);
     panel->vincular(&l);
     // The list shows the kinds' default font, the one it answers with.
     panel->lista->SetFont(v.medidor().fuente(l.fuente));
     l.colorFondo = colorDe(panel->lista->GetBackgroundColour());
     l.colorFuente = colorDe(panel->lista->GetForegroundColour());
-    forma = v.crearFormaImagen(v.crearBitmapVacio(l.ancho + 2 * kMargen, l.alto + 2 * kMargen), &l, l.x - kMargen,
-                               l.y - kMargen);
-    l.grupo->agregar({forma, PARTE_FORMA});
+    forma = formaDeControl(v, l, v.crearBitmapVacio(l.ancho + 2 * kMargen, l.alto + 2 * kMargen), l.x - kMargen,
+                           l.y - kMargen);
     l.grupo->agregar({panel, PARTE_VENTANA});
-    const int f = forma->indice;
-    v.registrarManejadorForma(f, 0, [](Objeto &) {});
-    v.registrarManejadorForma(f, 1, [](Objeto &) {});
-    for (int raton : {0, 1, 2, 4}) v.registrarEstadoForma(f, raton, raton);
+    v.registrarManejadorForma(forma->indice, 0, [](Objeto &) {});
+    v.registrarManejadorForma(forma->indice, 1, [](Objeto &) {});
 }
 
 void VistaLista::redibujar() { vista_.redibujarForma(forma); }
@@ -43,25 +42,25 @@ void VistaLista::redibujar() { vista_.redibujarForma(forma); }
 void VistaLista::refrescar() { panel->lista->Refresh(); }
 
 void VistaLista::mostrarActivo(bool a) {
-    estActivoConForma(lista_, vista_, forma, a, lista_.ancho + 2 * kMargen, lista_.alto + 2 * kMargen);
+    estActivoConForma(objeto_, vista_, forma, a, objeto_.ancho + 2 * kMargen, objeto_.alto + 2 * kMargen);
 }
 
 void VistaLista::mostrarVisible(bool v) {
     if (panel) panel->Show(v);
-    if (!lista_.activo) {
+    if (!objeto_.activo) {
         forma->visible = v;
         vista_.redibujarForma(forma);
     }
 }
 
 void VistaLista::dimensionar() {
-    forma->estBitmap(vista_.crearBitmapVacio(lista_.ancho + 2 * kMargen, lista_.alto + 2 * kMargen));
-    if (panel) panel->estDimensiones(lista_.ancho, lista_.alto);
+    forma->estBitmap(vista_.crearBitmapVacio(objeto_.ancho + 2 * kMargen, objeto_.alto + 2 * kMargen));
+    if (panel) panel->estDimensiones(objeto_.ancho, objeto_.alto);
 }
 
 void VistaLista::destruir() {
     forma->Destroy();
-    lista_.grupo->vaciar();
+    objeto_.grupo->vaciar();
     retirarVentana(panel);
     panel = nullptr;
 }
@@ -125,11 +124,7 @@ void VistaLista::mostrarPuntero(int numero) { panel->lista->SetCursor(cursorWx(n
 
 PLista *crearLista(Proyector &vista, const char *nombre, int x, int y, int ancho, int alto, int modo, int estilo) {
     acotarObjeto(nombre, ancho, alto);
-    auto *l = new PLista(vista, nombre, x, y, ancho, alto);
-    l->lado = std::make_unique<VistaLista>(vista, *l, estilo);
-    l->redibujar();
-    vista.estActivoObjeto(l, modo != 0);
-    return l;
+    return conVista<VistaLista>(vista, *new PLista(vista, nombre, x, y, ancho, alto), modo, estilo);
 }
 
 Objeto *listaDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
@@ -148,10 +143,7 @@ Objeto *listaDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {
 Objeto *listaDesdeScript(Proyector &vista) {
     const wArgs a;
     const int estilo = a.count >= 6 ? wStackPopInt() : 1;
-    const int alto = wStackPopInt();
-    const int ancho = wStackPopInt();
-    const int y = wStackPopInt();
-    const int x = wStackPopInt();
+    const Rectangulo r = popRectangulo();
     const std::string nombre = wStackPopString();
-    return crearLista(vista, nombre.c_str(), x, y, ancho, alto, 1, estilo);
+    return crearLista(vista, nombre.c_str(), r.x, r.y, r.ancho, r.alto, 1, estilo);
 }

@@ -5,12 +5,11 @@
 #pragma once
 
 #include "objects/lista.h"
+#include "objects/vista_control.h"
 
-class DragShape;
 class PanelBaseLista;
-class Proyector;
 
-class VistaLista : public LadoLista {
+class VistaLista : public VistaControl<LadoLista, PLista, PanelBaseLista> {
 public:
     // Makes the panel in one of the four styles (panel_lista.h) at the list's corner and
     // the picture around it; the list takes the list box's colours and shows the kinds'
@@ -43,13 +42,6 @@ public:
     void dimensionar() override;
     void redibujar() override;
     void destruir() override;
-
-    DragShape *forma = nullptr;
-    PanelBaseLista *panel = nullptr;
-
-private:
-    Proyector &vista_;
-    PLista &lista_;
 };
 
 // The window side of a list made on the page view.

@@ -25,13 +25,11 @@ wxBitmap iconoReloj(Proyector &vista) {
 
 }  // namespace
 
-VistaTimer::VistaTimer(Proyector &v, PTimer &t) : vista_(v), timer_(t) {
-    forma = v.crearFormaImagen(iconoReloj(v), &t, t.x, t.y);
+VistaTimer::VistaTimer(Proyector &v, PTimer &t) : VistaControl(v, t) {
+    forma = formaDeControl(v, t, iconoReloj(v), t.x, t.y);
     panel = new PanelBaseTimer(v, wxPoint(t.x, t.y));
     panel->vincular(&t);
-    t.grupo->agregar({forma, PARTE_FORMA});
     t.grupo->agregar({panel, PARTE_VENTANA});
-    for (int raton : {0, 1, 2, 4}) v.registrarEstadoForma(forma->indice, raton, raton);
 }
 
 bool VistaTimer::iniciar(int ms) {
@@ -56,17 +54,13 @@ void VistaTimer::redibujar() { vista_.redibujarForma(forma); }
 void VistaTimer::destruir() {
     detener();
     forma->Destroy();
-    timer_.grupo->vaciar();
+    objeto_.grupo->vaciar();
     retirarVentana(panel);
     panel = nullptr;
 }
 
 PTimer *crearReloj(Proyector &vista, const char *nombre, int x, int y, int modo) {
-    auto *t = new PTimer(vista, nombre, x, y);
-    t->lado = std::make_unique<VistaTimer>(vista, *t);
-    t->redibujar();
-    vista.estActivoObjeto(t, modo != 0);
-    return t;
+    return conVista<VistaTimer>(vista, *new PTimer(vista, nombre, x, y), modo);
 }
 
 Objeto *relojDesdeRegistro(Proyector &vista, RegistroObjeto &r, int modo) {

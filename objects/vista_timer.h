@@ -5,12 +5,11 @@
 #pragma once
 
 #include "objects/timer.h"
+#include "objects/vista_control.h"
 
-class DragShape;
 class PanelBaseTimer;
-class Proyector;
 
-class VistaTimer : public LadoTimer {
+class VistaTimer : public VistaControl<LadoTimer, PTimer, PanelBaseTimer> {
 public:
     // Makes the clock picture and the panel on the timer's point, both parts of its group.
     VistaTimer(Proyector &vista, PTimer &timer);
@@ -21,13 +20,6 @@ public:
     void mostrarIcono(bool visible) override;
     void redibujar() override;
     void destruir() override;
-
-    DragShape *forma = nullptr;
-    PanelBaseTimer *panel = nullptr;
-
-private:
-    Proyector &vista_;
-    PTimer &timer_;
 };
 
 // The window side of a timer made on the page view.

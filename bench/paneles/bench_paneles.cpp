@@ -19,7 +19,7 @@
 #include "engine/startup.h"
 #include "engine/symbol.h"
 #include "objects/panel_tabla.h"
-#include "objects/tabla.h"
+#include "objects/vista_tabla.h"
 #include "objects/tipos.h"
 #include "player/proyector.h"
 #include "player/reproductor.h"
@@ -108,8 +108,8 @@ private:
                 llamar("tabla");
                 // The grid's first paint, at once.
                 auto *t = static_cast<PTabla *>(vista_->obtObjeto(1));
-                t->panel->grid->Refresh();
-                t->panel->grid->Update();
+                vistaTabla(*t).panel->grid->Refresh();
+                vistaTabla(*t).panel->grid->Update();
             }));
             texto.push_back(medir([] { llamar("texto"); }));
         }

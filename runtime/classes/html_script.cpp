@@ -1,7 +1,7 @@
 // `zshtml`: the html view's class.
 #include <string>
 
-#include "objects/html.h"
+#include "objects/vista_html.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {

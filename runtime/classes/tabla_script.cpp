@@ -3,7 +3,7 @@
 // column); rows and columns are counted from 0.
 #include <string>
 
-#include "objects/tabla.h"
+#include "objects/vista_tabla.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // `zstexto`: the multi-line text's class. Positions and lines are counted from 0.
 #include <string>
 
-#include "objects/texto.h"
+#include "objects/vista_texto.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {

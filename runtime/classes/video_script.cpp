@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/files.h"
-#include "objects/video.h"
+#include "objects/vista_video.h"
 #include "runtime/classes/metodos_tipo.h"
 
 namespace {
@@ -47,8 +47,8 @@ void estTasa() {
 }
 void obtDimensionesOptimas() {
     Metodo m;
-    const wxSize s = objetoTipo<V>(m).obtDimensionesOptimas();
-    m.devolverNuevo(clase::zsdim, new Dim{s.x, s.y});
+    const Tamano s = objetoTipo<V>(m).obtDimensionesOptimas();
+    m.devolverNuevo(clase::zsdim, new Dim{s.ancho, s.alto});
 }
 
 }  // namespace

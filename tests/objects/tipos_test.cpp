@@ -19,20 +19,9 @@
 #include "objects/lista.h"
 #include "objects/poligono.h"
 #include "objects/timer.h"
-#include "tests/objects/pagina.h"
+#include "tests/objects/casos.h"
 
 namespace {
-
-using builtins::Arg;
-
-std::string color(RegistroColor c) {
-    return std::to_string(c.rojo) + "," + std::to_string(c.verde) + "," + std::to_string(c.azul);
-}
-
-std::string fuente(const RegistroFuente &f) {
-    return std::to_string(f.puntos) + "/" + std::to_string(f.estilo) + "/" + std::to_string(f.peso) + "/" +
-           std::to_string(f.subrayado) + "/" + f.cara.c_str();
-}
 
 // The label's window side: notes what it is asked.
 class LadoEtiquetaAnotado : public LadoEtiqueta {
@@ -222,21 +211,10 @@ private:
     std::string tooltip_;
 };
 
-// One builtin called on a fresh object named "o": its arguments after the name, what it
-// answers, the object's state afterwards and, in order, what its window side was asked and
-// the events raised.
-struct Caso {
-    const char *builtin;
-    std::vector<Arg> args;
-    std::string respuesta;
-    std::string estado;
-    std::string trazas;
-};
-
-class Tipos : public cells::StackTest {
+class Tipos : public CasosDeTipos {
 protected:
     void SetUp() override {
-        StackTest::SetUp();
+        CasosDeTipos::SetUp();
         vincularBuiltinsEtiqueta();
         vincularBuiltinsGrupo();
         vincularBuiltinsBoton();
@@ -245,34 +223,6 @@ protected:
         vincularBuiltinsPoligono();
         vincularBuiltinsCajaTexto();
         vincularBuiltinsLista();
-    }
-
-    // A new object of kind T with its recording window side, its events on.
-    template <class T, class Lado, class... Args>
-    T &nuevo(Args &&...args) {
-        auto *o = new T(pagina, std::forward<Args>(args)...);
-        if constexpr (std::is_constructible_v<Lado, Pagina &, const T &>)
-            o->lado = std::make_unique<Lado>(pagina, *o);
-        else
-            o->lado = std::make_unique<Lado>(pagina);
-        o->eventosActivos = 1;
-        return *o;
-    }
-
-    // Runs each case on a new object made by `crear`, described by `describir`.
-    template <class T>
-    void probar(const std::vector<Caso> &casos, const std::function<T &()> &crear,
-                const std::function<std::string(const T &)> &describir) {
-        for (const Caso &c : casos) {
-            pagina.objetos.clear();
-            T &o = crear();
-            pagina.trazasNuevas();
-            std::vector<Arg> args{"o"};
-            args.insert(args.end(), c.args.begin(), c.args.end());
-            EXPECT_EQ(llamar(c.builtin, args), c.respuesta) << c.builtin;
-            EXPECT_EQ(describir(o), c.estado) << c.builtin;
-            EXPECT_EQ(pagina.trazasNuevas(), c.trazas) << c.builtin;
-        }
     }
 
     PBoton &boton(const char *nombre) {
@@ -288,8 +238,6 @@ protected:
         e->eventosActivos = 1;
         return *e;
     }
-
-    Pagina pagina;
 };
 
 // ---- The label ----

@@ -13,14 +13,15 @@
 #include <wx/slider.h>
 
 #include "book/registros.h"
-#include "objects/html.h"
 #include "objects/panel_medios.h"
 #include "objects/panel_tabla.h"
 #include "objects/panel_texto.h"
-#include "objects/tabla.h"
-#include "objects/texto.h"
-#include "objects/video.h"
+#include "objects/vista_html.h"
+#include "objects/vista_tabla.h"
+#include "objects/vista_texto.h"
+#include "objects/vista_video.h"
 #include "player/drag_shape.h"
+#include "player/geometria_wx.h"
 #include "player/proyector.h"
 #include "tests/player/wx/entorno.h"
 #include "tests/support/temp_folder.h"
@@ -110,40 +111,42 @@ TEST_F(Paneles, EachOperationRaisesItsRowOnce) {
 
 TEST_F(Paneles, MultiLineTextGeometry) {
     PTexto *t = crearTexto(*vista, "t", 50, 60, 100, 40, 1);
-    EXPECT_EQ(t->forma->obtDimensiones(), wxSize(0, 0));  // live: no picture
-    EXPECT_EQ(wxSize(t->anchoForma, t->altoForma), wxSize(120, 60));
-    EXPECT_EQ(wxPoint(t->xForma, t->yForma), wxPoint(40, 50));
-    EXPECT_EQ(t->panel->GetSize(), wxSize(100, 40));
+    VistaTexto &vt = vistaTexto(*t);
+    EXPECT_EQ(vt.forma->obtDimensiones(), wxSize(0, 0));  // live: no picture
+    EXPECT_EQ(wxSize(vt.anchoForma, vt.altoForma), wxSize(120, 60));
+    EXPECT_EQ(wxPoint(vt.xForma, vt.yForma), wxPoint(40, 50));
+    EXPECT_EQ(vt.panel->GetSize(), wxSize(100, 40));
     t->estActivo(false);
-    EXPECT_EQ(t->forma->obtDimensiones(), wxSize(120, 60));
+    EXPECT_EQ(vt.forma->obtDimensiones(), wxSize(120, 60));
     t->estDimensiones(200, 80);
-    EXPECT_EQ(t->forma->obtDimensiones(), wxSize(220, 100));
-    EXPECT_EQ(wxPoint(t->forma->x, t->forma->y), wxPoint(40, 50));
-    EXPECT_EQ(t->panel->control->GetSize(), wxSize(200, 80));
-    EXPECT_EQ(t->panel->GetSize(), wxSize(100, 40));
+    EXPECT_EQ(vt.forma->obtDimensiones(), wxSize(220, 100));
+    EXPECT_EQ(wxPoint(vt.forma->x, vt.forma->y), wxPoint(40, 50));
+    EXPECT_EQ(vt.panel->control->GetSize(), wxSize(200, 80));
+    EXPECT_EQ(vt.panel->GetSize(), wxSize(100, 40));
 }
 
 TEST_F(Paneles, TableGeometry) {
     PTabla *t = crearTabla(*vista, "t", 100, 100, 3, 2, 100, 60, 1);
     EXPECT_EQ(t->obtDimensionColumna(0), 33);
-    EXPECT_EQ(t->obtDimensiones(), wxSize(98, 59));
-    EXPECT_EQ(t->marco, wxSize(102, 63));
-    EXPECT_EQ(t->formaMarco->obtRectangulo().GetPosition(), wxPoint(97, 97));
+    EXPECT_EQ(aWx(t->obtDimensiones()), wxSize(98, 59));
+    VistaTabla &vt = vistaTabla(*t);
+    EXPECT_EQ(vt.marco, wxSize(102, 63));
+    EXPECT_EQ(vt.formaMarco->obtRectangulo().GetPosition(), wxPoint(97, 97));
     // The panel is one pixel short of the rows and columns on this platform.
-    EXPECT_EQ(t->panel->GetSize(), wxSize(99, 60));
+    EXPECT_EQ(vt.panel->GetSize(), wxSize(99, 60));
     t->estDimensiones(200, 120);
     EXPECT_EQ(t->obtDimensionColumna(1), 66);
     EXPECT_EQ(t->obtDimensionFila(1), 60);
     EXPECT_EQ(t->ancho, 200);
     // A range selection goes at once.
-    t->panel->grid->SelectBlock(0, 0, 1, 1);
-    EXPECT_FALSE(t->panel->grid->IsSelection());
+    vt.panel->grid->SelectBlock(0, 0, 1, 1);
+    EXPECT_FALSE(vt.panel->grid->IsSelection());
 }
 
 TEST_F(Paneles, RetryTimerGivesUpAfterSixTicksWithoutMedia) {
     PVideo *v = crearVideo(*vista, "v", "", 10, 10, 100, 40, 1);
     v->reproducir();
-    PanelBaseVideo &p = *v->panel;
+    PanelBaseVideo &p = *vistaVideo(*v).panel;
     EXPECT_TRUE(p.reintento.IsRunning());
     for (int i = 0; i < 5; ++i) p.reintentarReproduccion();
     EXPECT_TRUE(p.reintento.IsRunning());
@@ -155,7 +158,7 @@ TEST_F(Paneles, RetryTimerGivesUpAfterSixTicksWithoutMedia) {
 
 TEST_F(Paneles, ControlsStripAlongTheBottom) {
     PVideo *v = crearVideo(*vista, "v", "", 10, 10, 200, 150, 1);
-    PanelBaseVideo &p = *v->panel;
+    PanelBaseVideo &p = *vistaVideo(*v).panel;
     EXPECT_EQ(p.medio.ventana()->GetSize(), wxSize(200, 150));
     auto mostrados = [&p] {
         std::string s;
@@ -192,7 +195,7 @@ TEST_F(Paneles, ARecordsVolumeWaitsForTheFirstLoad) {
     auto *v = static_cast<PVideo *>(videoDesdeRegistro(*vista, r, 1));
     unsetenv("TARVO_MEDIOS");
     EXPECT_EQ(v->obtVolumen(), 0);  // nothing loaded yet
-    EXPECT_EQ(v->panel->fichero(), wav);
+    EXPECT_EQ(vistaVideo(*v).panel->fichero(), wav);
     v->reproducir();
     ASSERT_TRUE(esperar([v] { return v->obtDuracion() == 500; }));
     EXPECT_TRUE(esperar([v] { return v->obtVolumen() == 0.5; }));

@@ -25,8 +25,8 @@
 #include "engine/text.h"
 #include "objects/panel_tabla.h"
 #include "objects/panel_texto.h"
-#include "objects/tabla.h"
-#include "objects/texto.h"
+#include "objects/vista_tabla.h"
+#include "objects/vista_texto.h"
 #include "player/objeto.h"
 #include "player/proyector.h"
 #include "player/texto_wx.h"
@@ -568,7 +568,7 @@ TEST_F(Edicion_, TablaEnElLienzo) {
     v->estModificado(false);
     auto *tabla = dynamic_cast<PTabla *>(v->lienzo->obtObjeto(2));
     ASSERT_NE(tabla, nullptr);
-    wxGrid *g = tabla->panel->grid;
+    wxGrid *g = vistaTabla(*tabla).panel->grid;
     const auto *pt = t->propiedadesDe<PropiedadesTabla>();
     wxUIActionSimulator sim;
     auto enCelda = [&](int fila, int columna) {
@@ -658,7 +658,7 @@ TEST_F(Edicion_, TextoEnElLienzo) {
     esperarQue([&] { return dynamic_cast<PTexto *>(v->lienzo->obtObjeto(1)); });
     auto *texto = dynamic_cast<PTexto *>(v->lienzo->obtObjeto(1));
     ASSERT_NE(texto, nullptr);
-    wxTextCtrl *control = texto->panel->control;
+    wxTextCtrl *control = vistaTexto(*texto).panel->control;
     wxUIActionSimulator sim;
     sim.MouseMove(control->ClientToScreen(wxPoint(150, 60)));
     procesar(50);
@@ -685,7 +685,7 @@ TEST_F(Edicion_, TextoEnElLienzo) {
     esperarQue([&] { return dynamic_cast<PTexto *>(v->lienzo->obtObjeto(1)); });
     texto = dynamic_cast<PTexto *>(v->lienzo->obtObjeto(1));
     ASSERT_NE(texto, nullptr);
-    control = texto->panel->control;
+    control = vistaTexto(*texto).panel->control;
     control->SetFocus();
     control->SetInsertionPointEnd();
     esperarQue([&] { return wxWindow::FindFocus() == control; });
