@@ -3,9 +3,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
-#include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "engine/code.h"
 #include "engine/error.h"
@@ -74,19 +71,24 @@ inline int chainOf(uint32_t h, int32_t scope) {
 // numbers, not names.
 constexpr int32_t kEmptySpace = 0;
 constexpr int32_t kGlobalSpace = 1;
-std::vector<char *> spaceNames;
-std::unordered_map<std::string, int32_t> spaceNumbers;
+wPtrArray *spaceNames = nullptr;  // of engine heap C strings; slot n + 1 holds number n
 
+// The number of a namespace name, given one when it is new. A book has a namespace per
+// page and changes namespace twice per page, so a walk of the names does.
 int32_t spaceOf(const char *name) {
-    auto [it, added] = spaceNumbers.try_emplace(name, static_cast<int32_t>(spaceNames.size()));
-    if (added) spaceNames.push_back(wCStrDup(name));
-    return it->second;
+    if (!spaceNames) spaceNames = wPtrArrayNew(16);
+    for (int32_t i = 0; i < spaceNames->count; ++i)
+        if (std::strcmp(static_cast<const char *>(spaceNames->slots[i]), name) == 0) return i;
+    return wPtrArrayPush(spaceNames, wCStrDup(name)) - 1;
 }
 
+const char *spaceName(int32_t space) { return static_cast<const char *>(spaceNames->slots[space]); }
+
 void clearSpaces() {
-    for (char *n : spaceNames) wMemFree(n);
-    spaceNames.clear();
-    spaceNumbers.clear();
+    if (!spaceNames) return;
+    for (int32_t i = 0; i < spaceNames->count; ++i) wMemFree(spaceNames->slots[i]);
+    wPtrArrayFree(spaceNames);
+    spaceNames = nullptr;
 }
 
 inline bool isPageSpace(int32_t space) { return space > kGlobalSpace; }
@@ -108,7 +110,7 @@ void notePage() {
         currentPageSeed = 0;
         return;
     }
-    if (spaceNames.empty()) {
+    if (!spaceNames) {
         spaceOf("");
         spaceOf("global");
     }
@@ -145,7 +147,7 @@ wSymbol *createSymbol(const char *name, int32_t parent, int32_t kind) {
     s->hash = hashName(name);
     s->kind = kind;
     s->parent = parent;
-    s->nameSpace = spaceNames[static_cast<size_t>(currentSpace)];
+    s->nameSpace = const_cast<char *>(spaceName(currentSpace));
     s->nameSpaceId = currentSpace;
     s->paramText = wCStrDup("");
     s->number = wPtrArrayPush(table, s);
