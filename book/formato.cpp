@@ -25,11 +25,21 @@ constexpr std::array<const char *, NUM_ETIQUETAS> kEtiquetas = {
 
 // The keys by a hash of their text, open addressing in a table four times their number:
 // a book file is mostly key lines and value lines, and every line is looked up as it is read.
+constexpr uint32_t kHashInicial = 2166136261u;
+constexpr uint32_t pasoHash(uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
+
 constexpr uint32_t hashEtiqueta(std::string_view texto) {
-    uint32_t h = 2166136261u;
-    for (char c : texto) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    uint32_t h = kHashInicial;
+    for (char c : texto) h = pasoHash(h, c);
     return h;
 }
+
+// The length of each tag, for the comparisons of buscarClave.
+constexpr auto kLargos = [] {
+    std::array<size_t, NUM_ETIQUETAS> largos{};
+    for (size_t i = 0; i < NUM_ETIQUETAS; ++i) largos[i] = std::string_view(kEtiquetas[i]).size();
+    return largos;
+}();
 
 constexpr size_t kHuecosClaves = 256;
 static_assert(kHuecosClaves >= 4 * (NUM_ETIQUETAS - NUM_SECCIONES));
@@ -131,9 +141,15 @@ int buscarSeccion(const char *linea) {
 
 int buscarClave(const char *linea) {
     if (!linea || linea[0] != '#') return -1;
-    const std::string_view texto(linea);
-    for (size_t h = hashEtiqueta(texto) % kHuecosClaves; kHuecos[h] >= 0; h = (h + 1) % kHuecosClaves)
-        if (texto == kEtiquetas[kHuecos[h]]) return kHuecos[h];
+    // The hash of hashEtiqueta, taken in the walk that finds the line's end.
+    uint32_t hash = kHashInicial;
+    const char *p = linea;
+    for (; *p; ++p) hash = pasoHash(hash, *p);
+    const auto largo = static_cast<size_t>(p - linea);
+    for (size_t h = hash % kHuecosClaves; kHuecos[h] >= 0; h = (h + 1) % kHuecosClaves) {
+        const auto clave = static_cast<size_t>(kHuecos[h]);
+        if (kLargos[clave] == largo && std::memcmp(linea, kEtiquetas[clave], largo) == 0) return kHuecos[h];
+    }
     return -1;
 }
 

@@ -313,7 +313,9 @@ bool LectorLibro::leerAccion(int &evento, RegistroAccion &accion) {
     if (evento < 0) return false;
     const int fila = wBuiltinFind(leerLineaValor().c_str());
     if (fila < 0) return false;
-    accion = RegistroAccion(fila);
+    // The row, and no parameters yet (what RegistroAccion(fila) holds, without a copy).
+    accion.fila = fila;
+    accion.numParametros = 0;
     const int maximo = wBuiltinTable[fila].required + wBuiltinTable[fila].optional;
     for (int j = 1; j <= maximo; ++j) {
         // The block ends at the first line that is not "#separador"; that line is read

@@ -26,6 +26,19 @@ LineaPrograma *nuevaLinea(std::string_view texto, const std::string &origen = {}
     return l;
 }
 
+// Calls f(line, n) for each line of a text, with its LF (the last may have none) and its
+// 0-based number in the text, the empty lines of the text left out: the cut of every text
+// the program copies.
+template <class F>
+void porLineasNoVacias(std::string_view resto, F &&f) {
+    for (int32_t n = 0; !resto.empty(); ++n) {
+        size_t fin = resto.find('\n');
+        std::string_view linea = resto.substr(0, fin == std::string_view::npos ? resto.size() : fin + 1);
+        resto.remove_prefix(linea.size());
+        if (linea != "\n") f(linea, n);
+    }
+}
+
 // Gives the engine's lines from `primera` on (an include file's, as its loader left them)
 // their file and line as origin.
 void marcarIncluidos(int32_t primera) {
@@ -108,13 +121,8 @@ void TextoPrograma::agregarTexto(const char *texto, const OrigenLinea *origen) {
     if (!texto || !*texto) return;
     // The lines go before the line that is last now, in the order of the text.
     int posicion = lineas_->count;
-    std::string_view resto(texto);
     OrigenLinea deLinea = origen ? *origen : OrigenLinea{};
-    for (int32_t n = 0; !resto.empty(); ++n) {
-        size_t fin = resto.find('\n');
-        std::string_view linea = resto.substr(0, fin == std::string_view::npos ? resto.size() : fin + 1);
-        resto.remove_prefix(linea.size());
-        if (linea == "\n") continue;  // empty lines of a script are not copied
+    porLineasNoVacias(texto, [&](std::string_view linea, int32_t n) {
         deLinea.linea = n;
         LineaPrograma *nueva = nuevaLinea(linea, origen ? textoOrigen(deLinea) : std::string());
         if (posicion < 1) {
@@ -123,7 +131,7 @@ void TextoPrograma::agregarTexto(const char *texto, const OrigenLinea *origen) {
             wPtrArrayInsert(lineas_, posicion, nueva);
             ++posicion;
         }
-    }
+    });
 }
 
 void TextoPrograma::entregarAlMotor() {
@@ -136,7 +144,13 @@ void TextoPrograma::entregarAlMotor() {
 }
 
 std::string TextoPrograma::textoRutina(int evento, const char *nombre, const ListaAcciones &acciones) {
-    std::string t = "sub ";
+    std::string t;
+    escribirRutina(t, evento, nombre, acciones);
+    return t;
+}
+
+void TextoPrograma::escribirRutina(std::string &t, int evento, const char *nombre, const ListaAcciones &acciones) {
+    t += "sub ";
     for (const char *p = nombresEventos[evento]; *p; ++p)
         t += (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
     t += "_";
@@ -144,7 +158,8 @@ std::string TextoPrograma::textoRutina(int evento, const char *nombre, const Lis
     t += "(";
     for (int i = 1; i <= numParametrosEventos[evento]; ++i) {
         if (i > 1) t += ",";
-        t += "par" + std::to_string(i);
+        t += "par";
+        t += std::to_string(i);
     }
     t += ")\n";
     for (const RegistroAccion *a : acciones) {
@@ -165,7 +180,6 @@ std::string TextoPrograma::textoRutina(int evento, const char *nombre, const Lis
         t += ")\n";
     }
     t += "end sub\n";
-    return t;
 }
 
 void TextoPrograma::agregarEventos(const AccionesEventos &acciones, int fila, const char *nombre) {
@@ -174,8 +188,12 @@ void TextoPrograma::agregarEventos(const AccionesEventos &acciones, int fila, co
     for (int k = 1; k <= n; ++k) {
         const int e = eventosPorTipo[fila][k - 1];
         if (e < 0 || e >= NUM_LISTAS_EVENTOS || acciones[e].cantidad() == 0) continue;
+        // The routine's lines, then two empty lines (as agregarTexto puts a text before
+        // the empty line that ends the program so far).
+        rutina_.clear();
+        escribirRutina(rutina_, e, nombre, acciones[e]);
+        porLineasNoVacias(rutina_, [this](std::string_view linea, int32_t) { wPtrArrayPush(lineas_, nuevaLinea(linea)); });
         agregarLineaVacia();
-        agregarTexto(textoRutina(e, nombre, acciones[e]).c_str());
         agregarLineaVacia();
     }
 }

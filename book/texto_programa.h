@@ -70,6 +70,10 @@ public:
 
 private:
     void agregarEventos(const AccionesEventos &acciones, int fila, const char *nombre);
+    // textoRutina appended to `t`: a book's start writes thousands of routines into one buffer.
+    static void escribirRutina(std::string &t, int evento, const char *nombre, const ListaAcciones &acciones);
+
+    std::string rutina_;  // the buffer of agregarEventos
 
     wPtrArray *lineas_;  // of LineaPrograma*
     RegistroLibro *libro_;

@@ -1,5 +1,6 @@
 #include "engine/lexer.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -22,14 +23,24 @@ unsigned char wOptionBackslash = 1;
 
 namespace {
 
-constexpr const char *kEolText = "fin de linea";
+constexpr char kEolText[] = "fin de linea";
 size_t textLength = 0;
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
-bool isLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool isLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isHexDigit(int c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool isNameChar(int c) { return isLetter(c) || isDigit(c) || c == '$' || c == '_'; }
-int lower(int c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+constexpr int lower(int c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+
+// For each byte, its lower-case form when it is a name character, else 0: the name reader
+// walks a name with one look per character.
+constexpr auto kNameLower = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        if (isLetter(c) || isDigit(c) || c == '$' || c == '_') t[static_cast<size_t>(c)] = static_cast<unsigned char>(lower(c));
+    return t;
+}();
+
+bool isNameChar(int c) { return c >= 0 && c < 256 && kNameLower[static_cast<size_t>(c)] != 0; }
 
 void textClear() {
     textLength = 0;
@@ -54,6 +65,14 @@ void textSet(const char *s) {
     textLength = n;
 }
 
+// A literal's text, its length known: every line end sets the same one.
+template <size_t N>
+void textSetLiteral(const char (&s)[N]) {
+    static_assert(N <= static_cast<size_t>(wTokenTextSize));
+    std::memcpy(wTokenText, s, N);
+    textLength = N - 1;
+}
+
 // Character k places after wColumn in the current line, or -1.
 int peekAt(int k) {
     if (wColumn == -2 || !wLineText) return -1;
@@ -67,7 +86,7 @@ bool atLineEnd(int c) { return c == '\n' || (c == '\r' && peekAt(1) < 0); }
 
 int32_t endOfLine() {
     wColumn = -2;
-    textSet(kEolText);
+    textSetLiteral(kEolText);
     return wToken = wTok::Eol;
 }
 
@@ -80,7 +99,7 @@ int32_t blockComment() {
             break;
         }
     }
-    textSet(kEolText);
+    textSetLiteral(kEolText);
     return wToken = wTok::Eol;
 }
 
@@ -235,9 +254,9 @@ struct NameInfo {
     wSymbol *symbol;
 };
 
-NameInfo lookUp(const char *text) {
+NameInfo lookUp(const char *text, uint32_t hash) {
     if (wGlobalScope) {
-        wSymbol *s = wSymbolFind(text, wCurrentScope);
+        wSymbol *s = wSymbolFindHashed(text, hash, wCurrentScope);
         if (!s) return {-1, 0, nullptr};
         return {s->kind, s->value, s};
     }
@@ -250,8 +269,9 @@ constexpr int32_t kKindTokens[] = {
     0, 0, 0, wTok::Variable, wTok::Const, wTok::Builtin, wTok::Function, wTok::Sub, wTok::Class, wTok::Class,
 };
 
-int32_t classifyName() {
-    NameInfo info = lookUp(wTokenText);
+// The name in wTokenText, whose full hash is `hash`.
+int32_t classifyName(uint32_t hash) {
+    NameInfo info = lookUp(wTokenText, hash);
     if (info.kind < 0) return wToken = wPeekChar() == '(' ? wTok::UndeclaredCall : wTok::Undeclared;
     if (info.kind == W_KIND_KEYWORD) {
         if (info.value == wTok::End && wRestOfStatementBlank()) return wToken = wTok::EndAlone;
@@ -273,7 +293,7 @@ int32_t name(int32_t previous, int first) {
     // is no name character, within the line (every line ends in its line end).
     const char *start = wLineText + wColumn;
     const char *end = start + 1;
-    while (isNameChar(static_cast<unsigned char>(*end))) ++end;
+    while (kNameLower[static_cast<unsigned char>(*end)]) ++end;
     // Only a "." or a "[" right after the name (or a line without its end) can start a
     // member chain; anything else ends the look-ahead at once.
     const bool mayChain = *end == '.' || *end == '[' || *end == '\0';
@@ -289,11 +309,17 @@ int32_t name(int32_t previous, int first) {
         textPut(lower(first));
         while (isNameChar(wPeekChar())) textPut(lower(wReadChar()));  // raises "too long"
     }
-    for (size_t i = 0; i < length; ++i) wTokenText[i] = static_cast<char>(lower(static_cast<unsigned char>(start[i])));
+    // Lower-cased and hashed in one walk, for the look-up.
+    uint32_t hash = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char c = kNameLower[static_cast<unsigned char>(start[i])];
+        wTokenText[i] = static_cast<char>(c);
+        hash = wSymbolHashStep(hash, c);
+    }
     wTokenText[length] = '\0';
     textLength = length;
     wColumn += static_cast<int32_t>(length) - 1;
-    return classifyName();
+    return classifyName(hash);
 }
 
 // An operator that may be followed by "=" to assign: +=, -=, *=, /=, \=, %=, &=.

@@ -100,18 +100,6 @@ void wSourceInit() {
     wSourceLines = wPtrArrayNew(32);
 }
 
-int32_t wSourceCount() { return wSourceLines ? wSourceLines->count : 0; }
-
-wSourceLine *wSourceGetLine(int32_t n) {
-    if (!wSourceLines) return nullptr;
-    return static_cast<wSourceLine *>(wPtrArrayGet(wSourceLines, n));
-}
-
-const char *wSourceLineText(int32_t n) {
-    wSourceLine *line = wSourceGetLine(n);
-    return line ? line->text : nullptr;
-}
-
 void wSourceAddLine(int32_t number, const char *fileName, const char *text, const char *origin) {
     ensureTables();
     pushLine(number, fileName, text ? text : "", origin);

@@ -61,9 +61,16 @@ void wSourceAdoptLine(int32_t number, const char *fileName, char *text, char *or
 // is out of range.
 void wSourceSetOrigin(int32_t n, const char *origin);
 
-int32_t wSourceCount();
-wSourceLine *wSourceGetLine(int32_t n);  // null when n is out of range
-const char *wSourceLineText(int32_t n);  // null when n is out of range
+// Inline: the lexer asks for every line it reads.
+inline int32_t wSourceCount() { return wSourceLines ? wSourceLines->count : 0; }
+inline wSourceLine *wSourceGetLine(int32_t n) {  // null when n is out of range
+    if (!wSourceLines || n < 1 || n > wSourceLines->count) return nullptr;
+    return static_cast<wSourceLine *>(wSourceLines->slots[n - 1]);
+}
+inline const char *wSourceLineText(int32_t n) {  // null when n is out of range
+    wSourceLine *line = wSourceGetLine(n);
+    return line ? line->text : nullptr;
+}
 
 // Reads one line of the standard input into wInputLine, without its line end; a UTF-8
 // line typed at a terminal becomes CP1252. Raises a file error when nothing can be read.

@@ -37,7 +37,7 @@ int32_t chainTail[wSymbolChains];
 
 uint32_t hashName(const char *name) {
     uint32_t h = 0;
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p) h = h * 31u + *p;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p) h = wSymbolHashStep(h, *p);
     return h;
 }
 
@@ -65,29 +65,63 @@ inline int chainOf(uint32_t h, int32_t scope) {
 // defining or finding one walks the names of one page rather than those of every page.
 // The empty namespace and "global" are shared by every page: their names stay in the chain
 // of their name alone.
-inline bool isPageNamespace(const char *nameSpace) {
-    return nameSpace[0] != '\0' && std::strcmp(nameSpace, "global") != 0;
+//
+// Each namespace name is kept once, numbered in the order met: "" is 0 and "global" 1, so
+// a page's own namespace is any number above 1. Symbols point at the one copy and compare
+// numbers, not names.
+constexpr int32_t kEmptySpace = 0;
+constexpr int32_t kGlobalSpace = 1;
+wPtrArray *spaceNames = nullptr;  // of engine heap C strings; slot n + 1 holds number n
+
+// The number of a namespace name, given one when it is new. A book has a namespace per
+// page and changes namespace twice per page, so a walk of the names does.
+int32_t spaceOf(const char *name) {
+    if (!spaceNames) spaceNames = wPtrArrayNew(16);
+    for (int32_t i = 0; i < spaceNames->count; ++i)
+        if (std::strcmp(static_cast<const char *>(spaceNames->slots[i]), name) == 0) return i;
+    return wPtrArrayPush(spaceNames, wCStrDup(name)) - 1;
 }
+
+const char *spaceName(int32_t space) { return static_cast<const char *>(spaceNames->slots[space]); }
+
+void clearSpaces() {
+    if (!spaceNames) return;
+    for (int32_t i = 0; i < spaceNames->count; ++i) wMemFree(spaceNames->slots[i]);
+    wPtrArrayFree(spaceNames);
+    spaceNames = nullptr;
+}
+
+inline bool isPageSpace(int32_t space) { return space > kGlobalSpace; }
 
 inline uint32_t pageSeed(const char *page) { return hashName(page) * 0x85EBCA77u + 1u; }
 
 inline int pageChainOf(uint32_t h, const char *page) { return static_cast<int>((h ^ pageSeed(page)) % wSymbolChains); }
 
-// What look-ups need of the current namespace, kept by wSymbolSetPage: whether it is a
-// page's own, and its seed.
+// What look-ups need of the current namespace, kept by wSymbolSetPage: its number, whether
+// it is a page's own, and its seed.
+int32_t currentSpace = kEmptySpace;
 bool currentIsPage = false;
 uint32_t currentPageSeed = 0;
 
 void notePage() {
-    currentIsPage = wCurrentPage && isPageNamespace(wCurrentPage);
+    if (!table) {
+        currentSpace = kEmptySpace;
+        currentIsPage = false;
+        currentPageSeed = 0;
+        return;
+    }
+    if (!spaceNames) {
+        spaceOf("");
+        spaceOf("global");
+    }
+    currentSpace = spaceOf(wCurrentPage ? wCurrentPage : "");
+    currentIsPage = isPageSpace(currentSpace);
     currentPageSeed = currentIsPage ? pageSeed(wCurrentPage) : 0;
 }
 
 inline bool sameName(const wSymbol *s, const char *name, uint32_t h) {
     return s->hash == h && std::strcmp(s->name, name) == 0;
 }
-
-const char *currentPage() { return wCurrentPage ? wCurrentPage : ""; }
 
 // Keywords, predefined constants, builtins and builtin classes belong to no page.
 inline bool visibleEverywhere(int32_t kind) {
@@ -113,13 +147,14 @@ wSymbol *createSymbol(const char *name, int32_t parent, int32_t kind) {
     s->hash = hashName(name);
     s->kind = kind;
     s->parent = parent;
-    s->nameSpace = wCStrDup(currentPage());
+    s->nameSpace = const_cast<char *>(spaceName(currentSpace));
+    s->nameSpaceId = currentSpace;
     s->paramText = wCStrDup("");
     s->number = wPtrArrayPush(table, s);
     // The table's spare word counts the generations (wSymbolGeneration).
     table->spareA = table->spareA == INT32_MAX ? 1 : table->spareA + 1;
     const bool pageGlobal = parent == wGlobalScope && wGlobalScope != 0 && !visibleEverywhere(kind) &&
-                            isPageNamespace(s->nameSpace);
+                            isPageSpace(currentSpace);
     const int chain = pageGlobal ? pageChainOf(s->hash, s->nameSpace) : chainOf(s->hash, parent);
     if (chainTail[chain]) at(chainTail[chain])->next = s->number;
     else chainHead[chain] = s->number;
@@ -170,7 +205,6 @@ void wSymbolReset() {
             wSymbol *s = at(n);
             if (!s) continue;
             wMemFree(s->name);
-            wMemFree(s->nameSpace);
             wMemFree(s->paramText);
             wPtrArrayFree(s->children);
             wPtrArrayFree(s->members);
@@ -185,6 +219,7 @@ void wSymbolReset() {
     if (wValueHook.routineFind == wSymbolFindRoutine) wValueHook.routineFind = nullptr;
     if (wValueHook.routineName == wSymbolRoutineName) wValueHook.routineName = nullptr;
     wCurrentPage = static_cast<char *>(wMemFree(wCurrentPage));
+    clearSpaces();
     notePage();
     wGlobalScope = wCurrentScope = wCurrentClass = 0;
 }
@@ -225,7 +260,6 @@ namespace {
 // One chain's part of wSymbolFind, in definition order: the first symbol that wins at once,
 // or null; `fallback` keeps the last symbol that wins only if nothing else does.
 wSymbol *findInChain(int chain, const char *name, uint32_t h, int32_t scope, wSymbol *&fallback) {
-    const char *page = currentPage();
     for (int32_t n = chainHead[chain]; n; ) {
         wSymbol *s = at(n);
         n = s->next;
@@ -233,8 +267,8 @@ wSymbol *findInChain(int chain, const char *name, uint32_t h, int32_t scope, wSy
         if (parent != scope && parent != wGlobalScope && parent != wCurrentClass) continue;
         if (!sameName(s, name, h)) continue;
         const bool everywhere = visibleEverywhere(s->kind);
-        const bool ownPage = std::strcmp(s->nameSpace, page) == 0;
-        if (!ownPage && !everywhere && std::strcmp(s->nameSpace, "global") != 0) continue;
+        const bool ownPage = s->nameSpaceId == currentSpace;
+        if (!ownPage && !everywhere && s->nameSpaceId != kGlobalSpace) continue;
         if (parent == scope) {
             // At the global level the shared "global" names give way to the page's own.
             if (scope != wGlobalScope || everywhere || ownPage) return s;
@@ -252,7 +286,11 @@ wSymbol *findInChain(int chain, const char *name, uint32_t h, int32_t scope, wSy
 
 wSymbol *wSymbolFind(const char *name, int32_t scope) {
     if (!table || !name) return nullptr;
-    const uint32_t h = hashName(name);
+    return wSymbolFindHashed(name, hashName(name), scope);
+}
+
+wSymbol *wSymbolFindHashed(const char *name, uint32_t h, int32_t scope) {
+    if (!table || !name) return nullptr;
     wSymbol *fallback = nullptr;
     // The shared names, the current page's own globals and the scope's own names live in
     // chains of their own (some may be one chain); of them, the symbol defined first wins,
@@ -339,7 +377,7 @@ void wSymbolCheckNew(const char *name) {
                            (scope->kind == W_KIND_FUNCTION || scope->kind == W_KIND_SUB);
     if (inRoutine && found->kind == W_KIND_VARIABLE && found->parent == wGlobalScope) return;
     if (wCurrentClass && found->parent != wCurrentClass) return;
-    if (std::strcmp(found->nameSpace, currentPage()) != 0) return;
+    if (found->nameSpaceId != currentSpace) return;
     const wSymbol *owner = wSymbolAt(found->parent);
     wErrorRaise(W_ERR_SYNTAX, "\"%s\" ya está definido como %s de %s"_cp, name, wSymbolKindText(found->kind),
                 owner ? owner->name : "");

@@ -61,7 +61,8 @@ struct wSymbol {
     wPtrArray *code;         // finished code words; null while only referenced
     wBuiltinRoutine builtin; // native routine of a builtin
     int32_t callMarker;      // 0 never called, 1 after the first call, 2 after later ones
-    char *nameSpace;         // namespace current at definition (heap copy)
+    char *nameSpace;         // namespace current at definition (the table's one copy of its name)
+    int32_t nameSpaceId;     // that namespace's number in the table: one per name, "" first
     char *paramText;         // parameter text of a builtin, "" otherwise (heap copy)
     uint32_t hash;           // full name hash, compared before the name bytes
     // What creating and freeing an instance of a class asks for every time, remembered by
@@ -112,6 +113,9 @@ wSymbol *wSymbolNextOfKind(int32_t kind, int32_t after);
 const char *wSymbolKindText(int32_t kind);
 // Chain number of a name (0 to 4093).
 int wSymbolHash(const char *name);
+// The full hash of a name (what wSymbol::hash holds), one character at a time from 0: the
+// lexer hashes a name while it reads it.
+inline uint32_t wSymbolHashStep(uint32_t h, unsigned char c) { return h * 31u + c; }
 
 // Sets the current namespace to a copy of the name (null: the empty namespace).
 void wSymbolSetPage(const char *name);
@@ -123,6 +127,8 @@ void wSymbolSetPage(const char *name);
 // ones, and globals of other pages are invisible; keywords, predefined constants, builtins and builtin
 // classes are visible from every namespace.
 wSymbol *wSymbolFind(const char *name, int32_t scope);
+// The same for a name whose full hash (wSymbolHashStep over its characters) is known.
+wSymbol *wSymbolFindHashed(const char *name, uint32_t hash, int32_t scope);
 // The method of that name in the class or its nearest ancestor that has one, or null.
 // The methods of a class are the routine symbols whose parent it is (wClassAddMember lists
 // them in that order), so one walk of the name's hash chain finds them.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/text.h"
@@ -14,8 +15,7 @@ size_t wLineEndAt(std::string_view text, size_t i) {
     if (i >= text.size()) return 0;
     const char c = text[i];
     if (c != '\n' && c != '\r') return 0;
-    const char pair = c == '\n' ? '\r' : '\n';
-    return i + 1 < text.size() && text[i + 1] == pair ? 2 : 1;
+    return wLineEndLength(text.data() + i, text.data() + text.size());
 }
 
 std::vector<std::string> wTextLines(std::string_view text) {
@@ -35,14 +35,51 @@ wTextBlock wTextBlockOf(std::string_view text, wLineList list) {
     const bool listed = list == wLineList::Listed;
     if (listed) block.lines.reserve(ends + 1);
     char *out = block.bytes.get();
-    wForEachLine(text, [&](std::string_view line) {
+    // The cut of wForEachLine, copying as it walks: books and pages are many short lines,
+    // so the bytes go eight at a time up to the first below 14 (a line end, a NUL or
+    // another control byte, which is then looked at alone), and a line costs no call.
+    // The eight bytes stored may run past the line: the block has room for them (its
+    // output never runs ahead of the text by more than the line ends already passed) and
+    // what follows overwrites them.
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    while (p < end) {
         if (listed) block.lines.push_back(out);
         ++block.count;
-        std::memcpy(out, line.data(), line.size());
-        out += line.size();
+        for (;;) {
+            if (end - p >= 8) {
+                uint64_t x;
+                std::memcpy(&x, p, 8);
+                std::memcpy(out, &x, 8);
+                // The high bit of each byte below 14; exact for the lowest one found.
+                const uint64_t low = (x - 0x0E0E0E0E0E0E0E0EULL) & ~x & 0x8080808080808080ULL;
+                if (!low) {
+                    p += 8;
+                    out += 8;
+                    continue;
+                }
+                const auto skip = static_cast<size_t>(__builtin_ctzll(low) >> 3);
+                p += skip;
+                out += skip;
+            } else {
+                while (p < end && static_cast<unsigned char>(*p) > '\r') *out++ = *p++;
+            }
+            if (p == end) break;
+            const char c = *p;
+            if (c == '\n' || c == '\r') break;
+            if (c == '\0') {
+                // The line's text ends here; the rest of it up to its end is dropped.
+                while (p < end && *p != '\n' && *p != '\r') ++p;
+                break;
+            }
+            *out++ = c;  // another control byte is text
+            ++p;
+        }
         *out++ = '\n';
         *out++ = '\0';
-    });
+        if (p == end) break;
+        p += wLineEndLength(p, end);
+    }
     *out = '\0';
     block.size = static_cast<size_t>(out - block.bytes.get());
     return block;

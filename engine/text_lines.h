@@ -22,6 +22,11 @@
 //
 // The length of the line end that starts at text[i] (2 for a pair, 1, or 0: no line end).
 size_t wLineEndAt(std::string_view text, size_t i);
+// The same for a line end known to start at `p` (a CR or LF before `end`): 2 or 1.
+inline size_t wLineEndLength(const char *p, const char *end) {
+    const char pair = *p == '\n' ? '\r' : '\n';
+    return p + 1 < end && p[1] == pair ? 2 : 1;
+}
 
 // Calls f(line) for every line of a text, in order, each without its line end and cut at
 // its first NUL. The cutter every reader below shares: it copies nothing.
@@ -91,6 +96,6 @@ void wForEachLine(std::string_view text, F &&f) {
         }
         f(std::string_view(p, static_cast<size_t>((nul ? nul : stop) - p)));
         if (stop == end) break;
-        p = stop + wLineEndAt(text, static_cast<size_t>(stop - text.data()));
+        p = stop + wLineEndLength(stop, end);
     }
 }
