@@ -28,7 +28,13 @@ namespace {
 
 // ---- frames ----
 
-wFrame *newFrame() { return static_cast<wFrame *>(wMemAlloc(sizeof(wFrame))); }
+// A frame holds no reference and has pushed no Me while it is not running (call_frames.h).
+wFrame *newFrame() {
+    auto *f = static_cast<wFrame *>(wMemAlloc(sizeof(wFrame)));
+    f->held.type = W_NOTHING;
+    f->popsObject = 0;
+    return f;
+}
 
 wFrame *frameAtSlow(int32_t depth);
 
@@ -65,6 +71,7 @@ void abandonFrame(wFrame *f) {
     if (f == wGlobalFrame) return;
     wFrameClearLocals(f);
     if (f->held.type != W_NOTHING) wCellClear(&f->held);
+    f->popsObject = 0;
 }
 
 // ---- limits ----
@@ -326,14 +333,14 @@ void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
 // A builtin called from the machine's loop: the checks wCallRoutine makes for any caller,
 // without the dispatch on the routine's kind, and the results settled only when the
 // builtin left a different count.
-void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults) {
+void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults, wCell *receiver) {
     wPtrArray *cs = wCallStack;
     if (cs->count > wMaxCallDepth) tooDeep(wMaxCallDepth);
     checkNativeStack();
     checkArgCount(routine, argc);
     const int32_t base = wDataStack.count - argc;
     if (argc < 0 || base < 0) wStackUnderflow("Stack underflow (wCallRoutine)");
-    enterBuiltin(routine, argc, nresults, nullptr, nullptr, base);
+    enterBuiltin(routine, argc, nresults, nullptr, receiver, base);
     routine->builtin();
     if (wDataStack.count - base != nresults) wStackSettle(base, nresults);
     wCurrentFrame = wCallStackPopFrame();

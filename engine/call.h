@@ -24,7 +24,8 @@ extern wPtrArray *wCallStack;
 // The main program's frame; its locals are the global variables (negative slots).
 extern wFrame *wGlobalFrame;
 // Calls into the engine made from native code and by the machine (CALL, methods, New,
-// finalizers, events): raised by 1 around each such call.
+// finalizers, events): raised by 1 around each such call that nests a native call. A call
+// the machine runs inside its own loop nests none and does not count.
 extern int32_t wNativeCallDepth;
 // The call-depth limit (Option Stack); 1024 by default. Deep recursion also stops, with
 // the same error, when the native stack is close to its end, whatever this says.
@@ -42,8 +43,9 @@ void wVmInit();
 // `me` is the instance a method runs on (the caller pushes it on the current-object
 // stack); `receiver` the value a builtin method of a value type works on.
 void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver);
-// wCallRoutine for a routine of kind W_KIND_BUILTIN with its function, no Me and no receiver.
-void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults);
+// wCallRoutine for a routine of kind W_KIND_BUILTIN with its function and no Me (a builtin
+// method of a value type gets its receiver).
+void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults, wCell *receiver = nullptr);
 
 // A call in two halves, for the machine's calls that run in its own loop: wCallEnter checks
 // the depth and the argument count and makes the frame of a Sub or Function (not the main

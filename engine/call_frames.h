@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/call.h"
 #include "engine/object.h"
@@ -16,7 +17,13 @@
 extern wFrame **wFramePool;
 extern int32_t wFramePoolSize;
 
+#if defined(__OPTIMIZE__)
 #define W_CALL_INLINE inline __attribute__((always_inline))
+#else
+// An unoptimised build keeps them calls: inlined there, their locals would each take a slot
+// of the machine loop's frame, whose size bounds how deeply native calls nest.
+#define W_CALL_INLINE inline
+#endif
 
 W_CALL_INLINE int32_t wCallLocalsOf(const wSymbol *routine) {
     return routine->children ? routine->children->count : 0;
@@ -50,15 +57,14 @@ W_CALL_INLINE void wFrameClearLocals(wFrame *f) {
 // The first n argument cells of the data stack move into locals 1..n (no declared type);
 // the stack cells are left holding nothing.
 W_CALL_INLINE void wFrameMoveArguments(wCell *args, wCell *locals, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) {
-        wCell *src = &args[i];
-        wCell *dst = &locals[i];
+    for (wCell *src = args, *end = args + n, *dst = locals; src != end; ++src, ++dst) {
         dst->type = src->type;
         dst->declared = 0;
         // A number was just stored as 4 bytes: reading it back as the 8-byte payload word
-        // would wait for that store to retire.
-        if (src->type == W_NUMBER) dst->number = src->number;
-        else dst->bits = src->bits;
+        // would wait for that store to retire, so the payload moves as its two halves.
+        int32_t half[2];
+        std::memcpy(half, &src->bits, sizeof half);
+        std::memcpy(&dst->bits, half, sizeof half);
         src->type = W_NOTHING;
     }
 }
@@ -71,7 +77,10 @@ W_CALL_INLINE void wFrameEmptyLocals(wCell *locals, int32_t from, int32_t to) {
     }
 }
 
-// Fills the frame of a call and makes it the running one, the caller's frame pushed.
+// Fills the frame of a call and makes it the running one, the caller's frame pushed. A
+// frame that is not running holds no reference in `held` and has not pushed its Me: every
+// end of a call leaves it so (wCallLeaveInLoop, and abandonFrame after a caught error), so
+// a call sets neither. The caller's return position is the machine's to set.
 W_CALL_INLINE void wFrameStart(wFrame *f, wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
                                wCell *receiver, int32_t line, int32_t localCount, int32_t base) {
     f->argc = argc;
@@ -82,26 +91,29 @@ W_CALL_INLINE void wFrameStart(wFrame *f, wSymbol *routine, int32_t argc, int32_
     f->receiver = receiver;
     f->localCount = localCount;
     f->base = base;
-    f->retCode = nullptr;
-    f->held.type = W_NOTHING;
-    f->popsObject = 0;
-    routine->callMarker = routine->callMarker ? 2 : 1;
+    // After its second call a routine's marker stays 2: no store.
+    if (__builtin_expect(routine->callMarker != 2, 0)) routine->callMarker = routine->callMarker ? 2 : 1;
     wCallStackPushFrame(wCurrentFrame);
     wCurrentFrame = f;
 }
 
-// wCallEnter for the common call from the loop: no receiver, every argument a declared
-// one, and a frame at this depth with room for the locals already. Anything else takes the
-// general way.
-W_CALL_INLINE wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr) {
-    const int32_t depth = wCallStack->count + 1;
-    if (depth > wMaxCallDepth + 1 || depth > wMostCallFrames || argc > routine->required + routine->optional ||
-        argc < routine->required || !wGlobalFrame || depth >= wFramePoolSize)
-        return wCallEnter(routine, argc, nresults, me, nullptr);
-    wFrame *f = wFramePool[depth];
+// The locals of a call of the routine with argc arguments: its own, at least one.
+W_CALL_INLINE int32_t wCallLocalsCount(const wSymbol *routine, int32_t argc) {
     int32_t count = wCallLocalsOf(routine);
     if (count < argc) count = argc;
-    if (count < 1) count = 1;
+    return count < 1 ? 1 : count;
+}
+
+// wCallEnter for the common call from the loop, its argument count already known to fit
+// the routine's and its frame's local count `count` (wCallLocalsCount's): no receiver,
+// every argument a declared one, and a frame at this depth with room for the locals
+// already. Anything else takes the general way.
+W_CALL_INLINE wFrame *wCallEnterSized(wSymbol *routine, int32_t argc, int32_t nresults, int32_t count,
+                                      wObject *me = nullptr) {
+    const int32_t depth = wCallStack->count + 1;
+    if (depth > wMaxCallDepth + 1 || depth > wMostCallFrames || depth >= wFramePoolSize || !wGlobalFrame)
+        return wCallEnter(routine, argc, nresults, me, nullptr);
+    wFrame *f = wFramePool[depth];
     const int32_t first = wDataStack.count - argc;
     if (!f || count > f->localCapacity || first < 0) return wCallEnter(routine, argc, nresults, me, nullptr);
     wFrameMoveArguments(wDataStack.cells + first, f->locals, argc);
@@ -111,21 +123,34 @@ W_CALL_INLINE wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nr
     return f;
 }
 
-// wCallLeave for a call the machine entered in its own loop: also gives back the native
-// call depth, the current object and the reference the frame held.
+// wCallEnterSized for a routine whose locals are not counted yet.
+W_CALL_INLINE wFrame *wCallEnterCounted(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr) {
+    return wCallEnterSized(routine, argc, nresults, wCallLocalsCount(routine, argc), me);
+}
+
+// wCallEnterCounted for a count not checked yet.
+W_CALL_INLINE wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me = nullptr) {
+    if (argc > routine->required + routine->optional || argc < routine->required)
+        return wCallEnter(routine, argc, nresults, me, nullptr);
+    return wCallEnterCounted(routine, argc, nresults, me);
+}
+
+// wCallLeave for a call the machine entered in its own loop (never the main program's):
+// also gives back the current object and the reference the frame held. A local's value is
+// released; a number is left as it is, as the next call fills every local before use.
 W_CALL_INLINE void wCallLeaveInLoop(wFrame *f) {
-    if (f != wGlobalFrame) wFrameClearLocals(f);
+    for (wCell *c = f->locals, *end = c + f->localCount; c != end; ++c)
+        if (c->type != W_NUMBER && wTypeTable[c->type].release) wCellClear(c);
     if (wDataStack.count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
     wCurrentFrame = wCallStackPopFrame();
-    --wNativeCallDepth;
     if (f->popsObject) {
         f->popsObject = 0;
         wObjectStackPop();
-    }
-    if (f->held.type != W_NOTHING) {
-        wCell h = f->held;
-        f->held.type = W_NOTHING;
-        wCellClear(&h);
+        if (f->held.type != W_NOTHING) {
+            wCell h = f->held;
+            f->held.type = W_NOTHING;
+            wCellClear(&h);
+        }
     }
 }
 

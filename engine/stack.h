@@ -36,8 +36,7 @@ struct wFrame {
     int32_t base;           // data-stack height once the arguments were taken
     int32_t jsrBase;        // Finally returns below this frame's
     int32_t retPc;          // a call made inside the machine's loop: where the caller goes on
-    void *const *retCode;   //   and in which code (null for a call from native code)
-    void *const *retSource;
+    void *const *retCode;   //   and in which prepared code (unset for a call from native code)
     wCell held;             // a reference the call gives back when it ends (a method's receiver)
     int32_t popsObject;     // the call pushed its Me on the current-object stack
 };

@@ -41,7 +41,13 @@ int32_t wPrintFileNumber = 0;
 namespace {
 
 // The loop is one large function: its helpers are inlined where the compiler would not.
+// An unoptimised build keeps them calls: inlined there, their locals would each take a slot
+// of the loop's frame, whose size bounds how deeply native calls nest.
+#if defined(__OPTIMIZE__)
 #define HOT inline __attribute__((always_inline))
+#else
+#define HOT inline
+#endif
 
 int32_t runDepth = 0;
 
@@ -165,6 +171,18 @@ HOT int compareNumbers(float x, float y) {
     return x > y ? 1 : -1;
 }
 
+// The six relations of compareNumbers(x, y) to 0, each from the difference alone: within
+// 2^-23 is equal, equal infinities are equal (their difference is NaN), and a NaN compares
+// below anything.
+constexpr double kNumberEpsilon = static_cast<double>(1.1920929e-7f);
+HOT double numberDifference(float x, float y) { return static_cast<double>(x) - static_cast<double>(y); }
+HOT bool numberEQ(float x, float y) { return x == y || std::fabs(numberDifference(x, y)) < kNumberEpsilon; }
+HOT bool numberNE(float x, float y) { return !numberEQ(x, y); }
+HOT bool numberLT(float x, float y) { return x != y && !(numberDifference(x, y) > -kNumberEpsilon); }
+HOT bool numberLE(float x, float y) { return !(numberDifference(x, y) >= kNumberEpsilon); }
+HOT bool numberGT(float x, float y) { return numberDifference(x, y) >= kNumberEpsilon; }
+HOT bool numberGE(float x, float y) { return x == y || numberDifference(x, y) > -kNumberEpsilon; }
+
 HOT int compareCells(const wCell *l, const wCell *r) {
     if (l->type == W_NUMBER && r->type == W_NUMBER) return compareNumbers(l->number, r->number);
     return wCellCompare(l, r);
@@ -281,15 +299,12 @@ HOT bool runsInLoop(const wSymbol *r) {
     return (r->kind == W_KIND_FUNCTION || r->kind == W_KIND_SUB) && r->code && r->number != wGlobalScope;
 }
 
-wFrame *enterInLoop(wSymbol *r, int32_t argc, int32_t nres) {
-    wFrame *f = wCallEnterPlain(r, argc, nres);
-    ++wNativeCallDepth;
-    return f;
-}
+// Calls made in the loop use no native stack and do not count in wNativeCallDepth.
+HOT wFrame *enterInLoop(wSymbol *r, int32_t argc, int32_t nres) { return wCallEnterPlain(r, argc, nres); }
 
 // The instance is Me and the current object for the call; `held` is the reference the
 // call gives back when it ends (nothing for Me's own methods).
-wFrame *enterMethodInLoop(wSymbol *m, int32_t argc, int32_t nres, wObject *o, const wCell &held) {
+HOT wFrame *enterMethodInLoop(wSymbol *m, int32_t argc, int32_t nres, wObject *o, const wCell &held) {
     wObjectStackPush(o);
     wFrame *f;
     try {
@@ -300,14 +315,13 @@ wFrame *enterMethodInLoop(wSymbol *m, int32_t argc, int32_t nres, wObject *o, co
         wCellClear(&h);
         throw;
     }
-    ++wNativeCallDepth;
     f->held = held;
     f->popsObject = 1;
     return f;
 }
 
 // The end of a call made in the loop (RETURN, or a halt unwinding it).
-inline void leaveInLoop(wFrame *f) { wCallLeaveInLoop(f); }
+HOT void leaveInLoop(wFrame *f) { wCallLeaveInLoop(f); }
 
 // ---- output ----
 
@@ -550,6 +564,26 @@ wFrame *callMethod(int32_t argc, int32_t nres) {
     return nullptr;
 }
 
+// A builtin method of the value in `target` (not an object): called as callMethod calls it,
+// the reference a pointer to the target would take held for the call.
+[[gnu::noinline]] void callValueMethod(wSymbol *method, wCell *target, int32_t argc, int32_t nres) {
+    wCellRetain(target);
+    wCell held{};
+    held.type = target->type;
+    held.bits = target->bits;
+    try {
+        wCell receiver{};
+        receiver.type = W_VARPTR;
+        receiver.target = target;
+        NativeCall depth;
+        wCallBuiltin(method, argc, nres, &receiver);
+    } catch (...) {
+        wCellClear(&held);
+        throw;
+    }
+    wCellClear(&held);
+}
+
 // ---- containers ----
 
 void setList(int32_t first, int32_t n) {
@@ -681,10 +715,10 @@ wSymbol *methodAt(wVmMethodSite *site, const wSymbol *cls) {
 
 void *const *handlers = nullptr;  // by handler number, filled by execute's first call
 
-void execute(void *const *code, void *const *src, int32_t pc, wFrame *entry, int32_t self);
+void execute(void *const *code, int32_t pc, wFrame *entry, int32_t self);
 
 [[gnu::noinline]] void *const *prepareSlow(wPtrArray *words) {
-    if (!handlers) execute(nullptr, nullptr, 0, nullptr, 0);
+    if (!handlers) execute(nullptr, 0, nullptr, 0);
     return wVmPrepareCode(words, handlers);
 }
 
@@ -713,22 +747,25 @@ HOT void ensureChecked(const wSymbol *routine, wPtrArray *words) {
         goto *code[pc];                                  \
     } while (0)
 // A call of a Sub or Function made from the loop runs in the loop: its frame remembers
-// where the caller goes on, and RETURN goes back there.
-#define ENTER(FRAME)                                             \
+// where the caller goes on, and RETURN goes back there. ENTER_PREPARED runs the frame just
+// entered in the prepared form of its routine's code.
+#define ENTER_PREPARED(FRAME, PREPARED)                          \
     do {                                                         \
         wFrame *f_ = (FRAME);                                    \
         f_->retCode = code;                                      \
-        f_->retSource = src;                                     \
-        f_->retPc = pc;                                          \
+        f_->retPc = static_cast<int32_t>(pc);                    \
         f_->jsrBase = wJsrStack->count;                          \
         if (__builtin_expect(wVmBudget >= 0, 0)) spendBudget();  \
-        wPtrArray *words_ = f_->routine->code;                   \
-        ensureChecked(f_->routine, words_);                       \
-        code = prepare(words_);                                  \
-        src = words_->slots;                                     \
+        code = (PREPARED);                                       \
         frame = f_;                                              \
         pc = 0;                                                  \
         DISPATCH();                                              \
+    } while (0)
+#define ENTER(FRAME)                                             \
+    do {                                                         \
+        wFrame *fe_ = (FRAME);                                   \
+        wPtrArray *words_ = fe_->routine->code;                  \
+        ENTER_PREPARED(fe_, (ensureChecked(fe_->routine, words_), prepare(words_))); \
     } while (0)
 #define NEXT(k)     \
     do {            \
@@ -738,13 +775,13 @@ HOT void ensureChecked(const wSymbol *routine, wPtrArray *words) {
 // Jump operand at pc + at: the target is that word's position plus its value.
 #define JUMP(at)                                                       \
     do {                                                               \
-        const int32_t to_ = pc + (at) + W(pc + (at));                  \
+        const intptr_t to_ = pc + (at) + W(pc + (at));                 \
         if (__builtin_expect(wVmBudget >= 0, 0) && to_ <= pc) spendBudget(); \
         pc = to_;                                                      \
         DISPATCH();                                                    \
     } while (0)
 
-void execute(void *const *code, void *const *src, int32_t pc, wFrame *entry, int32_t self) {
+void execute(void *const *code, int32_t startPc, wFrame *entry, int32_t self) {
 #define W_OPCODE_LABEL(name, operands, emitted, comment) &&op_##name,
 #define W_EXTRA_LABEL(name, comment) &&x_##name,
 #define W_TRACED_LABEL(name) &&x_TRACE_##name,
@@ -762,6 +799,9 @@ void execute(void *const *code, void *const *src, int32_t pc, wFrame *entry, int
     wCell *ca, *cb;
     float fx;
     wCell kc{};  // the constant of INT and a comparison
+    // The position in the code, as wide as a pointer: the words are reached without widening it.
+    intptr_t pc = startPc;
+    wSymbol *callee;  // the routine of a call by name
     DISPATCH();
 
 // Halted (END, or the End statement, here or in a call): the calls made in the loop end
@@ -803,7 +843,6 @@ op_RETURN: {
     if (frame == entry) return;
     wFrame *f = frame;
     code = f->retCode;
-    src = f->retSource;
     pc = f->retPc;
     leaveInLoop(f);
     frame = wCurrentFrame;
@@ -886,22 +925,26 @@ forStep: {
 // forStep without looking the cells up again. Anything else takes the long way.
 x_FORSTEP1_LOCAL:
     op = wOp::FORSTEP1;
-    fx = 1.0f;
-    goto forStepLocal;
-x_FORSTEP_LOCAL:
-    op = wOp::FORSTEP;
-forStepLocal: {
     sa = W(pc + 1);
     sb = W(pc + 2);
-    const int32_t last = op == wOp::FORSTEP ? sb + 1 : sb;
-    if (sa > frame->localCount || last > frame->localCount) goto forStep;
+    if (sa > frame->localCount || sb > frame->localCount) goto forStep;
     ca = &frame->locals[sa - 1];
     cb = &frame->locals[sb - 1];
     if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto forStep;
-    if (op == wOp::FORSTEP) {
-        if (cb[1].type != W_NUMBER) goto forStep;
-        fx = cb[1].number;
-    }
+    fx = ca->number + 1.0f;
+    if (fx == ca->number) forStuck(fx, 1.0f);
+    ca->number = fx;
+    if (fx <= cb->number) JUMP(4);
+    NEXT(5);
+x_FORSTEP_LOCAL: {
+    op = wOp::FORSTEP;
+    sa = W(pc + 1);
+    sb = W(pc + 2);
+    if (sa > frame->localCount || sb + 1 > frame->localCount) goto forStep;
+    ca = &frame->locals[sa - 1];
+    cb = &frame->locals[sb - 1];
+    if (ca->type != W_NUMBER || cb->type != W_NUMBER || cb[1].type != W_NUMBER) goto forStep;
+    fx = cb[1].number;
     const float x = ca->number + fx;
     if (x == ca->number && fx != 0) forStuck(x, fx);
     ca->number = x;
@@ -930,17 +973,50 @@ op_ROUTINE:
     NEXT(2);
 
 // ROUTINE then CALL: the routine cell would be popped at once, so it is not made.
-x_ROUTINE_CALL: {
-    wSymbol *r = static_cast<wSymbol *>(code[pc + 1]);
+x_ROUTINE_CALL:
+    callee = static_cast<wSymbol *>(code[pc + 1]);
+routineCall: {
     const int32_t argc = W(pc + 3), nres = W(pc + 4);
     pc += 5;
-    if (runsInLoop(r)) ENTER(enterInLoop(r, argc, nres));
+    if (runsInLoop(callee)) ENTER(enterInLoop(callee, argc, nres));
     {
         NativeCall depth;
-        if (r->kind == W_KIND_BUILTIN && r->builtin && wCallStack) wCallBuiltin(r, argc, nres);
-        else wCallRoutine(r, argc, nres, nullptr, nullptr);
+        if (callee->kind == W_KIND_BUILTIN && callee->builtin && wCallStack) wCallBuiltin(callee, argc, nres);
+        else wCallRoutine(callee, argc, nres, nullptr, nullptr);
     }
     DISPATCH();
+}
+
+// A call by name of a builtin whose counts take the arguments (the preparer saw to that).
+// A builtin not bound to its function takes the long way, which reports it.
+x_BUILTIN_CALL: {
+    callee = static_cast<wSymbol *>(code[pc + 1]);
+    if (__builtin_expect(!callee->builtin, 0)) goto routineCall;
+    const int32_t argc = W(pc + 3), nres = W(pc + 4);
+    pc += 5;
+    {
+        NativeCall depth;
+        wCallBuiltin(callee, argc, nres);
+    }
+    DISPATCH();
+}
+
+// A call by name of a Sub or Function whose counts take the arguments (the preparer saw
+// to that): the frame is entered at once and runs the prepared code its site keeps. A
+// routine with no code, or code not yet checked, takes the long way, which checks it.
+x_SCRIPT_CALL: {
+    auto *site = static_cast<wVmCallSite *>(code[pc + 1]);
+    callee = site->routine;
+    wPtrArray *words = callee->code;
+    if (__builtin_expect(words != site->words, 0)) {
+        if (!words || words->spareB != wVmCheckedMark) goto routineCall;
+        site->prepared = prepare(words);
+        site->locals = wCallLocalsCount(callee, W(pc + 3));
+        site->words = words;
+    }
+    const int32_t argc = W(pc + 3), nres = W(pc + 4);
+    pc += 5;
+    ENTER_PREPARED(wCallEnterSized(callee, argc, nres, site->locals), site->prepared);
 }
 
 op_CALL: {
@@ -1082,13 +1158,12 @@ op_STARTCATCH: {
     r->dataDepth = wStackHeight();
     r->callDepth = wCallStack->count;
     r->jsrDepth = wJsrStack->count;
-    r->catchPc = pc + 1 + W(pc + 1);
+    r->catchPc = static_cast<int32_t>(pc + 1 + W(pc + 1));
     r->objectDepth = wObjectStackDepth();
     r->nativeDepth = wNativeCallDepth;
     r->printFile = wPrintFileNumber;
     r->owner = self;
     r->code = code;
-    r->source = src;
     wPtrArrayPush(wCatchStack, r);
     NEXT(2);
 }
@@ -1126,8 +1201,9 @@ op_DTOR: {
 
 // Prepared code always has its method sites; these two serve code that is never prepared.
 op_VIRTUAL:
+    wVmUnknownOpcode(wOp::VIRTUAL, static_cast<int32_t>(pc));
 op_MYVIRTUAL:
-    wVmUnknownOpcode(wVmWordAt(src, pc), pc);
+    wVmUnknownOpcode(wOp::MYVIRTUAL, static_cast<int32_t>(pc));
 
 x_VIRTUAL: {
     wCell *vp = top();
@@ -1149,6 +1225,38 @@ op_CALLMETHOD: {
     pc += 3;
     if (wFrame *f = callMethod(argc, nres)) ENTER(f);
     DISPATCH();
+}
+
+// s.k(...) on the object a variable holds, its class one the VIRTUAL's site has seen and
+// the method a Sub or Function: entered at once, with the reference the pointer to s
+// would have taken held for the call. On a value of another type whose class the site has
+// seen, a builtin method is called at once the same way. Anything else takes the long way
+// from the VARIABLE.
+x_METHOD_CALL: {
+    wCell *target = slotCell(frame, W(pc + 1));
+    auto *site = static_cast<const wVmMethodSite *>(code[pc + 4]);
+    if (target->type != W_OBJECT) {
+        sa = wTypeTable[target->type].classSymbol;
+        if (site->cls[0] && site->cls[0]->number == sa) callee = site->method[0];
+        else if (site->cls[1] && site->cls[1]->number == sa) callee = site->method[1];
+        else goto op_VARIABLE;
+        if (callee->kind != W_KIND_BUILTIN || !callee->builtin) goto op_VARIABLE;
+        callValueMethod(callee, target, W(pc + 6), W(pc + 7));
+        NEXT(8);
+    }
+    wObject *o = target->object;
+    if (!o) goto op_VARIABLE;
+    if (o->cls == site->cls[0]) callee = site->method[0];
+    else if (o->cls == site->cls[1]) callee = site->method[1];
+    else goto op_VARIABLE;
+    if (!runsInLoop(callee)) goto op_VARIABLE;
+    const int32_t argc = W(pc + 6), nres = W(pc + 7);
+    o->refCount++;
+    wCell held{};
+    held.type = W_OBJECT;
+    held.object = o;
+    pc += 8;
+    ENTER(enterMethodInLoop(callee, argc, nres, o, held));
 }
 
 op_CALLMYMETHOD: {
@@ -1272,7 +1380,7 @@ x_INT_IDIV: {
 // conversions and checks.
 x_ADD_TO_VARIABLE: {
     wCell *v = slotCell(frame, W(pc + 1));
-    const int32_t at = pc + 3;  // INT k
+    const intptr_t at = pc + 3;  // INT k
     const float k = static_cast<float>(W(at + 1));
     const bool add = code[at + 2] == handlers[wOp::ADD];
     const float x = numberOf(v);
@@ -1486,6 +1594,21 @@ x_GLOBAL_GET:
     pushCopy(slotCell(frame, W(pc + 1)));
     NEXT(3);
 
+// The cells of the locals read by VARIABLE a GET, VARIABLE b GET at pc in ca and cb; a
+// slot beyond the frame takes the long way.
+#define TWO_LOCALS()                                                      \
+    sa = W(pc + 1);                                                       \
+    sb = W(pc + 4);                                                       \
+    if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET; \
+    ca = &frame->locals[sa - 1];                                          \
+    cb = &frame->locals[sb - 1]
+
+x_LOCAL_GET2:
+    TWO_LOCALS();
+    pushCopy(ca);
+    pushCopy(cb);
+    NEXT(6);
+
 x_LOCAL_SET: {
     const int32_t s = W(pc + 1);
     setTarget(s <= frame->localCount ? &frame->locals[s - 1] : slotCellSlow(frame, s));
@@ -1534,15 +1657,14 @@ pushLocalResult:
     NEXT(6);
 
 // The six comparisons of two numbers, as the relation of their compareNumbers to 0.
-#define X_RELATIONS(X) X(EQ, ==) X(NE, !=) X(LT, <) X(LE, <=) X(GT, >) X(GE, >=)
+#define X_RELATIONS(X) X(EQ, numberEQ) X(NE, numberNE) X(LT, numberLT) X(LE, numberLE) X(GT, numberGT) X(GE, numberGE)
 #define NUMBER_RELATIONS(X) X_RELATIONS(X)
 
 // A local number against a constant, the jump taken at once: nothing is pushed.
 #define LOCAL_INT_COMPARISON(OPNAME, REL)                           \
     x_LOCAL_INT_##OPNAME##_JMPF:                                    \
         LOCAL_NUMBER();                                             \
-        sa = compareNumbers(ca->number, static_cast<float>(sb));    \
-        if (!(sa REL 0)) JUMP(7);                                   \
+        if (!REL(ca->number, static_cast<float>(sb))) JUMP(7);      \
         NEXT(8);
     NUMBER_RELATIONS(LOCAL_INT_COMPARISON)
 #undef LOCAL_INT_COMPARISON
@@ -1568,12 +1690,23 @@ x_LOCAL_MUL:
 #define LOCAL_COMPARISON(OPNAME, REL)                               \
     x_LOCAL_##OPNAME##_JMPF:                                        \
         TOP_AND_LOCAL();                                            \
-        sa = compareNumbers(cb->number, ca->number);                \
+        fx = cb->number;                                            \
         popNumber();                                                \
-        if (!(sa REL 0)) JUMP(5);                                   \
+        if (!REL(fx, ca->number)) JUMP(5);                          \
         NEXT(6);
     NUMBER_RELATIONS(LOCAL_COMPARISON)
 #undef LOCAL_COMPARISON
+
+// Two local numbers compared, the jump taken at once: nothing is pushed. Anything else
+// takes the long way.
+#define LOCALS_COMPARISON(OPNAME, REL)                              \
+    x_LOCALS_##OPNAME##_JMPF:                                       \
+        TWO_LOCALS();                                               \
+        if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto x_LOCAL_GET; \
+        if (!REL(ca->number, cb->number)) JUMP(8);                  \
+        NEXT(9);
+    NUMBER_RELATIONS(LOCALS_COMPARISON)
+#undef LOCALS_COMPARISON
 #undef NUMBER_RELATIONS
 #undef TOP_AND_LOCAL
 #undef LOCAL_NUMBER
@@ -1581,22 +1714,41 @@ x_LOCAL_MUL:
 // l[i] of a local list and a local number, t[k] of a local table: the element read or
 // written in place, the collection never pushed. Anything else takes the long way.
 #define LOCAL_ITEM()                                                      \
-    sa = W(pc + 1);                                                       \
-    sb = W(pc + 4);                                                       \
-    if (sa > frame->localCount || sb > frame->localCount) goto x_LOCAL_GET; \
-    ca = &frame->locals[sa - 1];                                          \
-    cb = &frame->locals[sb - 1];                                          \
-    if (ca->type == W_TABLE && (cb->type == W_NUMBER || cb->type == W_STRING)) { \
-        ca = wTableItem(ca->table, cb);                                   \
-    } else {                                                              \
-        if (ca->type != W_LIST || cb->type != W_NUMBER) goto x_LOCAL_GET; \
+    TWO_LOCALS();                                                         \
+    if (ca->type == W_LIST && cb->type == W_NUMBER) {                     \
         ca = wListItem(ca->list, wTruncate(cb->number));                  \
         if (!ca) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango");       \
+    } else {                                                              \
+        if (ca->type != W_TABLE || (cb->type != W_NUMBER && cb->type != W_STRING)) goto x_LOCAL_GET; \
+        ca = wTableItem(ca->table, cb);                                   \
     }
 x_LOCAL_ITEM_GET:
     LOCAL_ITEM();
     pushCopy(ca);
     NEXT(9);
+// l[k] or t[k] of a local with a constant key (INT k, or a number or string literal): the
+// element read in place, the collection and the key never pushed. Anything else takes the
+// long way.
+x_LOCAL_INT_ITEM_GET:
+    kc.type = W_NUMBER;
+    kc.number = static_cast<float>(W(pc + 4));
+    cb = &kc;
+    goto localConstantItem;
+x_LOCAL_LITERAL_ITEM_GET:
+    cb = static_cast<wCell *>(code[pc + 4]);
+localConstantItem:
+    sa = W(pc + 1);
+    if (sa > frame->localCount) goto x_LOCAL_GET;
+    ca = &frame->locals[sa - 1];
+    if (ca->type == W_LIST && cb->type == W_NUMBER) {
+        ca = wListItem(ca->list, wTruncate(cb->number));
+        if (!ca) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango");
+    } else {
+        if (ca->type != W_TABLE || (cb->type != W_NUMBER && cb->type != W_STRING)) goto x_LOCAL_GET;
+        ca = wTableItem(ca->table, cb);
+    }
+    pushCopy(ca);
+    NEXT(8);
 x_LOCAL_ITEM_SET:
     LOCAL_ITEM();
     setTarget(ca);
@@ -1612,12 +1764,12 @@ x_LOCAL_ITEM_SET:
         if (sa > frame->localCount) goto x_LOCAL_ITEM_GET;          \
         cb = &frame->locals[sa - 1];                                \
         if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto x_LOCAL_ITEM_GET; \
-        sa = compareNumbers(ca->number, cb->number);                \
-        if (!(sa REL 0)) JUMP(14);                                  \
+        if (!REL(ca->number, cb->number)) JUMP(14);                 \
         NEXT(15);
     X_RELATIONS(LOCAL_ITEM_COMPARISON)
 #undef LOCAL_ITEM_COMPARISON
 #undef LOCAL_ITEM
+#undef TWO_LOCALS
 #undef X_RELATIONS
 
 op_INDEX:
@@ -1665,22 +1817,25 @@ op_SET:
 op_LVAL:
     wErrorRaise(W_ERR_INTERNAL, "opcode LVAL encontrado sin lval");
 
-op_UNDEFINED:
-op_NOOP:
-op_DELETE:
-op_AND_BITS:
-op_DUP:
-op_AND:
-op_OR:
-op_SETSLICE:
-op_ADD_SET:
-op_SUB_SET:
-op_MUL_SET:
-op_DIV_SET:
-op_IDIV_SET:
-op_MOD_SET:
-op_CONCAT_SET:
-    wVmUnknownOpcode(wVmWordAt(src, pc), pc);
+#define UNKNOWN(name) \
+    op_##name:        \
+    wVmUnknownOpcode(wOp::name, static_cast<int32_t>(pc));
+    UNKNOWN(UNDEFINED)
+    UNKNOWN(NOOP)
+    UNKNOWN(DELETE)
+    UNKNOWN(AND_BITS)
+    UNKNOWN(DUP)
+    UNKNOWN(AND)
+    UNKNOWN(OR)
+    UNKNOWN(SETSLICE)
+    UNKNOWN(ADD_SET)
+    UNKNOWN(SUB_SET)
+    UNKNOWN(MUL_SET)
+    UNKNOWN(DIV_SET)
+    UNKNOWN(IDIV_SET)
+    UNKNOWN(MOD_SET)
+    UNKNOWN(CONCAT_SET)
+#undef UNKNOWN
 }
 
 #undef W
@@ -1733,7 +1888,6 @@ void wRunCode(wSymbol *routine) {
     if (!words) wErrorRaise(W_ERR_INTERNAL, "La rutina %s no tiene bytecodes (wRunCode)", routine ? routine->name : "?");
     ensureChecked(routine, words);
     void *const *code = prepare(words);
-    void *const *source = words->slots;
     RunScope scope;
     wFrame *entry = wCurrentFrame;
     entry->jsrBase = scope.jsrBase;
@@ -1742,7 +1896,7 @@ void wRunCode(wSymbol *routine) {
     for (;;) {
         try {
             try {
-                execute(code, source, pc, entry, scope.self);
+                execute(code, pc, entry, scope.self);
                 return;
             } catch (const std::bad_alloc &) {
                 // Memory the C++ library could not get is the engine's memory error, which
@@ -1756,7 +1910,6 @@ void wRunCode(wSymbol *routine) {
             popCatch();
             recover(record);
             code = record.code;
-            source = record.source;
             pc = record.catchPc;
         }
     }

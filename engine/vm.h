@@ -29,7 +29,6 @@ struct wCatch {
     int32_t printFile;    // file number Print was redirected to (0: the console)
     int32_t owner;        // the wRunCode invocation that pushed it (its run depth)
     void *const *code;    // the code the Catch clause is in (the machine's prepared form)
-    void *const *source;  // and its code words
 };
 
 // Active Try records (wCatch*), innermost last; created by wVmInit.

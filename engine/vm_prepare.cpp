@@ -121,19 +121,50 @@ bool addsConstantToItself(const Instr &read) {
            writesVariable(write) && write.operand(1) == read.operand(1);
 }
 
+// A call by name that enters a Sub or Function at once: a routine of the script (not the
+// main program) whose counts take argc arguments without any left over.
+bool callsScriptRoutine(const wSymbol *r, int32_t argc) {
+    return (r->kind == W_KIND_FUNCTION || r->kind == W_KIND_SUB) && r->number != wGlobalScope &&
+           argc >= r->required && argc <= r->required + r->optional;
+}
+
+// s.k(...): VARIABLE s LVAL, VIRTUAL k, CALLMETHOD.
+bool callsMethodOf(const Instr &v) {
+    const Instr virt = v.next(), call = virt.next();
+    return v.op == wOp::VARIABLE && v.operand(1) != 0 && v.operand(2) == wOp::LVAL && virt.op == wOp::VIRTUAL &&
+           call.op == wOp::CALLMETHOD;
+}
+
+// A call by name of a builtin routine whose counts take argc arguments.
+bool callsBuiltin(const wSymbol *r, int32_t argc) {
+    return r->kind == W_KIND_BUILTIN && argc >= r->required && (r->varArgs || argc <= r->required + r->optional);
+}
+
+// An element read at a constant: INT k or LITERAL k, then INDEX 1 GET.
+bool readsConstantItem(const Instr &k) {
+    const Instr index = k.next();
+    return (k.op == wOp::INT || k.op == wOp::LITERAL) && indexesOnce(index) && index.operand(2) == wOp::GET;
+}
+
 // The choices for a VARIABLE, tried in order.
 int32_t chooseVariable(const Instr &v) {
     const Instr a = v.next(), b = a.next();
     if (addsConstantToItself(v)) return X_ADD_TO_VARIABLE;
+    if (callsMethodOf(v)) return X_METHOD_CALL;
     if (readsLocal(v)) {
         if (a.op == wOp::INT && intArithmetic(b.op) >= 0) return X_LOCAL_INT_ADD + intArithmetic(b.op);
         if (a.op == wOp::INT && comparesForJump(b)) return X_LOCAL_INT_EQ_JMPF + (b.op - wOp::EQ);
         if (comparesLocalItem(v)) return X_LOCAL_ITEM_EQ_JMPF + (b.next().next().op - wOp::EQ);
         if (readsLocal(a) && indexesOnce(b)) return b.operand(2) == wOp::GET ? X_LOCAL_ITEM_GET : X_LOCAL_ITEM_SET;
+        if (readsConstantItem(a)) return a.op == wOp::INT ? X_LOCAL_INT_ITEM_GET : X_LOCAL_LITERAL_ITEM_GET;
+        if (readsLocal(a) && comparesForJump(b)) return X_LOCALS_EQ_JMPF + (b.op - wOp::EQ);
         const int32_t k = intArithmetic(a.op);
         if (k >= 0 && k < kLocalArithmetic) return X_LOCAL_ADD + k;
         if (comparesForJump(a)) return X_LOCAL_EQ_JMPF + (a.op - wOp::EQ);
     }
+    // Two locals pushed one after the other, when the second has no fused form of its own
+    // and they are no collection and its index.
+    if (readsLocal(v) && readsLocal(a) && b.op != wOp::INDEX && chooseVariable(a) == X_LOCAL_GET) return X_LOCAL_GET2;
     if (readsVariable(v)) return v.operand(1) > 0 ? X_LOCAL_GET : X_GLOBAL_GET;
     if (writesVariable(v)) return v.operand(1) > 0 ? X_LOCAL_SET : X_GLOBAL_SET;
     return v.op;
@@ -151,8 +182,15 @@ const char *const kExtraNames[] = {
 };
 static_assert(std::size(kExtraNames) == static_cast<size_t>(X_HANDLERS) - wOp::Count);
 
-// The method sites of every prepared form, freed with the forms.
-wPtrArray *methodSites = nullptr;
+// The method and call sites of every prepared form, freed with the forms.
+wPtrArray *sites = nullptr;
+
+void *newSite(size_t size) {
+    void *site = wMemAlloc(size);
+    if (!sites) sites = wPtrArrayNew(64);
+    wPtrArrayPush(sites, site);
+    return site;
+}
 
 }  // namespace
 
@@ -237,10 +275,21 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
         int32_t h = wVmChooseHandler(words, pc);
         // Operands the fused handlers read in their prepared form.
         switch (h) {
-        case X_ROUTINE_CALL:
-            if (wSymbol *r = wSymbolAt(wVmWordAt(src, pc + 1))) code[pc + 1] = r;
-            else h = wOp::ROUTINE;
+        case X_ROUTINE_CALL: {
+            wSymbol *r = wSymbolAt(wVmWordAt(src, pc + 1));
+            if (!r) {
+                h = wOp::ROUTINE;
+            } else if (callsScriptRoutine(r, wVmWordAt(src, pc + 3))) {
+                auto *site = static_cast<wVmCallSite *>(newSite(sizeof(wVmCallSite)));
+                site->routine = r;
+                code[pc + 1] = site;
+                h = X_SCRIPT_CALL;
+            } else {
+                if (callsBuiltin(r, wVmWordAt(src, pc + 3))) h = X_BUILTIN_CALL;
+                code[pc + 1] = r;
+            }
             break;
+        }
         case X_LITERAL: {
             const int32_t k = wVmWordAt(src, pc + 1);
             if (k >= 1 && k <= wLiteralCount()) code[pc + 1] = wLiteralCell(k);
@@ -249,10 +298,8 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
         }
         case X_VIRTUAL:
         case X_MYVIRTUAL: {
-            auto *site = static_cast<wVmMethodSite *>(wMemAlloc(sizeof(wVmMethodSite)));
+            auto *site = static_cast<wVmMethodSite *>(newSite(sizeof(wVmMethodSite)));
             site->literal = wVmWordAt(src, pc + 1);
-            if (!methodSites) methodSites = wPtrArrayNew(64);
-            wPtrArrayPush(methodSites, site);
             code[pc + 1] = site;
             break;
         }
@@ -260,6 +307,14 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
         }
         code[pc] = handlers[h];
         chosen[static_cast<size_t>(pc)] = h;
+    }
+    for (int32_t pc = 0; pc < n; pc = nextPc(src, pc)) {
+        // t["x"] reads its literal's cell: a literal the pool does not have keeps the
+        // plain instructions.
+        if (chosen[static_cast<size_t>(pc)] == X_LOCAL_LITERAL_ITEM_GET && chosen[static_cast<size_t>(pc) + 3] != X_LITERAL) {
+            chosen[static_cast<size_t>(pc)] = X_LOCAL_GET;
+            code[pc] = handlers[X_LOCAL_GET];
+        }
     }
     // A statement's TRACE goes straight on into the handler after it, when that one has a
     // traced form.
@@ -274,7 +329,7 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
 }
 
 void wVmForgetPrepared() {
-    for (wPtrArray **table : {&wVmPrepared, &methodSites}) {
+    for (wPtrArray **table : {&wVmPrepared, &sites}) {
         if (!*table) continue;
         for (int32_t i = 0; i < (*table)->count; ++i) wMemFree((*table)->slots[i]);
         wPtrArrayFree(*table);

@@ -32,7 +32,7 @@ void wVmCheckCode(const wSymbol *routine, wPtrArray *words);
 
 [[noreturn]] void wVmUnknownOpcode(int32_t op, int32_t pc);
 
-inline int32_t wVmWordAt(void *const *code, int32_t i) {
+inline int32_t wVmWordAt(void *const *code, intptr_t i) {
     return static_cast<int32_t>(reinterpret_cast<intptr_t>(code[i]));
 }
 
@@ -46,6 +46,8 @@ inline int32_t wVmWordAt(void *const *code, int32_t i) {
     X(LOCAL_SET,         "VARIABLE s SET, s a local") \
     X(GLOBAL_SET,        "VARIABLE s SET, s a global") \
     X(ROUTINE_CALL,      "ROUTINE s, CALL; operand: the routine symbol") \
+    X(SCRIPT_CALL,       "ROUTINE s, CALL of a Sub or Function whose counts take argc; operand: a wVmCallSite") \
+    X(BUILTIN_CALL,      "ROUTINE s, CALL of a builtin whose counts take argc; operand: the routine symbol") \
     X(LITERAL,           "LITERAL k; operand: the pool cell") \
     X(INT_ADD,           "INT k, ADD (the five in the order of wVmIntArithmetic)") \
     X(INT_SUB,           "INT k, SUB") \
@@ -82,6 +84,8 @@ inline int32_t wVmWordAt(void *const *code, int32_t i) {
     X(LOCAL_INT_GE_JMPF, "VARIABLE s GET, INT k, GE, JMPF") \
     X(LOCAL_ITEM_GET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 GET: l[i] of a list or table") \
     X(LOCAL_ITEM_SET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 SET: l[i] = v of a list or table") \
+    X(LOCAL_INT_ITEM_GET, "VARIABLE a GET (a local), INT k, INDEX 1 GET: l[k] of a list or table") \
+    X(LOCAL_LITERAL_ITEM_GET, "VARIABLE a GET (a local), LITERAL k, INDEX 1 GET: t[\"x\"] of a table") \
     X(LOCAL_ADD,         "VARIABLE s GET (a local), ADD: the top number gains the local, nothing pushed") \
     X(LOCAL_SUB,         "VARIABLE s GET, SUB") \
     X(LOCAL_MUL,         "VARIABLE s GET, MUL") \
@@ -91,6 +95,13 @@ inline int32_t wVmWordAt(void *const *code, int32_t i) {
     X(LOCAL_LE_JMPF,     "VARIABLE s GET, LE, JMPF") \
     X(LOCAL_GT_JMPF,     "VARIABLE s GET, GT, JMPF") \
     X(LOCAL_GE_JMPF,     "VARIABLE s GET, GE, JMPF") \
+    X(LOCALS_EQ_JMPF,    "VARIABLE a GET, VARIABLE b GET (locals), EQ, JMPF: a against b, nothing pushed") \
+    X(LOCALS_NE_JMPF,    "the same with NE") \
+    X(LOCALS_LT_JMPF,    "the same with LT") \
+    X(LOCALS_LE_JMPF,    "the same with LE") \
+    X(LOCALS_GT_JMPF,    "the same with GT") \
+    X(LOCALS_GE_JMPF,    "the same with GE") \
+    X(LOCAL_GET2,        "VARIABLE a GET, VARIABLE b GET (locals), b read plainly: both pushed") \
     X(LOCAL_ITEM_EQ_JMPF, "LOCAL_ITEM_GET's six words, VARIABLE p GET (a local), EQ, JMPF: l[i] against p") \
     X(LOCAL_ITEM_NE_JMPF, "the same with NE") \
     X(LOCAL_ITEM_LT_JMPF, "the same with LT") \
@@ -99,16 +110,20 @@ inline int32_t wVmWordAt(void *const *code, int32_t i) {
     X(LOCAL_ITEM_GE_JMPF, "the same with GE") \
     X(FORSTEP1_LOCAL,    "FORSTEP1 whose counter and limit are locals") \
     X(FORSTEP_LOCAL,     "FORSTEP whose counter, limit and step are locals") \
-    X(INT_MOD_TO_LOCAL,  "INT k, MOD, VARIABLE s SET (a local): s = top Mod k, nothing pushed")
+    X(INT_MOD_TO_LOCAL,  "INT k, MOD, VARIABLE s SET (a local): s = top Mod k, nothing pushed") \
+    X(METHOD_CALL,       "VARIABLE s LVAL, VIRTUAL k, CALLMETHOD: s.k(...) of an object, nothing pushed for s or k")
 // clang-format on
 
 // A TRACE followed by one of these handlers jumps straight into it (its own extra handler).
 // clang-format off
 #define W_TRACED(X) \
-    X(LOCAL_GET) X(GLOBAL_GET) X(ADD_TO_VARIABLE) X(LITERAL) X(ROUTINE_CALL) X(PROP_GET) \
+    X(LOCAL_GET) X(GLOBAL_GET) X(ADD_TO_VARIABLE) X(LITERAL) X(ROUTINE_CALL) X(SCRIPT_CALL) X(PROP_GET) \
     X(LOCAL_INT_ADD) X(LOCAL_INT_SUB) X(LOCAL_INT_MUL) X(LOCAL_INT_MOD) X(LOCAL_INT_IDIV) \
     X(LOCAL_INT_EQ_JMPF) X(LOCAL_INT_NE_JMPF) X(LOCAL_INT_LT_JMPF) X(LOCAL_INT_LE_JMPF) \
-    X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET)
+    X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET) X(METHOD_CALL) \
+    X(LOCAL_ITEM_EQ_JMPF) X(LOCAL_ITEM_NE_JMPF) X(LOCAL_ITEM_LT_JMPF) X(LOCAL_ITEM_LE_JMPF) \
+    X(LOCAL_ITEM_GT_JMPF) X(LOCAL_ITEM_GE_JMPF) X(LOCALS_EQ_JMPF) X(LOCALS_NE_JMPF) X(LOCALS_LT_JMPF) \
+    X(LOCALS_LE_JMPF) X(LOCALS_GT_JMPF) X(LOCALS_GE_JMPF) X(LOCAL_GET2)
 // clang-format on
 
 // Handler numbers: the opcodes first (each its own handler), then the extra handlers, then
@@ -137,11 +152,23 @@ struct wVmMethodSite {
     wSymbol *method[2];
 };
 
+// A call by name of a Sub or Function, with the prepared form of the routine's code as the
+// site last ran it, the code words it was made from and the locals it has: code the
+// routine gets later (or none yet) is prepared again on the way.
+struct wVmCallSite {
+    wSymbol *routine;
+    wPtrArray *words;
+    void *const *prepared;
+    int32_t locals;  // the frame's local count for the call (wCallLocalsCount)
+};
+
 // ---- choosing a handler ----
 
 // The handler for the instruction at `pc` of checked code words, from the words alone. A
 // call by name or a literal is chosen here as its fused form; the preparer keeps the plain
-// opcode when the symbol or the literal does not exist.
+// opcode when the symbol or the literal does not exist, and makes a call by name of a Sub
+// or Function that takes the call's argument count a SCRIPT_CALL, of such a builtin a
+// BUILTIN_CALL.
 int32_t wVmChooseHandler(const wPtrArray *words, int32_t pc);
 // The handler a TRACE jumps to when the instruction after it has handler `next`, or -1.
 int32_t wVmTracedHandler(int32_t next);

@@ -48,6 +48,11 @@ TEST(FusedForms, ChosenByTheInstructionsThatFollow) {
         {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 2, GET, RETURN}, X_LOCAL_GET},
         {{VARIABLE, 1, GET, VARIABLE, -2, GET, INDEX, 1, GET, RETURN}, X_LOCAL_GET},
         {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, LVAL, RETURN}, X_LOCAL_GET},
+        // l[k] of a local at a constant, read.
+        {{VARIABLE, 1, GET, INT, 2, INDEX, 1, GET, RETURN}, X_LOCAL_INT_ITEM_GET},
+        {{VARIABLE, 1, GET, LITERAL, 2, INDEX, 1, GET, RETURN}, X_LOCAL_LITERAL_ITEM_GET},
+        {{VARIABLE, 1, GET, INT, 2, INDEX, 1, SET, RETURN}, X_LOCAL_GET},
+        {{VARIABLE, -1, GET, INT, 2, INDEX, 1, GET, RETURN}, X_GLOBAL_GET},
         // l[i] against a local for a jump: all three locals, one index, read.
         {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, GET, VARIABLE, 3, GET, LT, JMPF, 2, RETURN},
          X_LOCAL_ITEM_LT_JMPF},
@@ -57,6 +62,13 @@ TEST(FusedForms, ChosenByTheInstructionsThatFollow) {
          X_LOCAL_ITEM_GET},
         {{VARIABLE, 1, GET, VARIABLE, 2, GET, INDEX, 1, GET, VARIABLE, 3, GET, LT, JMPT, 2, RETURN},
          X_LOCAL_ITEM_GET},
+        // Two locals: compared for a jump, or pushed together when the second has no form
+        // of its own and they are no collection and its index.
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, LT, JMPF, 2, RETURN}, X_LOCALS_LT_JMPF},
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, NE, JMPF, 2, RETURN}, X_LOCALS_NE_JMPF},
+        {{VARIABLE, 1, GET, VARIABLE, -2, GET, LT, JMPF, 2, RETURN}, X_LOCAL_GET},
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, RETURN}, X_LOCAL_GET2},
+        {{VARIABLE, 1, GET, VARIABLE, 2, GET, ADD, RETURN}, X_LOCAL_GET},
         // The Next of a For over locals; a global counter or limit keeps the plain opcode.
         {{FORSTEP1, 1, 2, JMPT, 2, RETURN}, X_FORSTEP1_LOCAL},
         {{FORSTEP, 1, 2, JMPT, 2, RETURN}, X_FORSTEP_LOCAL},
@@ -91,6 +103,9 @@ TEST(FusedForms, ChosenByTheInstructionsThatFollow) {
         {{ROUTINE, 5, RETURN}, ROUTINE},
         {{LITERAL, 1, RETURN}, X_LITERAL},
         {{VIRTUAL, 1, RETURN}, X_VIRTUAL},
+        // s.k(...): a pointer to s, the method and the call; s.k alone keeps the pointer.
+        {{VARIABLE, -1, LVAL, VIRTUAL, 1, CALLMETHOD, 0, 0, RETURN}, X_METHOD_CALL},
+        {{VARIABLE, 1, LVAL, VIRTUAL, 1, RETURN}, VARIABLE},
         {{MYVIRTUAL, 1, RETURN}, X_MYVIRTUAL},
         {{ADD, RETURN}, ADD},
     };
