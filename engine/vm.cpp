@@ -671,6 +671,18 @@ bool iterate(wFrame *frame, int32_t c, int32_t k, int32_t v) {
     wCell *state = slotCell(frame, nextSlot(c));
     wCell *key = slotCell(frame, k);
     wCell *value = v ? slotCell(frame, v) : nullptr;
+    // For Each x In a list of numbers, x untyped and holding nothing to release: the next
+    // element is stored as the list's own step would store it, without its calls.
+    if (coll->type == W_LIST && !value && state->type == W_INTEGER && !key->declared &&
+        !wTypeTable[key->type].release && state->integer >= 0 && state->integer < coll->list->count) {
+        const wCell *e = wListItem(coll->list, state->integer + 1);
+        if (e->type == W_NUMBER) {
+            state->integer++;
+            key->type = W_NUMBER;
+            key->number = e->number;
+            return true;
+        }
+    }
     if (!wCellIterate(coll, state, key, value)) return false;
     if (key->declared) wCellCheckType(key);
     if (value && value->declared) wCellCheckType(value);
