@@ -671,17 +671,18 @@ bool iterate(wFrame *frame, int32_t c, int32_t k, int32_t v) {
     wCell *state = slotCell(frame, nextSlot(c));
     wCell *key = slotCell(frame, k);
     wCell *value = v ? slotCell(frame, v) : nullptr;
-    // For Each x In a list of numbers, x untyped and holding nothing to release: the next
-    // element is stored as the list's own step would store it, without its calls.
-    if (coll->type == W_LIST && !value && state->type == W_INTEGER && !key->declared &&
-        !wTypeTable[key->type].release && state->integer >= 0 && state->integer < coll->list->count) {
-        const wCell *e = wListItem(coll->list, state->integer + 1);
-        if (e->type == W_NUMBER) {
-            state->integer++;
+    // For Each x In a list, x untyped: the list's own step (wListIterateOp) without the
+    // calls that reach it, and a number stored in place when x holds nothing to release.
+    if (coll->type == W_LIST && !value && state->type == W_INTEGER && !key->declared && state->integer >= 0 &&
+        state->integer < coll->list->count) {
+        const wCell *e = wListItem(coll->list, ++state->integer);
+        if (e->type == W_NUMBER && !wTypeTable[key->type].release) {
             key->type = W_NUMBER;
             key->number = e->number;
-            return true;
+        } else {
+            wCellCopy(key, e);
         }
+        return true;
     }
     if (!wCellIterate(coll, state, key, value)) return false;
     if (key->declared) wCellCheckType(key);
