@@ -1789,6 +1789,19 @@ op_INDEX:
     indexMode(W(pc + 1), W(pc + 2));
     NEXT(3);
 
+// l[i] of a list and a number on the stack: the element takes the list's cell, copied
+// before the list is let go. Anything else takes the long way.
+x_ITEM_GET: {
+    wCell *l, *r;
+    topTwo(&l, &r);
+    if (l->type != W_LIST || r->type != W_NUMBER) goto op_INDEX;
+    const wCell *e = wListItem(l->list, wTruncate(r->number));
+    if (!e) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango");
+    wCellCopy(l, e);
+    popNumber();
+    NEXT(3);
+}
+
 op_PROP:
     applyMode(meProperty(frame, W(pc + 1)), W(pc + 2));
     NEXT(3);
