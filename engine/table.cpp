@@ -243,8 +243,11 @@ void freeNode(wTableNode *n) {
 
 // A new entry of bucket b after `after` in the order of iteration (which must be its place).
 wTableNode *nodeNew(wTable *table, wTableNode *after, const Key &k, int32_t b, const wCell *key, const wCell *value) {
-    auto *n = static_cast<wTableNode *>(wMemAlloc(sizeof(wTableNode)));
+    // Every field is set below (prev and next by linkAfter): the block need not be zeroed.
+    auto *n = static_cast<wTableNode *>(wMemAllocBytes(sizeof(wTableNode)));
+    n->key = wCell{};
     n->key.type = W_NOTHING;
+    n->value = wCell{};
     n->value.type = W_NOTHING;
     if (k.isString)
         wCellCopy(&n->key, key);
