@@ -793,14 +793,16 @@ HOT void ensureChecked(const wSymbol *routine, wPtrArray *words) {
         pc += (k);  \
         DISPATCH(); \
     } while (0)
-// Jump operand at pc + at: the target is that word's position plus its value.
-#define JUMP(at)                                                       \
+// Jump operand at pc + at: the target is that word's position plus its value; GO goes on
+// from there.
+#define JUMP_THEN(at, GO)                                              \
     do {                                                               \
         const intptr_t to_ = pc + (at) + W(pc + (at));                 \
         if (__builtin_expect(wVmBudget >= 0, 0) && to_ <= pc) spendBudget(); \
         pc = to_;                                                      \
-        DISPATCH();                                                    \
+        GO;                                                            \
     } while (0)
+#define JUMP(at) JUMP_THEN(at, DISPATCH())
 // NEXT and JUMP for a handler's path that ran no script code and released no value (a
 // release may run a finalizer, which may End): no halt can have come since the last
 // dispatch looked, so the next handler is reached at once.
@@ -809,13 +811,7 @@ HOT void ensureChecked(const wSymbol *routine, wPtrArray *words) {
         pc += (k);            \
         goto *code[pc];       \
     } while (0)
-#define JUMP_PURE(at)                                                  \
-    do {                                                               \
-        const intptr_t to_ = pc + (at) + W(pc + (at));                 \
-        if (__builtin_expect(wVmBudget >= 0, 0) && to_ <= pc) spendBudget(); \
-        pc = to_;                                                      \
-        goto *code[pc];                                                \
-    } while (0)
+#define JUMP_PURE(at) JUMP_THEN(at, goto *code[pc])
 
 void execute(void *const *code, int32_t startPc, wFrame *entry, int32_t self) {
 #define W_OPCODE_LABEL(name, operands, emitted, comment) &&op_##name,
@@ -1292,9 +1288,12 @@ x_METHOD_CALL: {
     callee = site->method[sa];
     const int32_t argc = W(pc + 6), nres = W(pc + 7);
     wPtrArray *words = callee->code;
-    if (__builtin_expect(words != site->words[sa], 0)) {
+    sb = -1;  // the call's local count when the site keeps the method's code
+    if (__builtin_expect(words == site->words[sa], 1)) {
+        sb = site->locals[sa];
+    } else {
         if (!runsInLoop(callee)) goto op_VARIABLE;
-        // Code checked by an earlier call is kept for the next ones; the first call takes
+        // Code checked by an earlier call is kept for the next ones; until then a call takes
         // the long way, which checks it inside the method's frame.
         if (words->spareB == wVmCheckedMark && callee->callMarker == 2 && argc >= callee->required &&
             argc <= callee->required + callee->optional) {
@@ -1302,19 +1301,14 @@ x_METHOD_CALL: {
             site->locals[sa] = wCallLocalsCount(callee, argc);
             site->words[sa] = words;
         }
-        o->refCount++;
-        wCell held{};
-        held.type = W_OBJECT;
-        held.object = o;
-        pc += 8;
-        ENTER(enterMethodInLoop(callee, argc, nres, o, held));
     }
     o->refCount++;
     wCell held{};
     held.type = W_OBJECT;
     held.object = o;
     pc += 8;
-    ENTER_PREPARED(enterMethodInLoop(callee, argc, nres, o, held, site->locals[sa]), site->prepared[sa]);
+    if (__builtin_expect(sb < 0, 0)) ENTER(enterMethodInLoop(callee, argc, nres, o, held));
+    ENTER_PREPARED(enterMethodInLoop(callee, argc, nres, o, held, sb), site->prepared[sa]);
 }
 
 op_CALLMYMETHOD: {
@@ -1913,6 +1907,9 @@ op_LVAL:
 #undef DISPATCH
 #undef NEXT
 #undef JUMP
+#undef NEXT_PURE
+#undef JUMP_PURE
+#undef JUMP_THEN
 
 // What one invocation leaves behind however it ends: the Try records and Finally returns
 // it pushed are dead, the native call depth and the current-object stack are back where
