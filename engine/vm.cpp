@@ -1153,7 +1153,7 @@ op_EMITLN:
     NEXT(1);
 
 op_JMP:
-    JUMP(1);
+    JUMP_PURE(1);
 
 op_JMPT: {
     const bool t = truth(top());
@@ -1440,10 +1440,10 @@ x_ADD_TO_VARIABLE: {
         wCellCheckWritable(v);
         wCellSetNumber(v, add ? x + k : x - k);
         if (v->declared) wCellCheckType(v);
-    } else {
-        v->number = add ? x + k : x - k;
+        NEXT(9);
     }
-    NEXT(9);
+    v->number = add ? x + k : x - k;
+    NEXT_PURE(9);
 }
 
 op_DIV:
@@ -1777,7 +1777,7 @@ x_LOCAL_MUL:
 x_LOCAL_ITEM_GET:
     LOCAL_ITEM();
     pushCopy(ca);
-    NEXT(9);
+    NEXT_PURE(9);
 // l[k] or t[k] of a local with a constant key (INT k, or a number or string literal): the
 // element read in place, the collection and the key never pushed. Anything else takes the
 // long way.
@@ -1816,8 +1816,8 @@ x_LOCAL_ITEM_SET:
         if (sa > frame->localCount) goto x_LOCAL_ITEM_GET;          \
         cb = &frame->locals[sa - 1];                                \
         if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto x_LOCAL_ITEM_GET; \
-        if (!REL(ca->number, cb->number)) JUMP(14);                 \
-        NEXT(15);
+        if (!REL(ca->number, cb->number)) JUMP_PURE(14);            \
+        NEXT_PURE(15);
     X_RELATIONS(LOCAL_ITEM_COMPARISON)
 #undef LOCAL_ITEM_COMPARISON
 #undef LOCAL_ITEM
