@@ -23,6 +23,7 @@ int32_t wNativeCallDepth = 0;
 int32_t wMaxCallDepth = 1024;
 wFrame **wFramePool = nullptr;
 int32_t wFramePoolSize = 0;
+int32_t wCallRoom = 0;
 
 namespace {
 
@@ -44,6 +45,24 @@ inline wFrame *frameAt(int32_t depth) {
     return frameAtSlow(depth);
 }
 
+// Frames 1..readyFrames of the pool all exist (frames are never freed).
+int32_t readyFrames = 0;
+
+// wCallRoom for the frames, the global frame and the call stack as they are now.
+void fitCallRoom() {
+    wPtrArray *cs = wCallStack;
+    if (!wGlobalFrame || !cs) {
+        wCallRoom = 0;
+        return;
+    }
+    while (readyFrames + 1 < wFramePoolSize && wFramePool[readyFrames + 1]) ++readyFrames;
+    // n frames held: the next call's frame is at depth n + 1, and the n-th slot must be free.
+    int32_t room = readyFrames;
+    if (room > cs->count + cs->free) room = cs->count + cs->free;
+    if (room > wMostCallFrames) room = wMostCallFrames;
+    wCallRoom = room;
+}
+
 wFrame *frameAtSlow(int32_t depth) {
     if (depth >= wFramePoolSize) {
         int32_t n = wFramePoolSize ? wFramePoolSize : 64;
@@ -52,7 +71,14 @@ wFrame *frameAtSlow(int32_t depth) {
         wFramePoolSize = n;
     }
     wFrame *f = wFramePool[depth];
-    if (!f) f = wFramePool[depth] = newFrame();
+    if (!f) {
+        // The frames below it too (depth 1 is only ever used by a call from native code
+        // with nothing running): wCallRoom counts the depths whose frames all exist.
+        for (int32_t d = readyFrames + 1; d < depth; ++d)
+            if (!wFramePool[d]) wFramePool[d] = newFrame();
+        f = wFramePool[depth] = newFrame();
+        fitCallRoom();
+    }
     return f;
 }
 
@@ -98,7 +124,8 @@ constexpr uintptr_t kStackReserve = 256 * 1024;
 // stack cannot be found (no check then).
 thread_local uintptr_t stackFloor = 0;
 
-uintptr_t findStackFloor() {
+// Out of line: its locals would make every caller's frame larger.
+[[gnu::noinline]] uintptr_t findStackFloor() {
     pthread_attr_t attr;
     if (pthread_getattr_np(pthread_self(), &attr) != 0) return 1;
     void *addr = nullptr;
@@ -262,8 +289,11 @@ wFrame *enterScript(wSymbol *routine, int32_t argc, int32_t nresults, wObject *m
         src->type = W_NOTHING;
     }
     wDataStack.count = first;
-    if (global) wGlobalFrame = f;
     wFrameStart(f, routine, argc, nresults, me, receiver, 0, cells, first);
+    if (global) {
+        wGlobalFrame = f;
+        fitCallRoom();
+    }
     return f;
 }
 
@@ -275,6 +305,7 @@ void wVmInit() {
     if (!wCatchStack) wCatchStack = wPtrArrayNew(8);
     wCurrentFrame = nullptr;
     wGlobalFrame = nullptr;
+    fitCallRoom();
     wErrorVm.frame = reportFrame;
     wErrorVm.locals = reportLocals;
     wErrorVm.tryActive = tryActive;
@@ -346,12 +377,41 @@ void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults, wCell *recei
     wCurrentFrame = wCallStackPopFrame();
 }
 
+// wCallBuiltin for a call whose counts the preparer checked. With room for a quick call
+// the builtin's frame is filled at once: a builtin has no locals of its own (it reads its
+// arguments on the data stack), so the frame gets none, and no code reads a builtin's call
+// marker, so it is not kept. Anything else takes wCallBuiltin's way, which raises its
+// errors.
+void wCallBuiltinCounted(wSymbol *routine, int32_t argc, int32_t nresults) {
+    wPtrArray *cs = wCallStack;
+    const int32_t n = cs->count;
+    const int32_t base = wDataStack.count - argc;
+    if (!wCallHasRoom(n) || base < 0) {
+        wCallBuiltin(routine, argc, nresults);
+        return;
+    }
+    checkNativeStack();
+    wFrame *f = wFramePool[n + 1];
+    wFrame *caller = wCurrentFrame;
+    wFrameFill(f, routine, argc, nresults, nullptr, nullptr, caller ? caller->line : 0, 0, base);
+    wFrameStartQuick(cs, n, f);
+    routine->builtin();
+    // Read back from the frame, which is running again: nothing has to live across the
+    // builtin's call.
+    f = wCurrentFrame;
+    if (wDataStack.count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
+    wCurrentFrame = wCallStackPopFrame();
+}
+
 wFrame *wCallEnter(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me, wCell *receiver) {
     if (wCallStack->count > wMaxCallDepth) tooDeep(wMaxCallDepth);
     if (wCallStack->count >= kMostFrames) tooDeep(wCallStack->count);
     checkArgCount(routine, argc);
     if (argc > wStackHeight()) wStackUnderflow("Stack underflow (wCallRoutine)");
-    return enterScript(routine, argc, nresults, me, receiver);
+    wFrame *f = enterScript(routine, argc, nresults, me, receiver);
+    // The call stack may have grown: later calls at this depth take the quick way.
+    fitCallRoom();
+    return f;
 }
 
 void wCallLeave(wFrame *f) {
@@ -382,6 +442,7 @@ void wVmReset() {
         wMemFree(g->locals);
         wMemFree(g);
     }
+    fitCallRoom();
     wCurrentFrame = nullptr;
     if (wCatchStack) wCatchStack->free += wCatchStack->count, wCatchStack->count = 0;
     wHalt = 0;

@@ -46,6 +46,9 @@ void wCallRoutine(wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
 // wCallRoutine for a routine of kind W_KIND_BUILTIN with its function and no Me (a builtin
 // method of a value type gets its receiver).
 void wCallBuiltin(wSymbol *routine, int32_t argc, int32_t nresults, wCell *receiver = nullptr);
+// wCallBuiltin for a builtin whose counts are known to take argc (the machine's prepared
+// calls by name): the same errors, the count not checked again.
+void wCallBuiltinCounted(wSymbol *routine, int32_t argc, int32_t nresults);
 
 // A call in two halves, for the machine's calls that run in its own loop: wCallEnter checks
 // the depth and the argument count and makes the frame of a Sub or Function (not the main

@@ -16,6 +16,11 @@
 // caller's frame is pushed). A call at a depth reached before allocates nothing.
 extern wFrame **wFramePool;
 extern int32_t wFramePoolSize;
+// A call stack holding fewer frames than this has a frame in the pool at the next depth
+// (and every one below), room for one more suspended frame, and is below the most frames
+// it may ever hold; 0 while there is no global frame. Made smaller only by wVmReset; the
+// general way of a call makes it larger as frames are made and the call stack grows.
+extern int32_t wCallRoom;
 
 #if defined(__OPTIMIZE__)
 #define W_CALL_INLINE inline __attribute__((always_inline))
@@ -77,12 +82,12 @@ W_CALL_INLINE void wFrameEmptyLocals(wCell *locals, int32_t from, int32_t to) {
     }
 }
 
-// Fills the frame of a call and makes it the running one, the caller's frame pushed. A
-// frame that is not running holds no reference in `held` and has not pushed its Me: every
-// end of a call leaves it so (wCallLeaveInLoop, and abandonFrame after a caught error), so
-// a call sets neither. The caller's return position is the machine's to set.
-W_CALL_INLINE void wFrameStart(wFrame *f, wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
-                               wCell *receiver, int32_t line, int32_t localCount, int32_t base) {
+// Fills the frame of a call. A frame that is not running holds no reference in `held` and
+// has not pushed its Me: every end of a call leaves it so (wCallLeaveInLoop, and
+// abandonFrame after a caught error), so a call sets neither. The caller's return position
+// is the machine's to set.
+W_CALL_INLINE void wFrameFill(wFrame *f, wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
+                              wCell *receiver, int32_t line, int32_t localCount, int32_t base) {
     f->argc = argc;
     f->nresults = nresults;
     f->routine = routine;
@@ -91,9 +96,35 @@ W_CALL_INLINE void wFrameStart(wFrame *f, wSymbol *routine, int32_t argc, int32_
     f->receiver = receiver;
     f->localCount = localCount;
     f->base = base;
-    // After its second call a routine's marker stays 2: no store.
+}
+
+// A call of the routine counts for its marker (FIRSTTIME reads it). After its second call
+// the marker stays 2 for good: no store.
+W_CALL_INLINE void wRoutineMark(wSymbol *routine) {
     if (__builtin_expect(routine->callMarker != 2, 0)) routine->callMarker = routine->callMarker ? 2 : 1;
+}
+
+// Fills the frame and makes it the running one, the caller's frame pushed.
+W_CALL_INLINE void wFrameStart(wFrame *f, wSymbol *routine, int32_t argc, int32_t nresults, wObject *me,
+                               wCell *receiver, int32_t line, int32_t localCount, int32_t base) {
+    wFrameFill(f, routine, argc, nresults, me, receiver, line, localCount, base);
+    wRoutineMark(routine);
+    f->caller = wCurrentFrame;
     wCallStackPushFrame(wCurrentFrame);
+    wCurrentFrame = f;
+}
+
+// A call stack holding n frames takes a quick call (one that needs no check of its own
+// for the depth, the frame or the call stack's room) when this says so: one comparison
+// with wCallRoom, one with Option Stack's limit, which anything may change at any time.
+W_CALL_INLINE bool wCallHasRoom(int32_t n) { return n < wCallRoom && n <= wMaxCallDepth; }
+
+// wFrameStart for a quick call, the call stack holding n frames (wCallHasRoom).
+W_CALL_INLINE void wFrameStartQuick(wPtrArray *cs, int32_t n, wFrame *f) {
+    f->caller = wCurrentFrame;
+    cs->slots[n] = wCurrentFrame;
+    cs->count = n + 1;
+    cs->free--;
     wCurrentFrame = f;
 }
 
@@ -108,18 +139,21 @@ W_CALL_INLINE int32_t wCallLocalsCount(const wSymbol *routine, int32_t argc) {
 // the routine's and its frame's local count `count` (wCallLocalsCount's): no receiver,
 // every argument a declared one, and a frame at this depth with room for the locals
 // already. Anything else takes the general way.
+// A caller that knows the routine's marker is 2 already passes `mark` false.
 W_CALL_INLINE wFrame *wCallEnterSized(wSymbol *routine, int32_t argc, int32_t nresults, int32_t count,
-                                      wObject *me = nullptr) {
-    const int32_t depth = wCallStack->count + 1;
-    if (depth > wMaxCallDepth + 1 || depth > wMostCallFrames || depth >= wFramePoolSize || !wGlobalFrame)
-        return wCallEnter(routine, argc, nresults, me, nullptr);
-    wFrame *f = wFramePool[depth];
+                                      wObject *me = nullptr, bool mark = true) {
+    wPtrArray *cs = wCallStack;
+    const int32_t n = cs->count;
     const int32_t first = wDataStack.count - argc;
-    if (!f || count > f->localCapacity || first < 0) return wCallEnter(routine, argc, nresults, me, nullptr);
+    if (!wCallHasRoom(n) || first < 0) return wCallEnter(routine, argc, nresults, me, nullptr);
+    wFrame *f = wFramePool[n + 1];
+    if (count > f->localCapacity) return wCallEnter(routine, argc, nresults, me, nullptr);
     wFrameMoveArguments(wDataStack.cells + first, f->locals, argc);
     wFrameEmptyLocals(f->locals, argc, count);
     wDataStack.count = first;
-    wFrameStart(f, routine, argc, nresults, me, nullptr, 0, count, first);
+    wFrameFill(f, routine, argc, nresults, me, nullptr, 0, count, first);
+    if (mark) wRoutineMark(routine);
+    wFrameStartQuick(cs, n, f);
     return f;
 }
 
@@ -139,10 +173,17 @@ W_CALL_INLINE wFrame *wCallEnterPlain(wSymbol *routine, int32_t argc, int32_t nr
 // also gives back the current object and the reference the frame held. A local's value is
 // released; a number is left as it is, as the next call fills every local before use.
 W_CALL_INLINE void wCallLeaveInLoop(wFrame *f) {
-    for (wCell *c = f->locals, *end = c + f->localCount; c != end; ++c)
+    // Such a frame has one local at least (wCallLocalsCount).
+    wCell *c = f->locals, *end = c + f->localCount;
+    do {
         if (c->type != W_NUMBER && wTypeTable[c->type].release) wCellClear(c);
+    } while (++c != end);
     if (wDataStack.count - f->base != f->nresults) wStackSettle(f->base, f->nresults);
-    wCurrentFrame = wCallStackPopFrame();
+    // The frame it pushed is the one in the call stack's top slot.
+    wPtrArray *cs = wCallStack;
+    cs->count--;
+    cs->free++;
+    wCurrentFrame = f->caller;
     if (f->popsObject) {
         f->popsObject = 0;
         wObjectStackPop();

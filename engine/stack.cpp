@@ -56,10 +56,7 @@ wCell *wStackGrow() {
     return wStackPush();
 }
 
-wCell *wStackItem(int n) {
-    if (n < 1 || n > wDataStack.count) wErrorRaise(W_ERR_INTERNAL, "Indice fuera de rango (wStackItem)");
-    return &wDataStack.cells[n - 1];
-}
+void wStackItemOutOfRange() { wErrorRaise(W_ERR_INTERNAL, "Indice fuera de rango (wStackItem)"); }
 
 void wStackPushString(const char *text) { wCellSetString(wStackPush(), text, -1); }
 
@@ -80,14 +77,6 @@ void wStackPushMathResult(double result, const char *routine) {
 
 // Cells are cleared while still on the stack, top first, so that a finalizer run by a
 // release pushes above them instead of over them.
-void wStackDropCells(int n) {
-    if (n < 0 || n > wDataStack.count) wStackUnderflow("Stack underflow (wStackDrop)");
-    for (; n > 0; --n) {
-        wCellClear(top());
-        popTop();
-    }
-}
-
 void wStackDrop(int n) {
     if (n < 0 || n > wDataStack.count) wStackUnderflow("Stack underflow (wStackDrop)");
     if (wValueHook.unmanage)

@@ -39,6 +39,7 @@ struct wFrame {
     void *const *retCode;   //   and in which prepared code (unset for a call from native code)
     wCell held;             // a reference the call gives back when it ends (a method's receiver)
     int32_t popsObject;     // the call pushed its Me on the current-object stack
+    wFrame *caller;         // the frame that was running when the call began (the one it pushed)
 };
 extern wFrame *wCurrentFrame;
 
@@ -70,8 +71,13 @@ inline wCell *wStackPeek(int k) {
     return &s.cells[s.count - 1 - k];
 }
 inline int32_t wStackHeight() { return wDataStack.count; }
+[[noreturn]] void wStackItemOutOfRange();
 // The cell in slot n (1 = bottom).
-wCell *wStackItem(int n);
+inline wCell *wStackItem(int n) {
+    if (__builtin_expect(static_cast<uint32_t>(n - 1) >= static_cast<uint32_t>(wDataStack.count), 0))
+        wStackItemOutOfRange();
+    return &wDataStack.cells[n - 1];
+}
 
 inline void wStackPushNumber(float x) {
     wCell *c = wStackPush();
@@ -93,8 +99,17 @@ void wStackPushMathResult(double result, const char *routine);
 
 // Drops the top n cells, releasing their values; objects among them are made unmanaged first.
 void wStackDrop(int n);
-// The same without the unmanaging step.
-void wStackDropCells(int n);
+// The same without the unmanaging step. Each cell is released while it is still on the
+// stack, then popped.
+inline void wStackDropCells(int n) {
+    wStackCells &s = wDataStack;
+    if (__builtin_expect(static_cast<uint32_t>(n) > static_cast<uint32_t>(s.count), 0))
+        wStackUnderflow("Stack underflow (wStackDrop)");
+    for (; n > 0; --n) {
+        wCellClear(&s.cells[s.count - 1]);
+        s.count--;
+    }
+}
 
 float wStackPopNumberSlow();
 // Pops a value as a number and clears its cell.

@@ -304,11 +304,14 @@ HOT wFrame *enterInLoop(wSymbol *r, int32_t argc, int32_t nres) { return wCallEn
 
 // The instance is Me and the current object for the call; `held` is the reference the
 // call gives back when it ends (nothing for Me's own methods).
-HOT wFrame *enterMethodInLoop(wSymbol *m, int32_t argc, int32_t nres, wObject *o, const wCell &held) {
+// A `count` of 0 or more is the call's local count, its argument count known to fit the
+// method's and the method's marker 2 already (a METHOD_CALL site's).
+HOT wFrame *enterMethodInLoop(wSymbol *m, int32_t argc, int32_t nres, wObject *o, const wCell &held,
+                              int32_t count = -1) {
     wObjectStackPush(o);
     wFrame *f;
     try {
-        f = wCallEnterPlain(m, argc, nres, o);
+        f = count < 0 ? wCallEnterPlain(m, argc, nres, o) : wCallEnterSized(m, argc, nres, count, o, false);
     } catch (...) {
         wObjectStackPop();
         wCell h = held;
@@ -721,8 +724,12 @@ wSymbol *methodAt(wVmMethodSite *site, const wSymbol *cls) {
     if (!m) wErrorRaise(W_ERR_MISSING, "Método %s:%s no encontrado"_cp, cls->name, name);
     site->cls[1] = site->cls[0];
     site->method[1] = site->method[0];
+    site->words[1] = site->words[0];
+    site->prepared[1] = site->prepared[0];
+    site->locals[1] = site->locals[0];
     site->cls[0] = cls;
     site->method[0] = m;
+    site->words[0] = wVmNoWordsKept();
     return m;
 }
 
@@ -761,7 +768,8 @@ HOT void ensureChecked(const wSymbol *routine, wPtrArray *words) {
     } while (0)
 // A call of a Sub or Function made from the loop runs in the loop: its frame remembers
 // where the caller goes on, and RETURN goes back there. ENTER_PREPARED runs the frame just
-// entered in the prepared form of its routine's code.
+// entered in the prepared form of its routine's code. Entering a frame runs no script code
+// and releases nothing, so no halt can have come since the last dispatch looked.
 #define ENTER_PREPARED(FRAME, PREPARED)                          \
     do {                                                         \
         wFrame *f_ = (FRAME);                                    \
@@ -772,7 +780,7 @@ HOT void ensureChecked(const wSymbol *routine, wPtrArray *words) {
         code = (PREPARED);                                       \
         frame = f_;                                              \
         pc = 0;                                                  \
-        DISPATCH();                                              \
+        goto *code[0];                                           \
     } while (0)
 #define ENTER(FRAME)                                             \
     do {                                                         \
@@ -785,14 +793,25 @@ HOT void ensureChecked(const wSymbol *routine, wPtrArray *words) {
         pc += (k);  \
         DISPATCH(); \
     } while (0)
-// Jump operand at pc + at: the target is that word's position plus its value.
-#define JUMP(at)                                                       \
+// Jump operand at pc + at: the target is that word's position plus its value; GO goes on
+// from there.
+#define JUMP_THEN(at, GO)                                              \
     do {                                                               \
         const intptr_t to_ = pc + (at) + W(pc + (at));                 \
         if (__builtin_expect(wVmBudget >= 0, 0) && to_ <= pc) spendBudget(); \
         pc = to_;                                                      \
-        DISPATCH();                                                    \
+        GO;                                                            \
     } while (0)
+#define JUMP(at) JUMP_THEN(at, DISPATCH())
+// NEXT and JUMP for a handler's path that ran no script code and released no value (a
+// release may run a finalizer, which may End): no halt can have come since the last
+// dispatch looked, so the next handler is reached at once.
+#define NEXT_PURE(k)          \
+    do {                      \
+        pc += (k);            \
+        goto *code[pc];       \
+    } while (0)
+#define JUMP_PURE(at) JUMP_THEN(at, goto *code[pc])
 
 void execute(void *const *code, int32_t startPc, wFrame *entry, int32_t self) {
 #define W_OPCODE_LABEL(name, operands, emitted, comment) &&op_##name,
@@ -883,7 +902,7 @@ op_LITERAL:
 
 x_LITERAL:
     pushCopy(static_cast<const wCell *>(code[pc + 1]));
-    NEXT(2);
+    NEXT_PURE(2);
 
 op_EMPTYSTRING:
     pushCopy(theEmptyString());
@@ -894,7 +913,7 @@ op_INT: {
     c->type = W_NUMBER;
     c->number = static_cast<float>(W(pc + 1));
 }
-    NEXT(2);
+    NEXT_PURE(2);
 
 op_FORPREP:
     op = wOp::FORPREP;
@@ -947,8 +966,8 @@ x_FORSTEP1_LOCAL:
     fx = ca->number + 1.0f;
     if (fx == ca->number) forStuck(fx, 1.0f);
     ca->number = fx;
-    if (fx <= cb->number) JUMP(4);
-    NEXT(5);
+    if (fx <= cb->number) JUMP_PURE(4);
+    NEXT_PURE(5);
 x_FORSTEP_LOCAL: {
     op = wOp::FORSTEP;
     sa = W(pc + 1);
@@ -961,8 +980,8 @@ x_FORSTEP_LOCAL: {
     const float x = ca->number + fx;
     if (x == ca->number && fx != 0) forStuck(x, fx);
     ca->number = x;
-    if (fx > 0 ? x <= cb->number : x >= cb->number) JUMP(4);
-    NEXT(5);
+    if (fx > 0 ? x <= cb->number : x >= cb->number) JUMP_PURE(4);
+    NEXT_PURE(5);
 }
 
 op_FOREACHPREP: {
@@ -1009,7 +1028,7 @@ x_BUILTIN_CALL: {
     pc += 5;
     {
         NativeCall depth;
-        wCallBuiltin(callee, argc, nres);
+        wCallBuiltinCounted(callee, argc, nres);
     }
     DISPATCH();
 }
@@ -1021,15 +1040,19 @@ x_SCRIPT_CALL: {
     auto *site = static_cast<wVmCallSite *>(code[pc + 1]);
     callee = site->routine;
     wPtrArray *words = callee->code;
+    const int32_t argc = W(pc + 3), nres = W(pc + 4);
     if (__builtin_expect(words != site->words, 0)) {
         if (!words || words->spareB != wVmCheckedMark) goto routineCall;
         site->prepared = prepare(words);
-        site->locals = wCallLocalsCount(callee, W(pc + 3));
-        site->words = words;
+        site->locals = wCallLocalsCount(callee, argc);
+        // The site keeps the words only once the routine's marker is 2 for good, so that
+        // the calls that find them there need not touch the marker.
+        site->words = callee->callMarker == 2 ? words : wVmNoWordsKept();
+        pc += 5;
+        ENTER_PREPARED(wCallEnterSized(callee, argc, nres, site->locals), site->prepared);
     }
-    const int32_t argc = W(pc + 3), nres = W(pc + 4);
     pc += 5;
-    ENTER_PREPARED(wCallEnterSized(callee, argc, nres, site->locals), site->prepared);
+    ENTER_PREPARED(wCallEnterSized(callee, argc, nres, site->locals, nullptr, false), site->prepared);
 }
 
 op_CALL: {
@@ -1130,7 +1153,7 @@ op_EMITLN:
     NEXT(1);
 
 op_JMP:
-    JUMP(1);
+    JUMP_PURE(1);
 
 op_JMPT: {
     const bool t = truth(top());
@@ -1247,7 +1270,7 @@ op_CALLMETHOD: {
 // from the VARIABLE.
 x_METHOD_CALL: {
     wCell *target = slotCell(frame, W(pc + 1));
-    auto *site = static_cast<const wVmMethodSite *>(code[pc + 4]);
+    auto *site = static_cast<wVmMethodSite *>(code[pc + 4]);
     if (target->type != W_OBJECT) {
         sa = wTypeTable[target->type].classSymbol;
         if (site->cls[0] && site->cls[0]->number == sa) callee = site->method[0];
@@ -1259,17 +1282,33 @@ x_METHOD_CALL: {
     }
     wObject *o = target->object;
     if (!o) goto op_VARIABLE;
-    if (o->cls == site->cls[0]) callee = site->method[0];
-    else if (o->cls == site->cls[1]) callee = site->method[1];
+    if (o->cls == site->cls[0]) sa = 0;
+    else if (o->cls == site->cls[1]) sa = 1;
     else goto op_VARIABLE;
-    if (!runsInLoop(callee)) goto op_VARIABLE;
+    callee = site->method[sa];
     const int32_t argc = W(pc + 6), nres = W(pc + 7);
+    wPtrArray *words = callee->code;
+    sb = -1;  // the call's local count when the site keeps the method's code
+    if (__builtin_expect(words == site->words[sa], 1)) {
+        sb = site->locals[sa];
+    } else {
+        if (!runsInLoop(callee)) goto op_VARIABLE;
+        // Code checked by an earlier call is kept for the next ones; until then a call takes
+        // the long way, which checks it inside the method's frame.
+        if (words->spareB == wVmCheckedMark && callee->callMarker == 2 && argc >= callee->required &&
+            argc <= callee->required + callee->optional) {
+            site->prepared[sa] = prepare(words);
+            site->locals[sa] = wCallLocalsCount(callee, argc);
+            site->words[sa] = words;
+        }
+    }
     o->refCount++;
     wCell held{};
     held.type = W_OBJECT;
     held.object = o;
     pc += 8;
-    ENTER(enterMethodInLoop(callee, argc, nres, o, held));
+    if (__builtin_expect(sb < 0, 0)) ENTER(enterMethodInLoop(callee, argc, nres, o, held));
+    ENTER_PREPARED(enterMethodInLoop(callee, argc, nres, o, held, sb), site->prepared[sa]);
 }
 
 op_CALLMYMETHOD: {
@@ -1324,7 +1363,7 @@ op_NEGATE: {
             float x = l->number, y = r->number;       \
             l->number = (EXPR);                       \
             popNumber();                              \
-            NEXT(1);                                  \
+            NEXT_PURE(1);                             \
         }                                             \
         float x = numberOf(l), y = numberOf(r);       \
         dropTop();                                    \
@@ -1401,10 +1440,10 @@ x_ADD_TO_VARIABLE: {
         wCellCheckWritable(v);
         wCellSetNumber(v, add ? x + k : x - k);
         if (v->declared) wCellCheckType(v);
-    } else {
-        v->number = add ? x + k : x - k;
+        NEXT(9);
     }
-    NEXT(9);
+    v->number = add ? x + k : x - k;
+    NEXT_PURE(9);
 }
 
 op_DIV:
@@ -1600,12 +1639,12 @@ op_VARIABLE:
 x_LOCAL_GET: {
     const int32_t s = W(pc + 1);
     pushCopy(s <= frame->localCount ? &frame->locals[s - 1] : slotCellSlow(frame, s));
-    NEXT(3);
+    NEXT_PURE(3);
 }
 
 x_GLOBAL_GET:
     pushCopy(slotCell(frame, W(pc + 1)));
-    NEXT(3);
+    NEXT_PURE(3);
 
 // The cells of the locals read by VARIABLE a GET, VARIABLE b GET at pc in ca and cb; a
 // slot beyond the frame takes the long way.
@@ -1620,7 +1659,7 @@ x_LOCAL_GET2:
     TWO_LOCALS();
     pushCopy(ca);
     pushCopy(cb);
-    NEXT(6);
+    NEXT_PURE(6);
 
 x_LOCAL_SET: {
     const int32_t s = W(pc + 1);
@@ -1667,7 +1706,7 @@ pushLocalResult:
     cb = push();
     cb->type = W_NUMBER;
     cb->number = fx;
-    NEXT(6);
+    NEXT_PURE(6);
 
 // The six comparisons of two numbers, as the relation of their compareNumbers to 0.
 #define X_RELATIONS(X) X(EQ, numberEQ) X(NE, numberNE) X(LT, numberLT) X(LE, numberLE) X(GT, numberGT) X(GE, numberGE)
@@ -1677,8 +1716,8 @@ pushLocalResult:
 #define LOCAL_INT_COMPARISON(OPNAME, REL)                           \
     x_LOCAL_INT_##OPNAME##_JMPF:                                    \
         LOCAL_NUMBER();                                             \
-        if (!REL(ca->number, static_cast<float>(sb))) JUMP(7);      \
-        NEXT(8);
+        if (!REL(ca->number, static_cast<float>(sb))) JUMP_PURE(7); \
+        NEXT_PURE(8);
     NUMBER_RELATIONS(LOCAL_INT_COMPARISON)
 #undef LOCAL_INT_COMPARISON
 
@@ -1691,22 +1730,22 @@ pushLocalResult:
 x_LOCAL_ADD:
     TOP_AND_LOCAL();
     cb->number = cb->number + ca->number;
-    NEXT(4);
+    NEXT_PURE(4);
 x_LOCAL_SUB:
     TOP_AND_LOCAL();
     cb->number = cb->number - ca->number;
-    NEXT(4);
+    NEXT_PURE(4);
 x_LOCAL_MUL:
     TOP_AND_LOCAL();
     cb->number = cb->number * ca->number;
-    NEXT(4);
+    NEXT_PURE(4);
 #define LOCAL_COMPARISON(OPNAME, REL)                               \
     x_LOCAL_##OPNAME##_JMPF:                                        \
         TOP_AND_LOCAL();                                            \
         fx = cb->number;                                            \
         popNumber();                                                \
-        if (!REL(fx, ca->number)) JUMP(5);                          \
-        NEXT(6);
+        if (!REL(fx, ca->number)) JUMP_PURE(5);                     \
+        NEXT_PURE(6);
     NUMBER_RELATIONS(LOCAL_COMPARISON)
 #undef LOCAL_COMPARISON
 
@@ -1716,8 +1755,8 @@ x_LOCAL_MUL:
     x_LOCALS_##OPNAME##_JMPF:                                       \
         TWO_LOCALS();                                               \
         if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto x_LOCAL_GET; \
-        if (!REL(ca->number, cb->number)) JUMP(8);                  \
-        NEXT(9);
+        if (!REL(ca->number, cb->number)) JUMP_PURE(8);             \
+        NEXT_PURE(9);
     NUMBER_RELATIONS(LOCALS_COMPARISON)
 #undef LOCALS_COMPARISON
 #undef NUMBER_RELATIONS
@@ -1738,7 +1777,7 @@ x_LOCAL_MUL:
 x_LOCAL_ITEM_GET:
     LOCAL_ITEM();
     pushCopy(ca);
-    NEXT(9);
+    NEXT_PURE(9);
 // l[k] or t[k] of a local with a constant key (INT k, or a number or string literal): the
 // element read in place, the collection and the key never pushed. Anything else takes the
 // long way.
@@ -1777,8 +1816,8 @@ x_LOCAL_ITEM_SET:
         if (sa > frame->localCount) goto x_LOCAL_ITEM_GET;          \
         cb = &frame->locals[sa - 1];                                \
         if (ca->type != W_NUMBER || cb->type != W_NUMBER) goto x_LOCAL_ITEM_GET; \
-        if (!REL(ca->number, cb->number)) JUMP(14);                 \
-        NEXT(15);
+        if (!REL(ca->number, cb->number)) JUMP_PURE(14);            \
+        NEXT_PURE(15);
     X_RELATIONS(LOCAL_ITEM_COMPARISON)
 #undef LOCAL_ITEM_COMPARISON
 #undef LOCAL_ITEM
@@ -1808,7 +1847,7 @@ op_PROP:
 
 x_PROP_GET:
     pushCopy(meProperty(frame, W(pc + 1)));
-    NEXT(3);
+    NEXT_PURE(3);
 
 x_PROP_SET:
     setTarget(meProperty(frame, W(pc + 1)));
@@ -1868,6 +1907,9 @@ op_LVAL:
 #undef DISPATCH
 #undef NEXT
 #undef JUMP
+#undef NEXT_PURE
+#undef JUMP_PURE
+#undef JUMP_THEN
 
 // What one invocation leaves behind however it ends: the Try records and Finally returns
 // it pushed are dead, the native call depth and the current-object stack are back where

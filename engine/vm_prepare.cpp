@@ -194,6 +194,8 @@ void *newSite(size_t size) {
 
 }  // namespace
 
+const wPtrArray wVmNoWords{};
+
 [[noreturn]] void wVmUnknownOpcode(int32_t op, int32_t pc) {
     wErrorRaise(W_ERR_INTERNAL, "Opcode %d desconocido en la posicion %d", op, pc);
 }
@@ -283,6 +285,7 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
             } else if (callsScriptRoutine(r, wVmWordAt(src, pc + 3))) {
                 auto *site = static_cast<wVmCallSite *>(newSite(sizeof(wVmCallSite)));
                 site->routine = r;
+                site->words = wVmNoWordsKept();
                 code[pc + 1] = site;
                 h = X_SCRIPT_CALL;
             } else {
@@ -301,6 +304,7 @@ void *const *wVmPrepareCode(wPtrArray *words, void *const *handlers) {
         case X_MYVIRTUAL: {
             auto *site = static_cast<wVmMethodSite *>(newSite(sizeof(wVmMethodSite)));
             site->literal = wVmWordAt(src, pc + 1);
+            site->words[0] = site->words[1] = wVmNoWordsKept();
             code[pc + 1] = site;
             break;
         }

@@ -147,11 +147,22 @@ const char *wVmHandlerName(int32_t handler);
 // A method named at one call site, with the last two classes it was looked up in (most
 // recent first): a site that sees instances of a class and of its subclass by turns finds
 // both without a look-up.
+// METHOD_CALL keeps beside each method that is a Sub or Function what wVmCallSite keeps for
+// a routine (its words are kept only once its call marker is 2 for good, and when the
+// site's argument count fits the method's).
 struct wVmMethodSite {
     int32_t literal;
     const wSymbol *cls[2];
     wSymbol *method[2];
+    wPtrArray *words[2];
+    void *const *prepared[2];
+    int32_t locals[2];
 };
+
+// What a site holds as its words while it keeps none: the address of this constant, which
+// is no routine's code (a routine with no code has none, so null would match it).
+extern const wPtrArray wVmNoWords;
+inline wPtrArray *wVmNoWordsKept() { return const_cast<wPtrArray *>(&wVmNoWords); }
 
 // A call by name of a Sub or Function, with the prepared form of the routine's code as the
 // site last ran it, the code words it was made from and the locals it has: code the
