@@ -1428,10 +1428,15 @@ x_INT_IDIV: {
     NEXT(3);
 }
 
-// s = s + k (or - k) of a number in place; anything else the long way, with the same
-// conversions and checks.
-x_ADD_TO_VARIABLE: {
-    wCell *v = slotCell(frame, W(pc + 1));
+// s = s + k (or - k), or Me.p = Me.p + k on the property's cell: a number in place;
+// anything else the long way, with the same conversions and checks.
+x_ADD_TO_VARIABLE:
+    ca = slotCell(frame, W(pc + 1));
+    goto addConstant;
+x_ADD_TO_PROPERTY:
+    ca = meProperty(frame, W(pc + 1));
+addConstant: {
+    wCell *v = ca;
     const intptr_t at = pc + 3;  // INT k
     const float k = static_cast<float>(W(at + 1));
     const bool add = code[at + 2] == handlers[wOp::ADD];

@@ -121,6 +121,14 @@ bool addsConstantToItself(const Instr &read) {
            writesVariable(write) && write.operand(1) == read.operand(1);
 }
 
+// Me.p = Me.p + k or Me.p = Me.p - k: PROP p GET, INT k, ADD or SUB, PROP p SET.
+bool addsConstantToProperty(const Instr &read) {
+    const Instr k = read.next(), op = k.next(), write = op.next();
+    return read.op == wOp::PROP && read.operand(2) == wOp::GET && k.op == wOp::INT &&
+           (op.op == wOp::ADD || op.op == wOp::SUB) && write.op == wOp::PROP && write.operand(2) == wOp::SET &&
+           write.operand(1) == read.operand(1);
+}
+
 // A call by name that enters a Sub or Function at once: a routine of the script (not the
 // main program) whose counts take argc arguments without any left over.
 bool callsScriptRoutine(const wSymbol *r, int32_t argc) {
@@ -239,6 +247,7 @@ int32_t wVmChooseHandler(const wPtrArray *words, int32_t pc) {
     switch (i.op) {
     case wOp::VARIABLE: return chooseVariable(i);
     case wOp::PROP:
+        if (addsConstantToProperty(i)) return X_ADD_TO_PROPERTY;
         if (i.operand(2) == wOp::GET) return X_PROP_GET;
         if (i.operand(2) == wOp::SET) return X_PROP_SET;
         return i.op;

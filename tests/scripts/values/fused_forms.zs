@@ -171,3 +171,34 @@ Function mods(a)
 End Function
 mods(23)
 mods("30")
+
+' Me.p = Me.p + k (or - k): a number, a text, a typed property; nothing and an object,
+' which cannot be numbers.
+Class Contador
+  Dim n, t
+  Dim e As Integer
+  Sub mas()
+    Me.n = Me.n + 2
+    Me.t = Me.t - 1
+    Me.e = Me.e + 1
+  End Sub
+End Class
+c = New Contador()
+Try
+  c.mas()
+Catch
+  Print "categoria "; exception
+End Try
+c.n = 1
+c.t = "10"
+c.e = 7
+c.mas()
+c.mas()
+Print c.n; " "; c.t; " "; gettype(c.t); " "; c.e; " "; gettype(c.e)
+c.n = c
+Try
+  c.mas()
+Catch
+  Print "categoria "; exception
+End Try
+c.n = 0
