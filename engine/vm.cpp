@@ -1451,6 +1451,37 @@ addConstant: {
     NEXT_PURE(9);
 }
 
+// s = s + t (or - t), t a local, or Me.p = Me.p + t on the property's cell: two numbers
+// in place; any other values the long way's conversions and checks, in its order. A local
+// out of the frame takes the long way itself.
+x_ADD_LOCAL_TO_VARIABLE:
+    op = wOp::VARIABLE;
+    ca = slotCell(frame, W(pc + 1));
+    goto addLocal;
+x_ADD_LOCAL_TO_PROPERTY:
+    op = wOp::PROP;
+    ca = meProperty(frame, W(pc + 1));
+addLocal: {
+    sb = W(pc + 4);
+    if (sb > frame->localCount) {
+        if (op == wOp::PROP) goto op_PROP;
+        goto op_VARIABLE;
+    }
+    cb = &frame->locals[sb - 1];
+    const bool add = code[pc + 6] == handlers[wOp::ADD];
+    if (ca->type == W_NUMBER && cb->type == W_NUMBER && !ca->declared) {
+        ca->number = add ? ca->number + cb->number : ca->number - cb->number;
+        NEXT_PURE(10);
+    }
+    if (!wTypeTable[ca->type].copy) wCellCannotCopy(ca);
+    if (!wTypeTable[cb->type].copy) wCellCannotCopy(cb);
+    const float x = numberOf(ca), y = numberOf(cb);
+    wCellCheckWritable(ca);
+    wCellSetNumber(ca, add ? x + y : x - y);
+    if (ca->declared) wCellCheckType(ca);
+    NEXT(10);
+}
+
 op_DIV:
     op = wOp::DIV;
     goto division;

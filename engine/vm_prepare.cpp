@@ -121,6 +121,19 @@ bool addsConstantToItself(const Instr &read) {
            writesVariable(write) && write.operand(1) == read.operand(1);
 }
 
+// s = s + t or s = s - t, t a local: VARIABLE s GET, VARIABLE t GET, ADD or SUB, VARIABLE s SET.
+bool addsLocalToItself(const Instr &read) {
+    const Instr t = read.next(), op = t.next(), write = op.next();
+    return readsVariable(read) && readsLocal(t) && (op.op == wOp::ADD || op.op == wOp::SUB) &&
+           writesVariable(write) && write.operand(1) == read.operand(1);
+}
+// Me.p = Me.p + t or Me.p = Me.p - t, t a local: PROP p GET, VARIABLE t GET, ADD or SUB, PROP p SET.
+bool addsLocalToProperty(const Instr &read) {
+    const Instr t = read.next(), op = t.next(), write = op.next();
+    return read.op == wOp::PROP && read.operand(2) == wOp::GET && readsLocal(t) &&
+           (op.op == wOp::ADD || op.op == wOp::SUB) && write.op == wOp::PROP && write.operand(2) == wOp::SET &&
+           write.operand(1) == read.operand(1);
+}
 // Me.p = Me.p + k or Me.p = Me.p - k: PROP p GET, INT k, ADD or SUB, PROP p SET.
 bool addsConstantToProperty(const Instr &read) {
     const Instr k = read.next(), op = k.next(), write = op.next();
@@ -158,6 +171,7 @@ bool readsConstantItem(const Instr &k) {
 int32_t chooseVariable(const Instr &v) {
     const Instr a = v.next(), b = a.next();
     if (addsConstantToItself(v)) return X_ADD_TO_VARIABLE;
+    if (addsLocalToItself(v)) return X_ADD_LOCAL_TO_VARIABLE;
     if (callsMethodOf(v)) return X_METHOD_CALL;
     if (readsLocal(v)) {
         if (a.op == wOp::INT && intArithmetic(b.op) >= 0) return X_LOCAL_INT_ADD + intArithmetic(b.op);
@@ -248,6 +262,7 @@ int32_t wVmChooseHandler(const wPtrArray *words, int32_t pc) {
     case wOp::VARIABLE: return chooseVariable(i);
     case wOp::PROP:
         if (addsConstantToProperty(i)) return X_ADD_TO_PROPERTY;
+        if (addsLocalToProperty(i)) return X_ADD_LOCAL_TO_PROPERTY;
         if (i.operand(2) == wOp::GET) return X_PROP_GET;
         if (i.operand(2) == wOp::SET) return X_PROP_SET;
         return i.op;

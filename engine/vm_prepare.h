@@ -62,6 +62,8 @@ inline int32_t wVmWordAt(void *const *code, intptr_t i) {
     X(INT_GE_JMPF,       "INT k, GE, JMPF") \
     X(ADD_TO_VARIABLE,   "VARIABLE s GET, INT k, ADD or SUB, VARIABLE s SET: s = s + k") \
     X(ADD_TO_PROPERTY,   "PROP p GET, INT k, ADD or SUB, PROP p SET: Me.p = Me.p + k") \
+    X(ADD_LOCAL_TO_VARIABLE, "VARIABLE s GET, VARIABLE t GET (a local), ADD or SUB, VARIABLE s SET: s = s + t") \
+    X(ADD_LOCAL_TO_PROPERTY, "PROP p GET, VARIABLE t GET (a local), ADD or SUB, PROP p SET: Me.p = Me.p + t") \
     X(EQ_JMPF,           "EQ, JMPF (the six in the order of their opcodes)") \
     X(NE_JMPF,           "NE, JMPF") \
     X(LT_JMPF,           "LT, JMPF") \
@@ -119,7 +121,8 @@ inline int32_t wVmWordAt(void *const *code, intptr_t i) {
 // A TRACE followed by one of these handlers jumps straight into it (its own extra handler).
 // clang-format off
 #define W_TRACED(X) \
-    X(LOCAL_GET) X(GLOBAL_GET) X(ADD_TO_VARIABLE) X(ADD_TO_PROPERTY) X(LITERAL) X(ROUTINE_CALL) X(SCRIPT_CALL) X(PROP_GET) \
+    X(LOCAL_GET) X(GLOBAL_GET) X(ADD_TO_VARIABLE) X(ADD_TO_PROPERTY) X(ADD_LOCAL_TO_VARIABLE) \
+    X(ADD_LOCAL_TO_PROPERTY) X(LITERAL) X(ROUTINE_CALL) X(SCRIPT_CALL) X(PROP_GET) \
     X(LOCAL_INT_ADD) X(LOCAL_INT_SUB) X(LOCAL_INT_MUL) X(LOCAL_INT_MOD) X(LOCAL_INT_IDIV) \
     X(LOCAL_INT_EQ_JMPF) X(LOCAL_INT_NE_JMPF) X(LOCAL_INT_LT_JMPF) X(LOCAL_INT_LE_JMPF) \
     X(LOCAL_INT_GT_JMPF) X(LOCAL_INT_GE_JMPF) X(LOCAL_ITEM_GET) X(LOCAL_ITEM_SET) X(METHOD_CALL) \

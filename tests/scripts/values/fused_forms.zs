@@ -202,3 +202,43 @@ Catch
   Print "categoria "; exception
 End Try
 c.n = 0
+
+' s = s + t and Me.p = Me.p + t, t a local: numbers, texts, a typed variable, a global
+' from a routine, an array that cannot be read as a value.
+Class Cuenta
+  Dim saldo
+  Dim veces As Integer
+  Sub mover(v)
+    Me.saldo = Me.saldo + v
+    Me.veces = Me.veces + v
+  End Sub
+End Class
+total = 100
+Sub sumas(a, b)
+  Dim e As Integer
+  e = 1
+  s = 10
+  s = s + a
+  s = s - b
+  e = e + b
+  total = total - a
+  Print s; " "; gettype(s); " "; e; " "; gettype(e); " "; total
+End Sub
+sumas(3, 1.5)
+sumas("4", "2")
+k = New Cuenta()
+k.saldo = 1
+k.veces = 0
+k.mover(2.5)
+k.mover("1")
+Print k.saldo; " "; k.veces; " "; gettype(k.veces)
+Sub conArray()
+  Dim a[2] = 1
+  s = 1
+  Try
+    s = s + a
+  Catch
+    Print "categoria "; exception
+  End Try
+End Sub
+conArray()
