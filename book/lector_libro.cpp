@@ -309,9 +309,9 @@ void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
 }
 
 bool LectorLibro::leerAccion(int &evento, RegistroAccion &accion) {
-    evento = CatalogoEventos::buscarEvento(leerLineaValor().c_str());
+    evento = CatalogoEventos::buscarEvento(lineaValorC());
     if (evento < 0) return false;
-    const int fila = wBuiltinFind(leerLineaValor().c_str());
+    const int fila = wBuiltinFind(lineaValorC());
     if (fila < 0) return false;
     // The row, and no parameters yet (what RegistroAccion(fila) holds, without a copy).
     accion.fila = fila;
