@@ -83,7 +83,14 @@ int32_t TextoPrograma::guardarOrigen(const std::string &origen) {
 
 void TextoPrograma::agregarLinea(const char *texto) { ponerLinea(lineas_.size(), texto ? texto : "", -1); }
 
-void TextoPrograma::agregarLineaVacia() { agregarLinea("\n"); }
+void TextoPrograma::agregarLineaVacia() {
+    // Every empty line is the same text: the lines share one copy of it.
+    if (vacia_ < 0) {
+        vacia_ = static_cast<int64_t>(datos_.size());
+        datos_.append("\n", 2);  // the LF and its NUL
+    }
+    lineas_.push_back({static_cast<uint32_t>(vacia_), -1});
+}
 
 void TextoPrograma::agregarDeclaracion(const char *nombre, const char *tipo, const char *valor) {
     std::string l = "dim ";
@@ -128,6 +135,7 @@ void TextoPrograma::entregarAlMotor() {
     }
     lineas_.clear();
     datos_.clear();
+    vacia_ = -1;
 }
 
 std::string TextoPrograma::textoRutina(int evento, const char *nombre, const ListaAcciones &acciones) {

@@ -80,6 +80,7 @@ private:
     // start makes tens of thousands of lines, and they go to the engine as one block.
     std::vector<wSourceBlockLine> lineas_;
     std::string datos_;
+    int64_t vacia_ = -1;  // where the text of every empty line lies in datos_, once there
     RegistroLibro *libro_;
 };
 

@@ -61,6 +61,8 @@ void pushRecord(int32_t number, const char *fileName, char *text, char *origin) 
 char *withLineEnd(char *text, bool &copied) {
     const size_t n = std::strlen(text);
     copied = false;
+    // Nearly every text ends in a LF alone, which stays.
+    if (n >= 1 && text[n - 1] == '\n' && (n == 1 || text[n - 2] != '\r')) return text;
     if (n >= 2 && wLineEndAt(std::string_view(text, n), n - 2) == 2) {
         text[n - 2] = '\n';
         text[n - 1] = '\0';
