@@ -375,10 +375,10 @@ bool LectorLibro::procesarClave(int clave) {
     if (d.valor == CodificacionValor::ListaPaginas) return cargarListaPaginas();
     if (d.valor == CodificacionValor::Accion) {
         int evento = -1;
-        RegistroAccion accion;
-        if (!leerAccion(evento, accion)) return false;
-        if (seccion == S_OBJETO) return libro_->agregarAccion(objetoActual_, nullptr, evento, accion) != 0;
-        if (seccion == S_PAGINA) return libro_->agregarAccion(nullptr, paginaActual_, evento, accion) != 0;
+        auto accion = std::make_unique<RegistroAccion>();
+        if (!leerAccion(evento, *accion)) return false;
+        if (seccion == S_OBJETO) return libro_->agregarAccion(objetoActual_, nullptr, evento, std::move(accion)) != 0;
+        if (seccion == S_PAGINA) return libro_->agregarAccion(nullptr, paginaActual_, evento, std::move(accion)) != 0;
         return rechazar();
     }
 
