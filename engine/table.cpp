@@ -15,9 +15,11 @@ struct Key {
     int32_t integer;
     const char *bytes;
     int32_t length;
-    uint32_t hash;    // string keys
-    int32_t bucket;
+    uint32_t hash;  // for the index
+    uint32_t raw;   // the integer, or the sum over the bytes: its bucket, for an insert only
 };
+
+inline int32_t bucketOf(const Key &k) { return static_cast<int32_t>(k.raw % wTableBuckets); }
 
 // Spreads every bit of a hash over the low ones the index uses.
 inline uint32_t mix(uint32_t h) {
@@ -36,7 +38,7 @@ Key keyOf(const wCell *key) {
         // The hash runs to the first zero byte, as the bucket of every key always has.
         uint32_t h = 0;
         for (const char *p = k.bytes; *p; ++p) h = h * 31 + static_cast<unsigned char>(*p);
-        k.bucket = static_cast<int32_t>(h % wTableBuckets);
+        k.raw = h;
         k.hash = mix(h);
         return k;
     }
@@ -46,16 +48,38 @@ Key keyOf(const wCell *key) {
         k = {false, wTruncate(key->number), nullptr, 0, 0, 0};
     else
         wErrorRaise(W_ERR_CONVERSION, "La clave debe ser un String o un Number, no %s", wTypeName(key->type));
-    k.bucket = static_cast<int32_t>(static_cast<uint32_t>(k.integer) % wTableBuckets);
-    k.hash = static_cast<uint32_t>(k.integer);
+    k.raw = static_cast<uint32_t>(k.integer);
+    k.hash = k.raw;
     return k;
+}
+
+// The bytes of two keys of one length: the short ones most keys are, without a call (from
+// 4 bytes on, two words that overlap when the length is not a multiple of their size).
+inline bool sameBytes(const char *a, const char *b, int32_t n) {
+    if (n < 4) {
+        for (int32_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    if (n <= 16) {
+        uint64_t x, y, u, v;
+        if (n >= 8) {
+            std::memcpy(&x, a, 8), std::memcpy(&y, b, 8);
+            std::memcpy(&u, a + n - 8, 8), std::memcpy(&v, b + n - 8, 8);
+            return ((x ^ y) | (u ^ v)) == 0;
+        }
+        uint32_t p, q, r, t;
+        std::memcpy(&p, a, 4), std::memcpy(&q, b, 4);
+        std::memcpy(&r, a + n - 4, 4), std::memcpy(&t, b + n - 4, 4);
+        return ((p ^ q) | (r ^ t)) == 0;
+    }
+    return std::memcmp(a, b, static_cast<size_t>(n)) == 0;
 }
 
 inline bool sameKey(const wTableNode *n, const Key &k) {
     if (n->hash != k.hash) return false;
     if (n->key.type == W_INTEGER) return !k.isString && n->key.integer == k.integer;
-    return k.isString && wStringLength(&n->key) == k.length &&
-           std::memcmp(wStringChars(&n->key), k.bytes, static_cast<size_t>(k.length)) == 0;
+    return k.isString && wStringLength(&n->key) == k.length && sameBytes(wStringChars(&n->key), k.bytes, k.length);
 }
 
 // Up to this many entries a look-up walks the list; beyond, the table has an index.
@@ -217,10 +241,13 @@ void freeNode(wTableNode *n) {
     wMemFree(n);
 }
 
-// A new entry after `after` in the order of iteration (which must be its place).
-wTableNode *nodeNew(wTable *table, wTableNode *after, const Key &k, const wCell *key, const wCell *value) {
-    auto *n = static_cast<wTableNode *>(wMemAlloc(sizeof(wTableNode)));
+// A new entry of bucket b after `after` in the order of iteration (which must be its place).
+wTableNode *nodeNew(wTable *table, wTableNode *after, const Key &k, int32_t b, const wCell *key, const wCell *value) {
+    // Every field is set below (prev and next by linkAfter): the block need not be zeroed.
+    auto *n = static_cast<wTableNode *>(wMemAllocBytes(sizeof(wTableNode)));
+    n->key = wCell{};
     n->key.type = W_NOTHING;
+    n->value = wCell{};
     n->value.type = W_NOTHING;
     if (k.isString)
         wCellCopy(&n->key, key);
@@ -234,7 +261,7 @@ wTableNode *nodeNew(wTable *table, wTableNode *after, const Key &k, const wCell 
             throw;
         }
     }
-    n->bucket = k.bucket;
+    n->bucket = b;
     n->hash = k.hash;
     n->seq = table->nextSeq++;
     linkAfter(table, after, n);
@@ -252,7 +279,8 @@ wTableNode *nodeNew(wTable *table, wTableNode *after, const Key &k, const wCell 
 }
 
 wTableNode *insertNew(wTable *table, const Key &k, const wCell *key, const wCell *value) {
-    return nodeNew(table, placeFor(table, k.bucket), k, key, value);
+    const int32_t b = bucketOf(k);
+    return nodeNew(table, placeFor(table, b), k, b, key, value);
 }
 
 // The state of an iteration that has ended: past the last bucket, so it stays ended.
@@ -362,8 +390,8 @@ void wTableCloneOp(wCell *dst, const wCell *src) {
     wCellSetTable(dst);
     wTable *copy = dst->table;
     for (const wTableNode *n = src->table->first; n; n = n->next) {
-        Key k{n->key.type == W_STRING, n->key.integer, nullptr, 0, n->hash, n->bucket};
-        nodeNew(copy, copy->last, k, &n->key, &n->value);
+        Key k{n->key.type == W_STRING, n->key.integer, nullptr, 0, n->hash, 0};
+        nodeNew(copy, copy->last, k, n->bucket, &n->key, &n->value);
     }
 }
 

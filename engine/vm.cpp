@@ -671,6 +671,19 @@ bool iterate(wFrame *frame, int32_t c, int32_t k, int32_t v) {
     wCell *state = slotCell(frame, nextSlot(c));
     wCell *key = slotCell(frame, k);
     wCell *value = v ? slotCell(frame, v) : nullptr;
+    // For Each x In a list, x untyped: the list's own step (wListIterateOp) without the
+    // calls that reach it, and a number stored in place when x holds nothing to release.
+    if (coll->type == W_LIST && !value && state->type == W_INTEGER && !key->declared && state->integer >= 0 &&
+        state->integer < coll->list->count) {
+        const wCell *e = wListItem(coll->list, ++state->integer);
+        if (e->type == W_NUMBER && !wTypeTable[key->type].release) {
+            key->type = W_NUMBER;
+            key->number = e->number;
+        } else {
+            wCellCopy(key, e);
+        }
+        return true;
+    }
     if (!wCellIterate(coll, state, key, value)) return false;
     if (key->declared) wCellCheckType(key);
     if (value && value->declared) wCellCheckType(value);
@@ -1775,6 +1788,19 @@ x_LOCAL_ITEM_SET:
 op_INDEX:
     indexMode(W(pc + 1), W(pc + 2));
     NEXT(3);
+
+// l[i] of a list and a number on the stack: the element takes the list's cell, copied
+// before the list is let go. Anything else takes the long way.
+x_ITEM_GET: {
+    wCell *l, *r;
+    topTwo(&l, &r);
+    if (l->type != W_LIST || r->type != W_NUMBER) goto op_INDEX;
+    const wCell *e = wListItem(l->list, wTruncate(r->number));
+    if (!e) wErrorRaise(W_ERR_INDEX, "Indice fuera de rango");
+    wCellCopy(l, e);
+    popNumber();
+    NEXT(3);
+}
 
 op_PROP:
     applyMode(meProperty(frame, W(pc + 1)), W(pc + 2));

@@ -247,6 +247,7 @@ int32_t wVmChooseHandler(const wPtrArray *words, int32_t pc) {
         if (intArithmetic(a.op) >= 0) return X_INT_ADD + intArithmetic(a.op);
         if (comparesForJump(a)) return X_INT_EQ_JMPF + (a.op - wOp::EQ);
         return i.op;
+    case wOp::INDEX: return indexesOnce(i) && i.operand(2) == wOp::GET ? X_ITEM_GET : i.op;
     case wOp::FORSTEP1: return stepsLocals(i) ? X_FORSTEP1_LOCAL : i.op;
     case wOp::FORSTEP: return stepsLocals(i) ? X_FORSTEP_LOCAL : i.op;
     case wOp::VIRTUAL: return X_VIRTUAL;

@@ -86,6 +86,7 @@ inline int32_t wVmWordAt(void *const *code, intptr_t i) {
     X(LOCAL_ITEM_SET,    "VARIABLE a GET, VARIABLE i GET (locals), INDEX 1 SET: l[i] = v of a list or table") \
     X(LOCAL_INT_ITEM_GET, "VARIABLE a GET (a local), INT k, INDEX 1 GET: l[k] of a list or table") \
     X(LOCAL_LITERAL_ITEM_GET, "VARIABLE a GET (a local), LITERAL k, INDEX 1 GET: t[\"x\"] of a table") \
+    X(ITEM_GET,          "INDEX 1 GET: c[k] of the collection and the key on the stack") \
     X(LOCAL_ADD,         "VARIABLE s GET (a local), ADD: the top number gains the local, nothing pushed") \
     X(LOCAL_SUB,         "VARIABLE s GET, SUB") \
     X(LOCAL_MUL,         "VARIABLE s GET, MUL") \

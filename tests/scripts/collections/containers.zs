@@ -49,3 +49,19 @@ n = 7.9
 f = "2.5"
 txt = 12
 Print n; " "; f + 1; " "; txt & "!"; " "; gettype(n); " "; gettype(f); " "; gettype(txt)
+' Text keys of every length up to 20, each one letter longer than the last: every key
+' finds its own entry, and a key of the same length that differs in its last letter none.
+t = {}
+k = ""
+For n = 1 To 20
+  t[k] = n
+  k = k & "a"
+Next
+k = ""
+bad = 0
+For n = 1 To 20
+  If t[k] <> n Then bad = bad + 1
+  If haskey(t, mid$(k, 1, n - 2) & "b") And n > 1 Then bad = bad + 1
+  k = k & "a"
+Next
+Print "claves de texto:"; len(t); " fallos:"; bad

@@ -51,3 +51,21 @@ For Each k, v In t
   t.remove(k)
 Next
 Print "quedan"; len(t)
+' A list of numbers and other values: the loop variable goes from a number to a string and
+' back, a typed one converts each element, and elements appended on the way are walked.
+x = "antes"
+For Each x In [1, "dos", 3, [4]]
+  Print x; " ";
+Next
+Print
+Dim s As String
+For Each s In [5, 6.5]
+  Print s & "!"; " ";
+Next
+Print
+l = [1, 2]
+For Each x In l
+  If x < 4 Then l.append(x + 2)
+  Print x; " ";
+Next
+Print
