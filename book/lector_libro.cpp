@@ -103,30 +103,23 @@ const char *LectorLibro::obtLinea(int n) const {
     // The walk asks for the line it stands on or one beside it: the cursor steps there.
     Cursor &c = cursor_;
     if (c.numero == n) return c.texto;
-    if (c.numero == 0) c = {1, 0, 0, bloques_.front().bytes.get()};
+    if (c.numero == 0) c = {1, 0, 0, ""};
     while (c.numero < n) {
         ++c.numero;
-        if (++c.linea < bloques_[c.bloque].count) {
-            c.texto += std::strlen(c.texto) + 1;
-        } else {
+        if (++c.linea >= bloques_[c.bloque].count) {
             ++c.bloque;
             c.linea = 0;
-            c.texto = bloques_[c.bloque].bytes.get();
         }
     }
     while (c.numero > n) {
         --c.numero;
-        const char *fin;  // the NUL that ends the line before
         if (c.linea > 0) {
             --c.linea;
-            fin = c.texto - 1;
         } else {
-            const wTextBlock &anterior = bloques_[--c.bloque];
-            c.linea = anterior.count - 1;
-            fin = anterior.bytes.get() + anterior.size - 1;
+            c.linea = bloques_[--c.bloque].count - 1;
         }
-        c.texto = lineaQueAcabaEn(bloques_[c.bloque].bytes.get(), fin);
     }
+    c.texto = bloques_[c.bloque].lines[c.linea];
     return c.texto;
 }
 
@@ -164,13 +157,13 @@ std::string LectorLibro::leerValor() {
 bool LectorLibro::cargarFichero(const char *ruta, bool descodificar) {
     entrarEnCarpetaLibro();
     std::string camino = ruta ? ruta : "";
-    // The file is read as one block of lines, each ending in its LF.
-    // The walk steps from line to line: the block keeps no list of them.
+    // The file is read as one block of lines, each ending in its LF, with the list of
+    // where each starts: the walk steps from line to line by it.
     wTextBlock bloque;
-    if (!wReadTextLines(camino, bloque, 0, wLineList::Unlisted)) {
+    if (!wReadTextLines(camino, bloque, 0, wLineList::Listed)) {
         if (carpetaLibro.empty()) return false;
         camino = unirRuta(carpetaLibro, camino);
-        if (!wReadTextLines(camino, bloque, 0, wLineList::Unlisted)) return false;
+        if (!wReadTextLines(camino, bloque, 0, wLineList::Listed)) return false;
     }
     ruta_ = camino;
     // The scrambler leaves line ends and NULs as they are: the block unscrambles whole.
@@ -309,9 +302,9 @@ void LectorLibro::leerValores(CodificacionValor codificacion, ValorClave &v) {
 }
 
 bool LectorLibro::leerAccion(int &evento, RegistroAccion &accion) {
-    evento = CatalogoEventos::buscarEvento(leerLineaValor().c_str());
+    evento = CatalogoEventos::buscarEvento(lineaValorC());
     if (evento < 0) return false;
-    const int fila = wBuiltinFind(leerLineaValor().c_str());
+    const int fila = wBuiltinFind(lineaValorC());
     if (fila < 0) return false;
     // The row, and no parameters yet (what RegistroAccion(fila) holds, without a copy).
     accion.fila = fila;
@@ -382,10 +375,10 @@ bool LectorLibro::procesarClave(int clave) {
     if (d.valor == CodificacionValor::ListaPaginas) return cargarListaPaginas();
     if (d.valor == CodificacionValor::Accion) {
         int evento = -1;
-        RegistroAccion accion;
-        if (!leerAccion(evento, accion)) return false;
-        if (seccion == S_OBJETO) return libro_->agregarAccion(objetoActual_, nullptr, evento, accion) != 0;
-        if (seccion == S_PAGINA) return libro_->agregarAccion(nullptr, paginaActual_, evento, accion) != 0;
+        auto accion = std::make_unique<RegistroAccion>();
+        if (!leerAccion(evento, *accion)) return false;
+        if (seccion == S_OBJETO) return libro_->agregarAccion(objetoActual_, nullptr, evento, std::move(accion)) != 0;
+        if (seccion == S_PAGINA) return libro_->agregarAccion(nullptr, paginaActual_, evento, std::move(accion)) != 0;
         return rechazar();
     }
 

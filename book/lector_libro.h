@@ -56,9 +56,10 @@ private:
     // The lines after the current one up to the next tag, joined with their LFs; the
     // current line stays on the last of them, so the tag is read next.
     std::string leerValor();
-    std::string leerLineaValor() { return quitarFinLinea(siguienteLinea()); }
     // The next line without its LF, read in place.
     std::string_view lineaValor();
+    // The same as a C string, in a buffer the reader keeps: valid until the next call.
+    const char *lineaValorC() { return lineaC_.assign(lineaValor()).c_str(); }
     void leerValores(CodificacionValor codificacion, ValorClave &valor);
     bool leerAccion(int &evento, RegistroAccion &accion);
     bool cargarListaPaginas();
@@ -83,6 +84,7 @@ private:
     RegistroLibro *libro_;
     int32_t lineaActual_ = 0;
     std::string ruta_;
+    std::string lineaC_;  // lineaValorC's buffer
     int seccionActual_ = 0;
     int claveActual_ = 0;
     RegistroPagina *paginaActual_ = nullptr;

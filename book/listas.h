@@ -29,7 +29,10 @@ public:
     CadenaC(const char *texto) { asignar(texto); }
     CadenaC(const CadenaC &o) { asignar(o.p_); }
     CadenaC(CadenaC &&o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    ~CadenaC() { wMemFree(p_); }
+    // Most texts of a key's values are never set: nothing to free, and no call.
+    ~CadenaC() {
+        if (p_) wMemFree(p_);
+    }
 
     CadenaC &operator=(const CadenaC &o) {
         asignar(o.p_);

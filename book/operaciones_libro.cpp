@@ -145,9 +145,14 @@ bool RegistroLibro::existeVariablePagina(const RegistroPagina *pagina, const cha
 // ---- Action lists ----
 
 int RegistroLibro::agregarAccion(RegistroObjeto *objeto, RegistroPagina *pagina, int e, const RegistroAccion &accion) {
+    return agregarAccion(objeto, pagina, e, std::make_unique<RegistroAccion>(accion));
+}
+
+int RegistroLibro::agregarAccion(RegistroObjeto *objeto, RegistroPagina *pagina, int e,
+                                 std::unique_ptr<RegistroAccion> accion) {
     ListaAcciones *lista = listaDe(objeto, pagina, e);
     if (!lista) return 0;
-    lista->agregar(std::make_unique<RegistroAccion>(accion));
+    lista->agregar(std::move(accion));
     return 1;
 }
 

@@ -253,6 +253,8 @@ public:
     // `e` is the catalogue's event index 0..57; positions are 1-based. With an object the
     // object's lists are used, else the page's. An event outside 0..57 changes nothing.
     int agregarAccion(RegistroObjeto *objeto, RegistroPagina *pagina, int e, const RegistroAccion &accion);
+    // The same, the action itself given (the reader makes each one where the list keeps it).
+    int agregarAccion(RegistroObjeto *objeto, RegistroPagina *pagina, int e, std::unique_ptr<RegistroAccion> accion);
     // Replaces action n; 0 and nothing changed when n is outside 1..count.
     int estAccion(RegistroObjeto *objeto, RegistroPagina *pagina, int e, int n, const RegistroAccion &accion);
     // A copy of action n, owned by the caller; null outside 1..count.

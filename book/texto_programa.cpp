@@ -9,23 +9,6 @@
 
 namespace {
 
-char *copiaConFinLinea(std::string_view texto) {
-    const bool conFin = !texto.empty() && texto.back() == '\n';
-    auto *s = static_cast<char *>(wMemAllocBytes(texto.size() + (conFin ? 1 : 2)));
-    std::memcpy(s, texto.data(), texto.size());
-    size_t n = texto.size();
-    if (!conFin) s[n++] = '\n';
-    s[n] = '\0';
-    return s;
-}
-
-LineaPrograma *nuevaLinea(std::string_view texto, const std::string &origen = {}) {
-    auto *l = static_cast<LineaPrograma *>(wMemAllocBytes(sizeof(LineaPrograma)));
-    l->texto = copiaConFinLinea(texto);
-    l->origen = origen.empty() ? nullptr : wCStrDup(origen.c_str());
-    return l;
-}
-
 // Calls f(line, n) for each line of a text, with its LF (the last may have none) and its
 // 0-based number in the text, the empty lines of the text left out: the cut of every text
 // the program copies.
@@ -60,39 +43,54 @@ bool esAccionDeCodigo(int fila) {
     return std::strcmp(n, "zscodigo") == 0 || std::strcmp(n, "zsestvalorvariable") == 0;
 }
 
-TextoPrograma::TextoPrograma(RegistroLibro *libro) : lineas_(wPtrArrayNew(256)), libro_(libro) {}
+TextoPrograma::TextoPrograma(RegistroLibro *libro) : libro_(libro) {}
 
-TextoPrograma::~TextoPrograma() {
-    for (int i = 1; i <= lineas_->count; ++i) {
-        auto *l = static_cast<LineaPrograma *>(wPtrArrayGet(lineas_, i));
-        wMemFree(l->texto);
-        wMemFree(l->origen);
-        wMemFree(l);
-    }
-    wPtrArrayFree(lineas_);
-}
+TextoPrograma::~TextoPrograma() = default;
 
-int TextoPrograma::obtCantidadLineas() const { return lineas_->count; }
+int TextoPrograma::obtCantidadLineas() const { return static_cast<int>(lineas_.size()); }
 
 const char *TextoPrograma::obtLinea(int n) const {
-    auto *l = static_cast<const LineaPrograma *>(wPtrArrayGet(lineas_, n));
-    return l ? l->texto : "";
+    if (n < 1 || n > obtCantidadLineas()) return "";
+    return datos_.c_str() + lineas_[static_cast<size_t>(n - 1)].text;
 }
 
 const char *TextoPrograma::obtOrigen(int n) const {
-    auto *l = static_cast<const LineaPrograma *>(wPtrArrayGet(lineas_, n));
-    return l ? l->origen : nullptr;
+    if (n < 1 || n > obtCantidadLineas()) return nullptr;
+    const int32_t o = lineas_[static_cast<size_t>(n - 1)].origin;
+    return o < 0 ? nullptr : datos_.c_str() + o;
 }
 
 std::string TextoPrograma::texto() const {
     std::string t;
-    for (int i = 1; i <= lineas_->count; ++i) t += obtLinea(i);
+    for (int i = 1; i <= obtCantidadLineas(); ++i) t += obtLinea(i);
     return t;
 }
 
-void TextoPrograma::agregarLinea(const char *texto) { wPtrArrayPush(lineas_, nuevaLinea(texto ? texto : "")); }
+void TextoPrograma::ponerLinea(size_t antesDe, std::string_view texto, int32_t origen) {
+    const wSourceBlockLine l{static_cast<uint32_t>(datos_.size()), origen};
+    datos_.append(texto);
+    if (texto.empty() || texto.back() != '\n') datos_ += '\n';
+    datos_ += '\0';
+    if (antesDe >= lineas_.size()) lineas_.push_back(l);
+    else lineas_.insert(lineas_.begin() + static_cast<std::ptrdiff_t>(antesDe), l);
+}
 
-void TextoPrograma::agregarLineaVacia() { agregarLinea("\n"); }
+int32_t TextoPrograma::guardarOrigen(const std::string &origen) {
+    const auto o = static_cast<int32_t>(datos_.size());
+    datos_.append(origen.c_str(), origen.size() + 1);
+    return o;
+}
+
+void TextoPrograma::agregarLinea(const char *texto) { ponerLinea(lineas_.size(), texto ? texto : "", -1); }
+
+void TextoPrograma::agregarLineaVacia() {
+    // Every empty line is the same text: the lines share one copy of it.
+    if (vacia_ < 0) {
+        vacia_ = static_cast<int64_t>(datos_.size());
+        datos_.append("\n", 2);  // the LF and its NUL
+    }
+    lineas_.push_back({static_cast<uint32_t>(vacia_), -1});
+}
 
 void TextoPrograma::agregarDeclaracion(const char *nombre, const char *tipo, const char *valor) {
     std::string l = "dim ";
@@ -120,27 +118,24 @@ void TextoPrograma::agregarEncabezadoPagina(const char *nombre) {
 void TextoPrograma::agregarTexto(const char *texto, const OrigenLinea *origen) {
     if (!texto || !*texto) return;
     // The lines go before the line that is last now, in the order of the text.
-    int posicion = lineas_->count;
+    size_t posicion = lineas_.empty() ? 0 : lineas_.size() - 1;
     OrigenLinea deLinea = origen ? *origen : OrigenLinea{};
     porLineasNoVacias(texto, [&](std::string_view linea, int32_t n) {
         deLinea.linea = n;
-        LineaPrograma *nueva = nuevaLinea(linea, origen ? textoOrigen(deLinea) : std::string());
-        if (posicion < 1) {
-            wPtrArrayPush(lineas_, nueva);
-        } else {
-            wPtrArrayInsert(lineas_, posicion, nueva);
-            ++posicion;
-        }
+        std::string o = origen ? textoOrigen(deLinea) : std::string();
+        ponerLinea(posicion++, linea, o.empty() ? -1 : guardarOrigen(o));
     });
 }
 
 void TextoPrograma::entregarAlMotor() {
-    for (int n = 1; n <= lineas_->count; ++n) {
-        auto *l = static_cast<LineaPrograma *>(wPtrArrayGet(lineas_, n));
-        wSourceAdoptLine(n, wBookSourceName, l->texto, l->origen);
-        wMemFree(l);
+    if (!lineas_.empty()) {
+        auto *bloque = static_cast<char *>(wMemAllocBytes(datos_.size()));
+        std::memcpy(bloque, datos_.data(), datos_.size());
+        wSourceAdoptBlock(wBookSourceName, bloque, lineas_.data(), static_cast<int32_t>(lineas_.size()));
     }
-    wPtrArrayDrop(lineas_, lineas_->count);
+    lineas_.clear();
+    datos_.clear();
+    vacia_ = -1;
 }
 
 std::string TextoPrograma::textoRutina(int evento, const char *nombre, const ListaAcciones &acciones) {
@@ -192,7 +187,7 @@ void TextoPrograma::agregarEventos(const AccionesEventos &acciones, int fila, co
         // the empty line that ends the program so far).
         rutina_.clear();
         escribirRutina(rutina_, e, nombre, acciones[e]);
-        porLineasNoVacias(rutina_, [this](std::string_view linea, int32_t) { wPtrArrayPush(lineas_, nuevaLinea(linea)); });
+        porLineasNoVacias(rutina_, [this](std::string_view linea, int32_t) { ponerLinea(lineas_.size(), linea, -1); });
         agregarLineaVacia();
         agregarLineaVacia();
     }
@@ -241,8 +236,7 @@ void TextoPrograma::generar() {
     }
     // Every other line (headers, declarations, empty lines, action routines) is the
     // program text's own.
-    for (int n = 1; n <= lineas_->count; ++n) {
-        auto *l = static_cast<LineaPrograma *>(wPtrArrayGet(lineas_, n));
-        if (!l->origen) l->origen = wCStrDup(generado.c_str());
-    }
+    const int32_t deGenerado = guardarOrigen(generado);
+    for (wSourceBlockLine &l : lineas_)
+        if (l.origin < 0) l.origin = deGenerado;
 }

@@ -10,18 +10,14 @@
 // by its text alone (RegistroLibro::buscarOrigenCodigo).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/memory.h"
+#include "engine/source.h"
 #include "book/origen_codigo.h"
 #include "book/registro_libro.h"
-
-// One line of the program, ending with "\n", and its origin (textoOrigen; null when none
-// was given). Both live on the engine heap.
-struct LineaPrograma {
-    char *texto;
-    char *origen;
-};
 
 class TextoPrograma {
 public:
@@ -60,8 +56,8 @@ public:
     void generar();
 
     // Hands every line, numbered by position, and its origin to the engine's source table
-    // under the file name "LIBRO", without copies: the table keeps the texts from then on
-    // and the program text is left empty.
+    // under the file name "LIBRO", all texts and origins in one block of the engine heap
+    // that the table keeps from then on; the program text is left empty.
     void entregarAlMotor();
 
     // The routine generated for the actions of one event of a page or an object:
@@ -73,9 +69,18 @@ private:
     // textoRutina appended to `t`: a book's start writes thousands of routines into one buffer.
     static void escribirRutina(std::string &t, int evento, const char *nombre, const ListaAcciones &acciones);
 
+    // A line, given its "\n" when the text lacks one, with the origin of offset `origen`.
+    void ponerLinea(size_t antesDe, std::string_view texto, int32_t origen);
+    int32_t guardarOrigen(const std::string &origen);
+
     std::string rutina_;  // the buffer of agregarEventos
 
-    wPtrArray *lineas_;  // of LineaPrograma*
+    // The program's lines in order, each where its text and its origin (-1: none) lie in
+    // datos_, which holds NUL-ended texts and origins in the order they were added: a book's
+    // start makes tens of thousands of lines, and they go to the engine as one block.
+    std::vector<wSourceBlockLine> lineas_;
+    std::string datos_;
+    int64_t vacia_ = -1;  // where the text of every empty line lies in datos_, once there
     RegistroLibro *libro_;
 };
 

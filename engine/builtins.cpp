@@ -46,10 +46,7 @@ wSymbol *wDefineBuiltin(const char *name, wBuiltinRoutine routine, int32_t requi
     s->builtin = routine;
     s->required = required;
     s->optional = optional;
-    if (paramText && *paramText) {
-        wMemFree(s->paramText);
-        s->paramText = wCStrDup(paramText);
-    }
+    wSymbolSetParamText(s, paramText);
     return s;
 }
 

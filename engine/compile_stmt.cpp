@@ -931,11 +931,13 @@ void wUnwindTry(wCode *code, int all) {
 
 wCodePtr wParseStatement() {
     wNestingGuard nesting;
-    wCodePtr code = wCodeMake();
+    // An empty statement (a blank line, a lone ":") gives no code at all: a book's program
+    // text has more blank lines than statements, and appending a null buffer adds nothing.
     if (wAtEndOfStatement()) {
         if (wToken != wTok::Eof) wNextToken();
-        return code;
+        return nullptr;
     }
+    wCodePtr code = wCodeMake();
     wEmitLineTrace(code.get());
     Handler parse = stmtAssign;
     int32_t arg = 0;

@@ -22,14 +22,15 @@ namespace {
 
 size_t inputCapacity = 0;  // bytes allocated for wInputLine
 int includeDepth = 0;      // files being loaded, the main script's included
+wPtrArray *blocks = nullptr;  // blocks of line texts and origins (wSourceAdoptBlock)
 
 void freeTables() {
     if (wSourceLines) {
         for (int i = 1; i <= wSourceLines->count; ++i) {
             auto *line = static_cast<wSourceLine *>(wPtrArrayGet(wSourceLines, i));
-            wMemFree(line->text);
-            wMemFree(line->origin);
-            wMemFree(line);
+            if (!line->textInBlock) wMemFree(line->text);
+            if (!line->originInBlock) wMemFree(line->origin);
+            if (!line->recordInBlock) wMemFree(line);
         }
         wPtrArrayFree(wSourceLines);
     }
@@ -37,7 +38,11 @@ void freeTables() {
         for (int i = 1; i <= wSourceFiles->count; ++i) wMemFree(wPtrArrayGet(wSourceFiles, i));
         wPtrArrayFree(wSourceFiles);
     }
-    wSourceLines = wSourceFiles = nullptr;
+    if (blocks) {
+        for (int i = 1; i <= blocks->count; ++i) wMemFree(wPtrArrayGet(blocks, i));
+        wPtrArrayFree(blocks);
+    }
+    wSourceLines = wSourceFiles = blocks = nullptr;
 }
 
 void ensureTables() {
@@ -46,11 +51,28 @@ void ensureTables() {
 
 void pushRecord(int32_t number, const char *fileName, char *text, char *origin) {
     auto *line = static_cast<wSourceLine *>(wMemAllocBytes(sizeof(wSourceLine)));
-    line->number = number;
-    line->fileName = fileName;
-    line->text = text;
-    line->origin = origin;
+    *line = wSourceLine{number, fileName, text, origin};
     wPtrArrayPush(wSourceLines, line);
+}
+
+// The text a record keeps, ending in a line end by the rule of wLineNormalizeEnd: the text
+// itself where it ends in one (a CR LF end becomes a LF in place), else a heap copy that
+// has one, which the caller then owns.
+char *withLineEnd(char *text, bool &copied) {
+    const size_t n = std::strlen(text);
+    copied = false;
+    // Nearly every text ends in a LF alone, which stays.
+    if (n >= 1 && text[n - 1] == '\n' && (n == 1 || text[n - 2] != '\r')) return text;
+    if (n >= 2 && wLineEndAt(std::string_view(text, n), n - 2) == 2) {
+        text[n - 2] = '\n';
+        text[n - 1] = '\0';
+    } else if (n == 0 || wLineEndAt(std::string_view(text, n), n - 1) == 0) {
+        std::string withEnd(text, n);
+        wLineNormalizeEnd(withEnd);
+        copied = true;
+        return wCStrDup(withEnd.c_str());
+    }
+    return text;
 }
 
 void pushLine(int32_t number, const char *fileName, std::string text, const char *origin = nullptr) {
@@ -108,25 +130,36 @@ void wSourceAddLine(int32_t number, const char *fileName, const char *text, cons
 void wSourceAdoptLine(int32_t number, const char *fileName, char *text, char *origin) {
     ensureTables();
     if (!text) text = wCStrDup("");
-    const size_t n = std::strlen(text);
-    // The rule of wLineNormalizeEnd, in place where the text already ends in a line end.
-    if (n >= 2 && wLineEndAt(std::string_view(text, n), n - 2) == 2) {
-        text[n - 2] = '\n';
-        text[n - 1] = '\0';
-    } else if (n == 0 || wLineEndAt(std::string_view(text, n), n - 1) == 0) {
-        std::string withEnd(text, n);
-        wLineNormalizeEnd(withEnd);
-        wMemFree(text);
-        text = wCStrDup(withEnd.c_str());
+    bool copied;
+    char *kept = withLineEnd(text, copied);
+    if (copied) wMemFree(text);
+    pushRecord(number, fileName, kept, origin);
+}
+
+void wSourceAdoptBlock(const char *fileName, char *block, const wSourceBlockLine *lines, int32_t count) {
+    ensureTables();
+    if (!blocks) blocks = wPtrArrayNew(4);
+    wPtrArrayPush(blocks, block);
+    if (count <= 0) return;
+    // The records are one block too.
+    auto *records = static_cast<wSourceLine *>(wMemAllocBytes(sizeof(wSourceLine) * static_cast<size_t>(count)));
+    wPtrArrayPush(blocks, records);
+    for (int32_t i = 0; i < count; ++i) {
+        bool copied;
+        char *text = withLineEnd(block + lines[i].text, copied);
+        char *origin = lines[i].origin < 0 ? nullptr : block + lines[i].origin;
+        wSourceLine *line = &records[i];
+        *line = wSourceLine{i + 1, fileName, text, origin, true, !copied, true};
+        wPtrArrayPush(wSourceLines, line);
     }
-    pushRecord(number, fileName, text, origin);
 }
 
 void wSourceSetOrigin(int32_t n, const char *origin) {
     wSourceLine *line = wSourceGetLine(n);
     if (!line) return;
-    wMemFree(line->origin);
+    if (!line->originInBlock) wMemFree(line->origin);
     line->origin = origin ? wCStrDup(origin) : nullptr;
+    line->originInBlock = false;
 }
 
 void wSourceCannotOpen(const char *path) {

@@ -20,6 +20,18 @@ struct wSourceLine {
     // in the host's own words; a heap copy, or null when the host said nothing. Reports for
     // the editor carry it after the line (wErrorPosition, wErrorTraceback).
     char *origin;
+    // Set for a record, a text or an origin that lies in a block the table holds for many
+    // lines (wSourceAdoptBlock): the table frees each block once, not the pieces in it.
+    bool recordInBlock = false;
+    bool textInBlock = false;
+    bool originInBlock = false;
+};
+
+// Where a line lies in a block of lines (wSourceAdoptBlock): its text, and its origin or -1
+// for none, as offsets into the block.
+struct wSourceBlockLine {
+    uint32_t text;
+    int32_t origin;
 };
 
 // File name of the lines of a book's program text.
@@ -57,6 +69,12 @@ void wSourceAddLine(int32_t number, const char *fileName, const char *text, cons
 // strings; origin may be null), which the table frees. The text is given its line end in
 // place when it needs one.
 void wSourceAdoptLine(int32_t number, const char *fileName, char *text, char *origin);
+// A book's program text hands its lines over in one piece: a block of the engine heap that
+// holds every text and origin (each NUL-ended), which the table takes over and frees with
+// itself, and where each line lies in it. Line i of `lines` becomes a record of the file
+// with number i + 1, its text given its line end by the rule of wSourceAdoptLine (in place,
+// or in a copy of its own). `fileName` must outlive the table, as for wSourceAddLine.
+void wSourceAdoptBlock(const char *fileName, char *block, const wSourceBlockLine *lines, int32_t count);
 // Gives line n a copy of `origin` (null: none) in place of the one it had; nothing when n
 // is out of range.
 void wSourceSetOrigin(int32_t n, const char *origin);

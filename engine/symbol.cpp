@@ -34,6 +34,12 @@ const char *const kKindTexts[W_KIND_COUNT] = {
 wPtrArray *table = nullptr;        // symbol pointers, numbered from 1
 int32_t chainHead[wSymbolChains];  // first and last symbol number of each chain
 int32_t chainTail[wSymbolChains];
+// The first symbol hung in a chain of its own scope or page (see chainOf and pageChainOf),
+// INT32_MAX while there is none: every symbol before it hangs in the chain of its name.
+int32_t firstSeparate = INT32_MAX;
+
+// The parameter text of every symbol that has none: one empty text, never freed.
+char kNoParamText[1] = {'\0'};
 
 uint32_t hashName(const char *name) {
     uint32_t h = 0;
@@ -140,21 +146,23 @@ void requireTable(const char *who) {
     if (!table) wErrorRaise(W_ERR_INTERNAL, "La tabla de simbolos no existe (%s)", who);
 }
 
-// Creates a symbol without checking its name and links it at the end of its chain.
-wSymbol *createSymbol(const char *name, int32_t parent, int32_t kind) {
+// Creates a symbol without checking its name and links it at the end of its chain; `h` is
+// the name's full hash.
+wSymbol *createSymbol(const char *name, uint32_t h, int32_t parent, int32_t kind) {
     auto *s = static_cast<wSymbol *>(wMemAlloc(sizeof(wSymbol)));
     s->name = wCStrDup(name);
-    s->hash = hashName(name);
+    s->hash = h;
     s->kind = kind;
     s->parent = parent;
     s->nameSpace = const_cast<char *>(spaceName(currentSpace));
     s->nameSpaceId = currentSpace;
-    s->paramText = wCStrDup("");
+    s->paramText = kNoParamText;
     s->number = wPtrArrayPush(table, s);
     // The table's spare word counts the generations (wSymbolGeneration).
     table->spareA = table->spareA == INT32_MAX ? 1 : table->spareA + 1;
     const bool pageGlobal = parent == wGlobalScope && wGlobalScope != 0 && !visibleEverywhere(kind) &&
                             isPageSpace(currentSpace);
+    if ((pageGlobal || holdsLocals(parent)) && s->number < firstSeparate) firstSeparate = s->number;
     const int chain = pageGlobal ? pageChainOf(s->hash, s->nameSpace) : chainOf(s->hash, parent);
     if (chainTail[chain]) at(chainTail[chain])->next = s->number;
     else chainHead[chain] = s->number;
@@ -194,7 +202,10 @@ void wSymbolInit() {
     wCurrentPage = wCStrDup("");
     notePage();
     wCurrentClass = 0;
-    wSymbol *g = createSymbol("_global", 1, W_KIND_FUNCTION);
+    wSymbol *g = createSymbol("_global", hashName("_global"), 1, W_KIND_FUNCTION);
+    // The global scope hangs in a chain of its own, where no walk of another scope reaches
+    // it (see wSymbolFindHashed): it does not count as the first separate symbol.
+    firstSeparate = INT32_MAX;
     g->children = wPtrArrayNew(8);
     wGlobalScope = wCurrentScope = g->number;
 }
@@ -205,7 +216,7 @@ void wSymbolReset() {
             wSymbol *s = at(n);
             if (!s) continue;
             wMemFree(s->name);
-            wMemFree(s->paramText);
+            if (s->paramText != kNoParamText) wMemFree(s->paramText);
             wPtrArrayFree(s->children);
             wPtrArrayFree(s->members);
             wPtrArrayFree(s->code);
@@ -219,6 +230,7 @@ void wSymbolReset() {
     if (wValueHook.routineFind == wSymbolFindRoutine) wValueHook.routineFind = nullptr;
     if (wValueHook.routineName == wSymbolRoutineName) wValueHook.routineName = nullptr;
     wCurrentPage = static_cast<char *>(wMemFree(wCurrentPage));
+    firstSeparate = INT32_MAX;
     clearSpaces();
     notePage();
     wGlobalScope = wCurrentScope = wCurrentClass = 0;
@@ -298,6 +310,9 @@ wSymbol *wSymbolFindHashed(const char *name, uint32_t h, int32_t scope) {
     // back, the one defined last.
     const int shared = chainOf(h, wGlobalScope);
     wSymbol *found = findInChain(shared, name, h, scope, fallback);
+    // The other chains hold a name only as a page's global or a local, each defined after
+    // firstSeparate: a symbol found before it cannot be outdone (keywords, builtins).
+    if (found && found->number < firstSeparate) return found;
     auto walk = [&](int chain) {
         wSymbol *s = findInChain(chain, name, h, scope, fallback);
         if (s && (!found || s->number < found->number)) found = s;
@@ -364,13 +379,14 @@ int32_t wScopeCurrent() {
     return (wCurrentScope == wGlobalScope && wCurrentClass) ? wCurrentClass : wCurrentScope;
 }
 
-void wSymbolCheckNew(const char *name) {
-    requireTable("wSymbolCheckNew");
-    if (!name) name = "";
+namespace {
+
+// wSymbolCheckNew for a name whose full hash is known.
+void checkNew(const char *name, uint32_t h) {
     if (name[0] == '_') return;  // hidden names made by the engine itself
     if (!isNameStart(static_cast<unsigned char>(name[0])))
         wErrorRaise(W_ERR_SYNTAX, "\"%s\" no es un nombre valido", name);
-    const wSymbol *found = wSymbolFind(name, wCurrentScope);
+    const wSymbol *found = wSymbolFindHashed(name, h, wCurrentScope);
     if (!found) return;
     const wSymbol *scope = wSymbolAt(wCurrentScope);
     const bool inRoutine = wCurrentScope != wGlobalScope && scope &&
@@ -383,12 +399,21 @@ void wSymbolCheckNew(const char *name) {
                 owner ? owner->name : "");
 }
 
+}  // namespace
+
+void wSymbolCheckNew(const char *name) {
+    requireTable("wSymbolCheckNew");
+    if (!name) name = "";
+    checkNew(name, hashName(name));
+}
+
 wSymbol *wSymbolNew(const char *name, int32_t parent, int32_t kind) {
     requireTable("wSymbolNew");
     if (!name) name = "";
-    wSymbolCheckNew(name);
+    const uint32_t h = hashName(name);
+    checkNew(name, h);
     checkParent(parent, "wSymbolNew");
-    wSymbol *s = createSymbol(name, parent, kind);
+    wSymbol *s = createSymbol(name, h, parent, kind);
     if (kind == W_KIND_FUNCTION || kind == W_KIND_SUB || kind == W_KIND_CLASS) s->children = wPtrArrayNew(8);
     if (kind == W_KIND_CLASS) s->members = wPtrArrayNew(8);
     return s;
@@ -399,6 +424,11 @@ wSymbol *wSymbolNewVariable(const char *name, int32_t alias) {
     if (alias) s->alias = alias;
     else wSymbolAddChild(wSymbolAt(s->parent), s);
     return s;
+}
+
+void wSymbolSetParamText(wSymbol *symbol, const char *text) {
+    if (symbol->paramText != kNoParamText) wMemFree(symbol->paramText);
+    symbol->paramText = text && *text ? wCStrDup(text) : kNoParamText;
 }
 
 void wSymbolAddChild(wSymbol *parent, wSymbol *symbol) {
@@ -467,15 +497,13 @@ wSymbol *wDefineBuiltinMethod(int32_t flags, wSymbol *cls, const char *name, wBu
     requireTable("wDefineBuiltinMethod");
     checkClass(cls, "wDefineBuiltinMethod");
     // Registration may add one name twice to a class (the first one is found); no check.
-    wSymbol *m = createSymbol(name ? name : "", cls->number, W_KIND_BUILTIN);
+    if (!name) name = "";
+    wSymbol *m = createSymbol(name, hashName(name), cls->number, W_KIND_BUILTIN);
     m->flags = flags;
     m->builtin = routine;
     m->required = required;
     m->optional = optional;
-    if (paramText && *paramText) {
-        wMemFree(m->paramText);
-        m->paramText = wCStrDup(paramText);
-    }
+    wSymbolSetParamText(m, paramText);
     wClassAddMember(cls, m);
     wCurrentScope = wGlobalScope;
     wCurrentClass = 0;

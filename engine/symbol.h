@@ -63,7 +63,7 @@ struct wSymbol {
     int32_t callMarker;      // 0 never called, 1 after the first call, 2 after later ones
     char *nameSpace;         // namespace current at definition (the table's one copy of its name)
     int32_t nameSpaceId;     // that namespace's number in the table: one per name, "" first
-    char *paramText;         // parameter text of a builtin, "" otherwise (heap copy)
+    char *paramText;         // parameter text of a builtin (heap copy), "" otherwise (wSymbolSetParamText)
     uint32_t hash;           // full name hash, compared before the name bytes
     // What creating and freeing an instance of a class asks for every time, remembered by
     // the objects module while `factsStamp` equals wSymbolGeneration().
@@ -159,6 +159,9 @@ wSymbol *wSymbolNew(const char *name, int32_t parent, int32_t kind);
 // Checks the name and creates a variable in wScopeCurrent(); without an alias (0) it takes
 // the scope's next slot.
 wSymbol *wSymbolNewVariable(const char *name, int32_t alias);
+// Gives a symbol a copy of its parameter text (null or "": none, the one empty text every
+// symbol without one shares).
+void wSymbolSetParamText(wSymbol *symbol, const char *text);
 // Appends the symbol to the parent's children and stores its child number.
 void wSymbolAddChild(wSymbol *parent, wSymbol *symbol);
 // Appends a method to a class's member list.
