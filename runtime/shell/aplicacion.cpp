@@ -2,7 +2,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include <wx/app.h>
@@ -29,25 +28,6 @@ namespace {
 // The command line as the system gave it: the toolkit keeps its own, converted, copy.
 int argcSistema = 0;
 char **argvSistema = nullptr;
-
-// The page view draws with the toolkit's 2-D calls and never asks for GL. The media library
-// the video objects need brings a GL driver into the process all the same, and the toolkit
-// then sets GL up when it opens the display: on a small book that costs more than the rest
-// of the start. The runtime turns that off for its own start (unless the user chose
-// otherwise), and lets the setting go once the toolkit is up, so that the programs a book
-// starts find the environment as it was.
-constexpr const char *kGlToolkit = "GDK_GL";
-bool glApagado = false;
-
-void apagarGlDelToolkit() {
-    if (std::getenv(kGlToolkit)) return;
-    glApagado = ::setenv(kGlToolkit, "disable", 0) == 0;
-}
-
-void devolverGlDelToolkit() {
-    if (glApagado) ::unsetenv(kGlToolkit);
-    glApagado = false;
-}
 
 constexpr int kAnchoScript = 800;
 constexpr int kAltoScript = 600;
@@ -80,7 +60,6 @@ private:
 };
 
 bool MyApp::OnInit() {
-    devolverGlDelToolkit();
     if (argcSistema <= 1) return false;
     instalarAvisosToolkit();
     // Script numbers and dates are written the C way, whatever the toolkit's start-up chose.
@@ -139,6 +118,5 @@ wxIMPLEMENT_APP_NO_MAIN(MyApp);
 int ejecutarAplicacion(int argc, char **argv) {
     argcSistema = argc;
     argvSistema = argv;
-    apagarGlDelToolkit();
     return wxEntry(argc, argv);
 }

@@ -9,8 +9,4 @@ Print "despues: ["; zsobtvarambiente("TARVO_PRUEBA"); "]"
 shell("echo \"hijo: [${TARVO_PRUEBA-sin valor}]\"")
 Print "nunca puesta: ["; zsobtvarambiente("TARVO_NUNCA_PUESTA"); "]"
 Print "nombre vacio:", zsestvarambiente("", "x"); zseliminarvarambiente("")
-' The runtime's own start turns the toolkit's GL off through the environment and lets
-' the setting go before the book runs: neither the script nor its programs see it.
-Print "gl: ["; zsobtvarambiente("GDK_GL"); "]"
-shell("echo \"hijo gl: [${GDK_GL-sin valor}]\"")
 zsaplicacionsalir()
