@@ -114,32 +114,15 @@ bool modsIntoLocal(const Instr &k) {
 }
 // The Next of a For whose hidden variables, like its counter, are locals.
 bool stepsLocals(const Instr &i) { return i.operand(1) > 0 && i.operand(2) > 0; }
-// s = s + k or s = s - k: VARIABLE s GET, INT k, ADD or SUB, VARIABLE s SET.
-bool addsConstantToItself(const Instr &read) {
-    const Instr k = read.next(), op = k.next(), write = op.next();
-    return readsVariable(read) && k.op == wOp::INT && (op.op == wOp::ADD || op.op == wOp::SUB) &&
-           writesVariable(write) && write.operand(1) == read.operand(1);
-}
-
-// s = s + t or s = s - t, t a local: VARIABLE s GET, VARIABLE t GET, ADD or SUB, VARIABLE s SET.
-bool addsLocalToItself(const Instr &read) {
-    const Instr t = read.next(), op = t.next(), write = op.next();
-    return readsVariable(read) && readsLocal(t) && (op.op == wOp::ADD || op.op == wOp::SUB) &&
-           writesVariable(write) && write.operand(1) == read.operand(1);
-}
-// Me.p = Me.p + t or Me.p = Me.p - t, t a local: PROP p GET, VARIABLE t GET, ADD or SUB, PROP p SET.
-bool addsLocalToProperty(const Instr &read) {
-    const Instr t = read.next(), op = t.next(), write = op.next();
-    return read.op == wOp::PROP && read.operand(2) == wOp::GET && readsLocal(t) &&
-           (op.op == wOp::ADD || op.op == wOp::SUB) && write.op == wOp::PROP && write.operand(2) == wOp::SET &&
-           write.operand(1) == read.operand(1);
-}
-// Me.p = Me.p + k or Me.p = Me.p - k: PROP p GET, INT k, ADD or SUB, PROP p SET.
-bool addsConstantToProperty(const Instr &read) {
-    const Instr k = read.next(), op = k.next(), write = op.next();
-    return read.op == wOp::PROP && read.operand(2) == wOp::GET && k.op == wOp::INT &&
-           (op.op == wOp::ADD || op.op == wOp::SUB) && write.op == wOp::PROP && write.operand(2) == wOp::SET &&
-           write.operand(1) == read.operand(1);
+// x = x + a or x = x - a, x a variable (VARIABLE s GET .. VARIABLE s SET) or a property of
+// Me (PROP p GET .. PROP p SET): the read, the operand a, ADD or SUB, the write of the same
+// place. The operand says which form runs it: INT k, or a local.
+bool addsToItself(const Instr &read, const Instr &a) {
+    const Instr op = a.next(), write = op.next();
+    const bool variable = readsVariable(read) && writesVariable(write);
+    const bool property = read.op == wOp::PROP && read.operand(2) == wOp::GET && write.op == wOp::PROP &&
+                          write.operand(2) == wOp::SET;
+    return (variable || property) && write.operand(1) == read.operand(1) && (op.op == wOp::ADD || op.op == wOp::SUB);
 }
 
 // A call by name that enters a Sub or Function at once: a routine of the script (not the
@@ -170,8 +153,8 @@ bool readsConstantItem(const Instr &k) {
 // The choices for a VARIABLE, tried in order.
 int32_t chooseVariable(const Instr &v) {
     const Instr a = v.next(), b = a.next();
-    if (addsConstantToItself(v)) return X_ADD_TO_VARIABLE;
-    if (addsLocalToItself(v)) return X_ADD_LOCAL_TO_VARIABLE;
+    if (addsToItself(v, a) && a.op == wOp::INT) return X_ADD_TO_VARIABLE;
+    if (addsToItself(v, a) && readsLocal(a)) return X_ADD_LOCAL_TO_VARIABLE;
     if (callsMethodOf(v)) return X_METHOD_CALL;
     if (readsLocal(v)) {
         if (a.op == wOp::INT && intArithmetic(b.op) >= 0) return X_LOCAL_INT_ADD + intArithmetic(b.op);
@@ -261,8 +244,8 @@ int32_t wVmChooseHandler(const wPtrArray *words, int32_t pc) {
     switch (i.op) {
     case wOp::VARIABLE: return chooseVariable(i);
     case wOp::PROP:
-        if (addsConstantToProperty(i)) return X_ADD_TO_PROPERTY;
-        if (addsLocalToProperty(i)) return X_ADD_LOCAL_TO_PROPERTY;
+        if (addsToItself(i, a) && a.op == wOp::INT) return X_ADD_TO_PROPERTY;
+        if (addsToItself(i, a) && readsLocal(a)) return X_ADD_LOCAL_TO_PROPERTY;
         if (i.operand(2) == wOp::GET) return X_PROP_GET;
         if (i.operand(2) == wOp::SET) return X_PROP_SET;
         return i.op;
