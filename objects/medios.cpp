@@ -12,7 +12,10 @@
 ControlMedios::ControlMedios(wxWindow *padre, const wxPoint &pos, const wxSize &size) {
     const char *eleccion = std::getenv("TARVO_MEDIOS");
     const bool simulado = eleccion && std::strcmp(eleccion, "simulado") == 0;
-    motor_ = simulado ? crearMotorSimulado(padre, pos, size) : crearMotorWx(padre, pos, size);
+    if (!simulado) motor_ = crearMotorWx(padre, pos, size);
+    // Without the media module the simulated back end stands in: its window is blank and it
+    // loads nothing but WAVE files, so a book still runs, as on a machine that cannot play.
+    if (!motor_) motor_ = crearMotorSimulado(padre, pos, size);
     motor_->aviso = [this](SucesoMedio s) { alSucesoMotor(s); };
 }
 

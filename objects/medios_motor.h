@@ -36,5 +36,7 @@ public:
     std::function<void(SucesoMedio)> aviso;
 };
 
+// The real back end, from the media module (loaded on the first call); null when the module
+// cannot be loaded, which has then been reported on standard error.
 std::unique_ptr<MotorMedios> crearMotorWx(wxWindow *padre, const wxPoint &pos, const wxSize &size);
 std::unique_ptr<MotorMedios> crearMotorSimulado(wxWindow *padre, const wxPoint &pos, const wxSize &size);

@@ -1,6 +1,11 @@
 // The media seam's real back end: the toolkit's media control ("mediaCtrl"), GStreamer on
 // this platform. Every event of the control is passed on as it comes; the seam sorts out
 // GStreamer's extra ones.
+//
+// This unit is a loadable module of its own, which the programs carry and load the first
+// time a medium is shown (objects/medios_carga.h): linked into the program, the toolkit's
+// media library and the dozen GStreamer libraries it brings would cost every start, of
+// every book, their loading and relocation.
 #include <map>
 
 #include <wx/mediactrl.h>
@@ -60,6 +65,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MotorMedios> crearMotorWx(wxWindow *padre, const wxPoint &pos, const wxSize &size) {
-    return std::make_unique<MotorWx>(padre, pos, size);
+// The module's one entry, looked up by this name once the module is loaded.
+extern "C" __attribute__((visibility("default"))) MotorMedios *tarvoCrearMotorWx(wxWindow *padre,
+                                                                                  const wxPoint &pos,
+                                                                                  const wxSize &size) {
+    return new MotorWx(padre, pos, size);
 }

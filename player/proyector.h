@@ -99,6 +99,11 @@ public:
     Proyector(wxWindow *padre, Sesion &sesion, wxWindowID id, const wxPoint &pos, const wxSize &size);
     ~Proyector() override;
 
+    // The view paints every pixel itself, the uncovered ones in this colour, so the colour
+    // is only kept: the toolkit's own background style, which the base class would rebuild
+    // (a style sheet parsed and applied) at every page clear, is never seen.
+    bool SetBackgroundColour(const wxColour &colour) override { return wxWindowBase::SetBackgroundColour(colour); }
+
     // The open book: its model, navigator and program text.
     Sesion &sesion() { return sesion_; }
     MedidorTexto &medidor() { return medidor_; }
