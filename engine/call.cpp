@@ -2,6 +2,8 @@
 #include "engine/call_frames.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -124,16 +126,41 @@ constexpr uintptr_t kStackReserve = 256 * 1024;
 // stack cannot be found (no check then).
 thread_local uintptr_t stackFloor = 0;
 
+}  // namespace
+
+// The top of the main thread's stack, noted by the C library as the program starts.
+extern "C" void *__libc_stack_end;
+
+namespace {
+
+// The main thread's stack: its size limit below the top the C library noted. (The thread
+// library finds it by reading /proc/self/maps, some 500 lines in a program with windows,
+// which cost a runtime's start about 1M instructions.) The kernel leaves that much room
+// below the top free. False when the limit is unlimited or this is another thread.
+bool mainThreadStack(uintptr_t &low, size_t &size) {
+    rlimit limit{};
+    if (getpid() != gettid() || getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t top = (reinterpret_cast<uintptr_t>(__libc_stack_end) + page - 1) & ~(page - 1);
+    size = static_cast<size_t>(limit.rlim_cur) & ~(page - 1);
+    if (size == 0 || size >= top) return false;
+    low = top - size;
+    return true;
+}
+
 // Out of line: its locals would make every caller's frame larger.
 [[gnu::noinline]] uintptr_t findStackFloor() {
-    pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) != 0) return 1;
-    void *addr = nullptr;
+    uintptr_t low = 0;
     size_t size = 0;
-    int rc = pthread_attr_getstack(&attr, &addr, &size);
-    pthread_attr_destroy(&attr);
-    if (rc != 0 || !addr || size == 0) return 1;
-    auto low = reinterpret_cast<uintptr_t>(addr);
+    if (!mainThreadStack(low, size)) {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0) return 1;
+        void *addr = nullptr;
+        int rc = pthread_attr_getstack(&attr, &addr, &size);
+        pthread_attr_destroy(&attr);
+        if (rc != 0 || !addr || size == 0) return 1;
+        low = reinterpret_cast<uintptr_t>(addr);
+    }
     uintptr_t reserve = kStackReserve < size / 2 ? kStackReserve : size / 2;
     return low + reserve;
 }
