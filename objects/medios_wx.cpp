@@ -3,7 +3,7 @@
 // GStreamer's extra ones.
 //
 // This unit is a loadable module of its own, which the programs carry and load the first
-// time a medium is shown (objects/medios_carga.h): linked into the program, the toolkit's
+// time a medium is shown (objects/medios_carga.cpp): linked into the program, the toolkit's
 // media library and the dozen GStreamer libraries it brings would cost every start, of
 // every book, their loading and relocation.
 #include <map>
