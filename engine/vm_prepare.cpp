@@ -153,8 +153,10 @@ bool readsConstantItem(const Instr &k) {
 // The choices for a VARIABLE, tried in order.
 int32_t chooseVariable(const Instr &v) {
     const Instr a = v.next(), b = a.next();
-    if (addsToItself(v, a) && a.op == wOp::INT) return X_ADD_TO_VARIABLE;
-    if (addsToItself(v, a) && readsLocal(a)) return X_ADD_LOCAL_TO_VARIABLE;
+    if (addsToItself(v, a)) {
+        if (a.op == wOp::INT) return X_ADD_TO_VARIABLE;
+        if (readsLocal(a)) return X_ADD_LOCAL_TO_VARIABLE;
+    }
     if (callsMethodOf(v)) return X_METHOD_CALL;
     if (readsLocal(v)) {
         if (a.op == wOp::INT && intArithmetic(b.op) >= 0) return X_LOCAL_INT_ADD + intArithmetic(b.op);
@@ -244,8 +246,10 @@ int32_t wVmChooseHandler(const wPtrArray *words, int32_t pc) {
     switch (i.op) {
     case wOp::VARIABLE: return chooseVariable(i);
     case wOp::PROP:
-        if (addsToItself(i, a) && a.op == wOp::INT) return X_ADD_TO_PROPERTY;
-        if (addsToItself(i, a) && readsLocal(a)) return X_ADD_LOCAL_TO_PROPERTY;
+        if (addsToItself(i, a)) {
+            if (a.op == wOp::INT) return X_ADD_TO_PROPERTY;
+            if (readsLocal(a)) return X_ADD_LOCAL_TO_PROPERTY;
+        }
         if (i.operand(2) == wOp::GET) return X_PROP_GET;
         if (i.operand(2) == wOp::SET) return X_PROP_SET;
         return i.op;
