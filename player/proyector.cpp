@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object.h"
+#include "player/boton_oculto.h"
 #include "player/construccion.h"
 #include "player/dibujo_pagina.h"
 #include "player/drag_shape.h"
@@ -14,17 +15,21 @@
 
 Proyector *proyectorActual = nullptr;
 
+// The view is made as a plain window under its scroll helper. A scrolled window would wrap it
+// in the toolkit's scrolling frame with two bars, which the view never shows: nothing sets
+// it a scroll rate, so its bars stay hidden, and that frame costs a tenth of a book's start.
+// Script scroll methods on the view find no bar and do nothing, as on any window without.
 Proyector::Proyector(wxWindow *padre, Sesion &sesion, wxWindowID id, const wxPoint &pos, const wxSize &size)
-    : wxScrolledCanvas(padre, id, pos, size, wxBORDER_NONE, wxASCII_STR("panel")), sesion_(sesion) {
+    : sesion_(sesion) {
+    m_targetWindow = this;
+    wxWindow::Create(padre, id, pos, size, wxBORDER_NONE, wxASCII_STR("panel"));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(*wxWHITE);
     crearFondoBlanco(size.x, size.y);
     SetCursor(wxCursor(wxCURSOR_ARROW));
     // Keys reach the page through this button, which takes the focus; it lies off the page,
     // at the toolkit's own size for it (a smaller one makes the toolkit complain).
-    botonFoco_ = new wxButton(this, wxID_ANY, wxString(), wxPoint(-100, -100),
-                              wxSize(kAnchoBotonOculto, kAltoBotonOculto), 0, wxDefaultValidator,
-                              wxASCII_STR("WxButton2"));
+    botonFoco_ = crearBotonOculto(this, wxPoint(-100, -100), "WxButton2");
     proyectorActual = this;
     escenaActual = this;
     wObjectDisposeHook = [](wObject *o) {

@@ -44,11 +44,6 @@ class DragShape;
 class Objeto;
 class Proyector;
 
-// The size the toolkit gives an empty button here. The hidden buttons of the runtime (the
-// view's focus button, the frame's second child) are made at it: asking the toolkit for
-// their best size would load the theme's font, which nothing else on a page needs.
-inline constexpr int kAnchoBotonOculto = 85;
-inline constexpr int kAltoBotonOculto = 34;
 class Ptransicion;
 struct wObject;
 
@@ -103,6 +98,9 @@ public:
     // is only kept: the toolkit's own background style, which the base class would rebuild
     // (a style sheet parsed and applied) at every page clear, is never seen.
     bool SetBackgroundColour(const wxColour &colour) override { return wxWindowBase::SetBackgroundColour(colour); }
+    // The view is made without scroll bars (see the constructor); the scroll helper would
+    // ask the toolkit's scrolling frame, which the view does not have.
+    bool CanScroll(int) const override { return false; }
 
     // The open book: its model, navigator and program text.
     Sesion &sesion() { return sesion_; }

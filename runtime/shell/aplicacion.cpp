@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include <wx/app.h>
-#include <wx/button.h>
 #include <wx/filesys.h>
 #include <wx/fs_inet.h>
 #include <wx/msgdlg.h>
 #include <wx/sysopt.h>
 
 #include "engine/host.h"
+#include "player/boton_oculto.h"
 #include "player/driver.h"
 #include "player/limites.h"
 #include "player/options.h"
@@ -68,8 +68,7 @@ bool MyApp::OnInit() {
     auto *marco = new MyFrame(sesion_);
     // A second child keeps the frame from stretching the page view over its client area. It
     // lies off the window, at the toolkit's own size for it.
-    new wxButton(marco, wxID_ANY, wxString(), wxPoint(-100, 100), wxSize(kAnchoBotonOculto, kAltoBotonOculto), 0,
-                 wxDefaultValidator, wxASCII_STR("button"));
+    crearBotonOculto(marco, wxPoint(-100, 100), "button");
     wxFileSystem::AddHandler(new wxInternetFSHandler);
     wxSystemOptions::SetOption(wxASCII_STR("no-maskblt"), 1);
     iniciarReproductor();

@@ -65,6 +65,9 @@ Print "buscar:", copia.getfindstring(), copia.getflags()
 ' The runtime's own page view and frame, and methods on constants.
 Print "constantes:", proyector.istoplevel(), ventana.istoplevel(), zsPosicionPorDefecto.obtx()
 proyector.refresh()
+' The page view never scrolls: its scroll methods find no bar and do nothing.
+proyector.setscrollbar(8, 5, 10, 100)
+Print "barras:", proyector.getscrollrange(8), proyector.getscrollpos(8), proyector.scrolllines(1)
 ' A frame whose instance is let go stays on screen.
 Dim guardada
 Sub temporal()
