@@ -1,6 +1,6 @@
 # The loop of basedatos.zs in Python's sqlite3 module (rows as tuples) over the same
 # database (the first argument); prints the checksum, then the loop's processor
-# milliseconds.
+# milliseconds (the process's processor time, as precise as the clock).
 import sqlite3
 import sys
 import time
@@ -16,7 +16,7 @@ def main():
         largo += len(b)
     t1 = time.process_time()
     print("filas " + str(suma) + " " + str(largo))
-    print("ms " + str(int((t1 - t0) * 1000)))
+    print("ms %.3f" % ((t1 - t0) * 1000))
 
 
 main()

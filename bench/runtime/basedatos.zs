@@ -1,19 +1,16 @@
 ' Reads every row of the table t (an integer a, a text b) of the database given after the
 ' script with proximo, resultadoentero and resultadozscc; prints the checksum, then the
-' loop's processor milliseconds (user and system time from /proc/self/stat, 10 ms steps).
+' loop's processor milliseconds: the main thread's time on the processor, the first field of
+' /proc/self/schedstat, in nanoseconds brought up to date at every scheduler tick (a few
+' milliseconds; the user and system times of /proc/self/stat move in 10 ms steps, a fifth
+' of the loop). The loop runs on that thread alone. Whole microseconds are kept, which a
+' number holds exactly for the first sixteen seconds of a run.
 Function cpu()
-  n = fopen("/proc/self/stat", "r")
+  n = fopen("/proc/self/schedstat", "r")
   l = fgets(n)
   fclose(n)
-  ' The fields after the program's name: state is the first, utime the 12th, stime the 13th.
-  l = mid(l, instr(l, ") ") + 2)
-  For k = 1 To 11
-    l = mid(l, instr(l, " ") + 1)
-  Next
-  u = val(mid(l, 1, instr(l, " ") - 1))
-  l = mid(l, instr(l, " ") + 1)
-  s = val(mid(l, 1, instr(l, " ") - 1))
-  Return (u + s) * 10
+  l = mid(l, 1, instr(l, " ") - 1)
+  Return val(mid(l, 1, len(l) - 3)) / 1000
 End Function
 
 db = zsbasedatos(command(3))
