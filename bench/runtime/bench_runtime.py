@@ -6,6 +6,8 @@ measures interleaved, for the given number of rounds, under the display it is gi
 starts Xvfb). Times are CPU seconds (user + system) of the whole process, from wait4; the
 floor is a bare borderless frame built by the benchmark (bench_marco_vacio), shown and
 closed the way the runtime closes, and the runtime's share is its time above that floor.
+The same frame measuring one caption first ("texto") is timed too and printed beside the
+floor, without a target: the toolkit's font start, which any page with text pays.
 Peak memory is the process's maximum resident size (what /usr/bin/time -f %M reports).
 The script classes are timed against Python: puntos.zs and puntos.py make and read as many
 small objects and each prints its loop's own time (start-up left out, which varies more on
@@ -186,7 +188,7 @@ def main():
         with sqlite3.connect(base) as db:
             db.execute("create table t(a integer, b text)")
             db.executemany("insert into t values(?, ?)", ((i, "fila %d" % i) for i in range(1, FILAS + 1)))
-        m = {k: [] for k in ("suelo", "suelo_mb", "arranque_10", "arranque_5000", "cambio", "vacio",
+        m = {k: [] for k in ("suelo", "suelo_mb", "suelo_texto", "arranque_10", "arranque_5000", "cambio", "vacio",
                              "memoria_1", "memoria_3", "repintado_completo", "repintado_boton",
                              "puntos", "puntos_py", "pixeles",
                              "basedatos", "basedatos_py")}
@@ -194,6 +196,7 @@ def main():
             cpu, mb, _ = correr([suelo], tmp)
             m["suelo"].append(cpu)
             m["suelo_mb"].append(mb)
+            m["suelo_texto"].append(correr([suelo, "texto"], tmp)[0])
             m["arranque_10"].append(correr([runtime, "-i", "-p", "pequeno.qbk"], libros["pequeno"])[0])
             m["arranque_5000"].append(correr([runtime, "-i", "-p", "grande.qbk"], libros["grande"])[0])
             m["cambio"].append(correr([runtime, "-i", "-p", "cambio.qbk"], libros["cambio"])[0])
@@ -245,6 +248,8 @@ def main():
     ]
     print("floor: bare frame %.3f s CPU, %.1f MB peak (median of %d rounds)" % (med["suelo"], med["suelo_mb"],
                                                                                  args.runs))
+    print("the same frame measuring one caption: %.1f ms above it (the toolkit's font start, no target)"
+          % ((med["suelo_texto"] - med["suelo"]) * 1000))
     print("%-48s %10s %10s  %s" % ("measure", "value", "target", "check"))
     fallos = 0
     for texto, _, valor, objetivo in filas:
