@@ -174,7 +174,7 @@ def correr(cmd, cwd, timeout=300):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--bin", required=True, help="folder of the Release build")
     args = parser.parse_args()
     args.bin = os.path.abspath(args.bin)

@@ -2,12 +2,15 @@
 # The runtime's benchmark: builds the runtime and the benchmark's own programs in Release,
 # then times start, page change, repaint, memory and the script classes against Python
 # under Xvfb (bench_runtime.py).
-# Usage: bench/runtime/run.sh [runs]   (default 5 rounds, interleaved)
+# Usage: bench/runtime/run.sh [runs]   (default 15 rounds, interleaved)
+# A single run's CPU time can stray by tens of milliseconds on a shared virtual machine, as
+# much as the starts measured: with five rounds two reports could differ by 80 ms on the
+# same program, with fifteen by about 10.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-runs="${1:-5}"
+runs="${1:-15}"
 if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: bench/runtime/run.sh [runs]   (runs: a positive whole number, default 5)" >&2
+  echo "usage: bench/runtime/run.sh [runs]   (runs: a positive whole number, default 15)" >&2
   exit 2
 fi
 ./tools/setup.sh
