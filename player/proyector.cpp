@@ -17,8 +17,9 @@ Proyector *proyectorActual = nullptr;
 
 // The view is made as a plain window under its scroll helper. A scrolled window would wrap it
 // in the toolkit's scrolling frame with two bars, which the view never shows: nothing sets
-// it a scroll rate, so its bars stay hidden, and that frame costs a tenth of a book's start.
-// Script scroll methods on the view find no bar and do nothing, as on any window without.
+// it a scroll rate, so its bars stay hidden. Making and showing that frame was a third of
+// what a small book's start costs above a bare window. Script scroll methods on the view
+// find no bar and do nothing, as on any window without.
 Proyector::Proyector(wxWindow *padre, Sesion &sesion, wxWindowID id, const wxPoint &pos, const wxSize &size)
     : sesion_(sesion) {
     m_targetWindow = this;
