@@ -26,10 +26,13 @@ mode_t permisosPara(const std::string &destino) {
     return 0666 & ~mascara;
 }
 
-bool escribirTodo(int fd, const std::string &bytes) {
+}  // namespace
+
+bool escribirTodo(int fd, const void *datos, size_t tamano) {
+    const auto *p = static_cast<const char *>(datos);
     size_t hecho = 0;
-    while (hecho < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + hecho, bytes.size() - hecho);
+    while (hecho < tamano) {
+        ssize_t n = write(fd, p + hecho, tamano - hecho);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -38,8 +41,6 @@ bool escribirTodo(int fd, const std::string &bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 FicheroPendiente::FicheroPendiente(FicheroPendiente &&o) noexcept
     : destino_(std::move(o.destino_)), temporal_(std::exchange(o.temporal_, std::string())) {}
@@ -61,7 +62,7 @@ bool FicheroPendiente::preparar(const std::string &destinoCp, const std::string 
     int fd = mkstemp(plantilla.data());
     if (fd < 0) return false;
     temporal_ = plantilla;
-    bool ok = fchmod(fd, permisosPara(destino_)) == 0 && escribirTodo(fd, bytes) && fsync(fd) == 0;
+    bool ok = fchmod(fd, permisosPara(destino_)) == 0 && escribirTodo(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     if (!ok) descartar();
     return ok;

@@ -7,6 +7,7 @@
 //     if (!f.preparar(destino, bytes) || !f.confirmar()) ...  // destination untouched
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class FicheroPendiente {
@@ -37,3 +38,7 @@ private:
 
 // preparar and confirmar in one step.
 bool escribirFicheroEntero(const std::string &destinoCp, const std::string &bytes);
+
+// Writes all `tamano` bytes to the open file `fd`, again after an interruption; false, with
+// errno set, when a write fails.
+bool escribirTodo(int fd, const void *datos, size_t tamano);

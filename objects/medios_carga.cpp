@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "book/fichero_atomico.h"
 #include "objects/medios_motor.h"
 
 // The module, built into the program at build time (cmake/incrustar.cmake).
@@ -28,18 +29,10 @@ FabricaMotor cargarModulo(std::string &error) {
         error = std::strerror(errno);
         return nullptr;
     }
-    const unsigned char *p = kModuloMedios;
-    unsigned long resto = kModuloMedios_tamano;
-    while (resto > 0) {
-        const ssize_t n = ::write(fd, p, resto);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = std::strerror(errno);
-            ::close(fd);
-            return nullptr;
-        }
-        p += n;
-        resto -= static_cast<unsigned long>(n);
+    if (!escribirTodo(fd, kModuloMedios, kModuloMedios_tamano)) {
+        error = std::strerror(errno);
+        ::close(fd);
+        return nullptr;
     }
     char ruta[40];
     std::snprintf(ruta, sizeof ruta, "/proc/self/fd/%d", fd);
